@@ -1,0 +1,32 @@
+include_guard(GLOBAL)
+
+# One static library compiles the JUCE modules once; everything of ours links it and sees
+# JUCE's headers as system headers. The module definitions and include folders are
+# re-exported by hand because the modules are linked privately (so that their sources are
+# not compiled again into every consumer).
+add_library(tsb_juce STATIC)
+target_link_libraries(tsb_juce
+    PRIVATE
+        juce::juce_core
+        juce::juce_events
+        juce::juce_data_structures
+        juce::juce_graphics
+        juce::juce_gui_basics
+        juce::juce_audio_basics
+        juce::juce_audio_formats
+        juce::juce_audio_processors
+    PUBLIC
+        juce::juce_recommended_config_flags
+        juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+target_compile_definitions(tsb_juce
+    PUBLIC
+        JUCE_WEB_BROWSER=0
+        JUCE_USE_CURL=0
+        JUCE_USE_FLAC=0
+        JUCE_USE_OGGVORBIS=0
+        JUCE_DISPLAY_SPLASH_SCREEN=0
+        JUCE_REPORT_APP_USAGE=0
+        JUCE_STANDALONE_APPLICATION=0
+        JUCE_MODAL_LOOPS_PERMITTED=1)
+target_compile_definitions(tsb_juce INTERFACE $<TARGET_PROPERTY:tsb_juce,COMPILE_DEFINITIONS>)
+target_include_directories(tsb_juce SYSTEM INTERFACE $<TARGET_PROPERTY:tsb_juce,INCLUDE_DIRECTORIES>)

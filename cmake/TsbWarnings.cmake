@@ -1,0 +1,9 @@
+include_guard(GLOBAL)
+
+# Warnings are errors in our own code only; JUCE is included as a system library so
+# that its own diagnostics stay out of the way.
+add_library(tsb_warnings INTERFACE)
+target_compile_options(tsb_warnings INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Wnon-virtual-dtor
+    -Woverloaded-virtual -Wold-style-cast -Wcast-align -Wnull-dereference -Wdouble-promotion
+    -Wformat=2 -Wimplicit-fallthrough -Werror)
