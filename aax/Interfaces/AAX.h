@@ -72,3 +72,12 @@ static_assert(offsetof(AAX_SPlugInChunk, fChunkID) == 20, "chunk identifier at b
 static_assert(offsetof(AAX_SPlugInChunk, fName) == 24, "chunk name at byte 24");
 static_assert(offsetof(AAX_SPlugInChunk, fData) == 56, "chunk data at byte 56");
 static_assert(sizeof(AAX_SPlugInChunkHeader) == 56, "chunk header is 56 bytes");
+
+// One short MIDI message with its offset in the current block.
+struct AAX_CMidiPacket
+{
+    uint32_t mTimestamp;
+    uint32_t mLength;
+    unsigned char mData[4];
+    AAX_CBoolean mIsImmediate;
+};
