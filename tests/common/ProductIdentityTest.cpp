@@ -1,0 +1,113 @@
+#include "ProductIdentity.h"
+#include "TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+juce::File home()
+{
+    return juce::File(temporaryHome());
+}
+} // namespace
+
+// The preset list, the settings file and the header menu build their paths from these
+// folders and names; where they point decides where users' presets and settings live.
+TEST(ProductIdentity, FilesLandInTheMakersFolders)
+{
+    using namespace ProductIdentity;
+    struct Case
+    {
+        const char* what;
+        juce::File actual;
+        juce::File expected;
+    };
+    const Case cases[] = {
+        {"preset folder", presetsFolder.getChildFile(productName),
+         home().getChildFile("Documents/Velnor/Presets/TrivaneSkyBiscuit")},
+        {"settings folder", settingsFolder, home().getChildFile("Documents/Velnor/Settings")},
+        {"settings file", productAppDataFolder.getChildFile(productName + settingsSuffix),
+         home().getChildFile(".config/TrivaneSkyBiscuit/TrivaneSkyBiscuit.settings")},
+        {"user manual", userManualsFolder.getChildFile(productName + manualSuffix),
+         juce::File("/opt/Velnor/User Manuals/TrivaneSkyBiscuit Manual.pdf")},
+        {"default presets", defaultPresetsFolder, juce::File("/opt/Velnor/Default Presets")},
+        {"libraries", librariesFolder, juce::File("/opt/Velnor/Libraries")},
+        {"misc", miscFolder, juce::File("/opt/Velnor/Misc")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.actual.getFullPathName(), c.expected.getFullPathName()) << c.what;
+
+    // The user's presets must never be looked for in the shared, usually read-only folder.
+    EXPECT_FALSE(presetsFolder.isAChildOf(makerCommonFolder));
+    EXPECT_TRUE(presetsFolder.isAChildOf(makerDocumentsFolder));
+    EXPECT_TRUE(userManualsFolder.isAChildOf(makerCommonFolder));
+}
+
+TEST(ProductIdentity, ProductIdentifierIsTheMakersReversedDomainAndProductName)
+{
+    using namespace ProductIdentity;
+    ASSERT_TRUE(siteUrl.startsWith("https://"));
+    ASSERT_TRUE(siteUrl.endsWith("/"));
+    EXPECT_EQ(shopUrl, siteUrl + "shop");
+
+    auto host = juce::URL(siteUrl).getDomain();
+    if (host.startsWith("www."))
+        host = host.substring(4);
+    juce::StringArray labels;
+    labels.addTokens(host, ".", "");
+    std::reverse(labels.begin(), labels.end());
+
+    EXPECT_EQ(productIdentifier, labels.joinIntoString(".") + "." + productName);
+    EXPECT_FALSE(productIdentifier.containsChar(' '));
+}
+
+TEST(ProductIdentity, LegalLinesNameTheCompany)
+{
+    using namespace ProductIdentity;
+    const auto copyrightSign = juce::String::charToString(0x00a9);
+    const auto year = juce::Time::getCurrentTime().getYear();
+
+    // The year is taken at load; allow for a test that runs across midnight of New Year's Eve.
+    EXPECT_TRUE(noticeLine == copyrightSign + " " + juce::String(year) + " " + companyName + "." ||
+                noticeLine == copyrightSign + " " + juce::String(year - 1) + " " + companyName + ".")
+        << noticeLine;
+    EXPECT_FALSE(companyName.endsWithChar('.'));
+
+    EXPECT_TRUE(trademarkLine.contains("Trivane Sky Biscuit"));
+    EXPECT_TRUE(trademarkLine.contains(companyName));
+    EXPECT_TRUE(trademarkLine.endsWithChar('.'));
+}
+
+// The About box shows the lines at positions 1, 3 and 6. The positions are those of the
+// framework's wrapper types from before RTAS left the enumeration, so from position 5 on they
+// no longer match juce::AudioProcessor::WrapperType and must not be looked up by it.
+TEST(ProductIdentity, FormatTextsKeepTheirPositions)
+{
+    using namespace ProductIdentity;
+    struct Case
+    {
+        int position;
+        const char* creditLine;
+        const char* formatName;
+    };
+    const Case cases[] = {
+        {0, "", ""},
+        {1, "VST by Steinberg Media Technologies, GmbH.", "VST2.4"},
+        {2, "VST3 by Steinberg Media Technologies, GmbH.", "VST3"},
+        {3, "AU by Apple Computer, Inc.", "AU"},
+        {4, "AUv3 by Apple Computer, Inc.", "AUv3"},
+        {5, "RTAS by Avid Technology, Inc.", "RTAS"},
+        {6, "AAX by Avid Technology, Inc.", "AAX"},
+        {7, "", "Standalone"},
+        {8, "", "Unity"},
+        {9, "", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.position);
+        EXPECT_EQ(formatCreditLines[c.position], c.creditLine);
+        EXPECT_EQ(formatNames[c.position], c.formatName);
+    }
+}
