@@ -51,11 +51,18 @@ inline Digital bilinear(const Prototype& p, double sampleRate)
     return d;
 }
 
+// The point s = j Omega of the analog plane that the bilinear transform (no prewarping) maps
+// onto the digital frequency f: Omega = 2 fs tan(pi f / fs).
+inline std::complex<double> mappedS(double frequency, double sampleRate)
+{
+    return {0.0, 2.0 * sampleRate * std::tan(pi * frequency / sampleRate)};
+}
+
 // H(s) at the analog frequency that the bilinear transform (no prewarping) maps onto the
 // digital frequency f: Omega = 2 fs tan(pi f / fs).
 inline std::complex<double> analogResponse(const Prototype& p, double frequency, double sampleRate)
 {
-    const std::complex<double> s(0.0, 2.0 * sampleRate * std::tan(pi * frequency / sampleRate));
+    const std::complex<double> s = mappedS(frequency, sampleRate);
     std::complex<double> num = 0.0, den = 0.0, power = 1.0;
     for (std::size_t i = 0; i < p.den.size(); ++i)
     {
@@ -118,9 +125,22 @@ inline std::vector<double> runMono(ModuleBase& module, const std::vector<double>
 
 inline std::vector<double> impulseResponse(ModuleBase& module, std::size_t length)
 {
-    std::vector<double> impulse(length, 0.0);
-    impulse[0] = 1.0;
+    std::vector<double> impulse{1.0};
+    impulse.resize(length, 0.0);
     return runMono(module, impulse);
+}
+
+// The digital response of a module at each frequency, measured from one impulse response of
+// `length` samples (long enough for the slowest pole to have decayed).
+inline std::vector<std::complex<double>> measuredResponses(ModuleBase& module,
+                                                           const std::vector<double>& frequencies,
+                                                           double sampleRate, std::size_t length)
+{
+    const auto impulse = impulseResponse(module, length);
+    std::vector<std::complex<double>> responses;
+    for (const double f : frequencies)
+        responses.push_back(measuredResponse(impulse, f, sampleRate));
+    return responses;
 }
 
 // A deterministic, broadband test signal.
