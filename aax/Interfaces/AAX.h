@@ -81,3 +81,11 @@ struct AAX_CMidiPacket
     unsigned char mData[4];
     AAX_CBoolean mIsImmediate;
 };
+
+// Identifies one plug-in type: manufacturer, product and plug-in codes.
+struct AAX_SPlugInIdentifierTriad
+{
+    AAX_CTypeID mManufacturerID;
+    AAX_CTypeID mProductID;
+    AAX_CTypeID mPlugInID;
+};

@@ -163,6 +163,14 @@ enum AAX_EResourceType : int32_t
     AAX_eResourceType_PageTable = 1
 };
 
+// What an instance-initialisation procedure is told.
+enum AAX_EComponentInstanceInitAction : int32_t
+{
+    AAX_eComponentInstanceInitAction_AddingNewInstance = 0,
+    AAX_eComponentInstanceInitAction_RemovingInstance = 1,
+    AAX_eComponentInstanceInitAction_ResetInstance = 2
+};
+
 // ---- Host features -----------------------------------------------------------------------------
 enum AAX_ESupportLevel : int32_t
 {
