@@ -1,4 +1,5 @@
 #include "AAX_CChunkDataParser.h"
+#include "AaxTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -240,6 +241,26 @@ TEST(AAX_CChunkDataParser, UnknownTagGivesAnEntryWithoutValueAndBlocksWriting)
     const WriteResult written = write(parser);
     EXPECT_EQ(written.result, AAX_CChunkDataParser::kChunkWriteFailed);
     EXPECT_EQ(written.sizeField, kUntouchedSize);
+}
+
+TEST(AAX_CChunkDataParser, TellsTheHostWhyAWriteWasRefused)
+{
+    const aaxtest::StartedModule module;
+    const AAX_CChunkDataParser unknownEntry = load(kMarker + text("q_b") + Bytes{0});
+    EXPECT_EQ(write(unknownEntry).result, AAX_CChunkDataParser::kChunkWriteFailed);
+
+    AAX_CChunkDataParser longName;
+    longName.AddInt32(std::string(AAX_CChunkDataParser::kMaxNameLength + 1, 'N').c_str(), 2);
+    EXPECT_EQ(write(longName).result, AAX_CChunkDataParser::kChunkWriteFailed);
+
+    const auto& traces = module.services->traces;
+    ASSERT_EQ(traces.size(), 2u);
+    EXPECT_EQ(traces[0].priority, 0x08000000);
+    EXPECT_EQ(traces[0].text,
+              "AAX_CChunkDataParser::GetChunkData ERROR: aborting: chunk data will overflow buffer");
+    EXPECT_EQ(traces[1].priority, 0x08000000);
+    EXPECT_EQ(traces[1].text,
+              "AAX_CChunkDataParser::GetChunkData ERROR: aborting: chunk data name too long to be read back");
 }
 
 TEST(AAX_CChunkDataParser, OnlyTheFirstTagCharacterDecidesTheType)

@@ -2,6 +2,7 @@
 #include "AAX_CBinaryTaperDelegate.h"
 #include "AAX_CLinearTaperDelegate.h"
 #include "AAX_CNumberDisplayDelegate.h"
+#include "AaxTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -495,4 +496,30 @@ TEST(AAX_CParameter, NewDisplayIsUsedAndAnnounced)
     parameter->SetDisplayDelegate(threeDecimals);
     EXPECT_EQ(textOf(*parameter), "0.500");
     EXPECT_EQ(host.take(), std::vector<std::string>{"post TSB_000200 0.5"});
+}
+
+TEST(AAX_CParameter, ReportsOverlongIdentifiersAndZeroStepsToTheHost)
+{
+    const aaxtest::StartedModule module;
+    const auto fits = makeParameter(0.5f, 0, 1, std::string(31, 'i').c_str());
+    const auto tooLong = makeParameter(0.5f, 0, 1, std::string(32, 'i').c_str());
+    tooLong->SetNumberOfSteps(0);
+    fits->SetNumberOfSteps(1);
+
+    const auto& reports = module.services->assertions;
+    ASSERT_EQ(reports.size(), 2u);
+    struct Expected
+    {
+        int32_t line;
+        const char* condition;
+    };
+    const Expected expected[] = {{194, "len < eParemeterDefaultMaxIdentifierSize"}, {834, "0 < numSteps"}};
+    for (size_t i = 0; i < reports.size(); ++i)
+    {
+        const std::string& file = reports[i].file;
+        EXPECT_EQ(file.substr(file.find_last_of('/') + 1), "AAX_CParameter.h");
+        EXPECT_EQ(reports[i].line, expected[i].line);
+        EXPECT_EQ(reports[i].condition, expected[i].condition);
+        EXPECT_EQ(reports[i].flags, 1);
+    }
 }
