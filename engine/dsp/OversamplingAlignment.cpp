@@ -30,19 +30,19 @@ void OversamplingAlignment::processStereo(float* left, float* right, int numSamp
     const double gain = static_cast<double>(factor);
     for (int n = 0; n < numSamples; ++n)
     {
+        // The sample times M, then M - 1 stuffed zeros; only the first decimated output is kept.
         double l = static_cast<double>(left[n]) * gain;
         double r = static_cast<double>(right[n]) * gain;
         lowpass.upStereo(l, r);
         lowpass.downStereo(l, r);
         left[n] = static_cast<float>(l);
         right[n] = static_cast<float>(r);
-        // The stuffed zeros still have to pass both filters; their decimated outputs are dropped.
         for (int k = 1; k < factor; ++k)
         {
-            double zl = 0.0;
-            double zr = 0.0;
-            lowpass.upStereo(zl, zr);
-            lowpass.downStereo(zl, zr);
+            l = 0.0;
+            r = 0.0;
+            lowpass.upStereo(l, r);
+            lowpass.downStereo(l, r);
         }
     }
 }
@@ -62,9 +62,9 @@ void OversamplingAlignment::processMono(float* samples, int numSamples)
         samples[n] = static_cast<float>(x);
         for (int k = 1; k < factor; ++k)
         {
-            double z = 0.0;
-            lowpass.upMono(z);
-            lowpass.downMono(z);
+            x = 0.0;
+            lowpass.upMono(x);
+            lowpass.downMono(x);
         }
     }
 }

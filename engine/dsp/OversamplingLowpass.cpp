@@ -68,39 +68,43 @@ void OversamplingLowpass::loadCoefficients(int index) noexcept
         return;
 
     const LowpassTable& table = tables[index - 1];
-    for (int k = 0; k <= order / 2; ++k)
+    for (int lane = 0; lane < 2; ++lane)
     {
-        num[k] = table.num[k];
-        num[order - k] = table.num[k];
+        for (int k = 0; k <= order / 2; ++k)
+        {
+            num[k][lane] = table.num[k];
+            num[order - k][lane] = table.num[k];
+        }
+        den[0][lane] = 1.0;
+        for (int k = 1; k <= order; ++k)
+            den[k][lane] = table.den[k - 1];
     }
-    den[0] = 1.0;
-    for (int k = 1; k <= order; ++k)
-        den[k] = table.den[k - 1];
 }
 
 void OversamplingLowpass::zeroCoefficients() noexcept
 {
     for (int k = 0; k < numTaps; ++k)
-    {
-        num[k] = 0.0;
-        den[k] = 0.0;
-    }
+        for (int lane = 0; lane < 2; ++lane)
+        {
+            num[k][lane] = 0.0;
+            den[k][lane] = 0.0;
+        }
 }
 
 void OversamplingLowpass::clearHistory(History& h) noexcept
 {
-    for (int k = 0; k < 2 * numTaps; ++k)
-    {
-        h.inputs[k] = 0.0;
-        h.outputs[k] = 0.0;
-    }
-    h.newest = 0;
+    for (int k = 0; k < ringSize; ++k)
+        for (int lane = 0; lane < 2; ++lane)
+        {
+            h.inputs[k][lane] = 0.0;
+            h.outputs[k][lane] = 0.0;
+        }
+    h.newest[left] = 0;
+    h.newest[right] = 0;
 }
 
 void OversamplingLowpass::clear() noexcept
 {
-    clearHistory(upLeft);
-    clearHistory(downLeft);
-    clearHistory(upRight);
-    clearHistory(downRight);
+    clearHistory(up);
+    clearHistory(down);
 }
