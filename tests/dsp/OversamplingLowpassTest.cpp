@@ -196,5 +196,8 @@ TEST(OversamplingLowpass, RateLimitKeepsTheOversampledRateBelowItsCeiling)
         EXPECT_LT(OversamplingLowpass::oversampledRateFor(limited, c.hostRate), 544800.0f);
     }
     EXPECT_EQ(OversamplingLowpass::oversampledRateFor(2, 96000.0f), 384000.0f);
+    // Indices no control sends oversample nothing, however large.
+    for (int index : {-1, 4, 40})
+        EXPECT_EQ(OversamplingLowpass::oversampledRateFor(index, 44100.0f), 44100.0f) << index;
 }
 } // namespace
