@@ -1,10 +1,9 @@
 #pragma once
 
 #include "AAX_IEffectGUI.h"
+#include "AAX_IEffectParameters.h"
+#include "AAX_IViewContainer.h"
 
-class AAX_IEffectParameters;
-class AAX_IViewContainer;
-class AAX_ITransport;
 class AAX_VController;
 class AAX_VTransport;
 class AAX_VViewContainer;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AAX.h"
+// Plug-ins fill the manager with these; having the manager means having them.
+#include "AAX_CParameter.h"
 
 #include <cstdint>
 #include <functional>
@@ -10,7 +12,6 @@
 #include <vector>
 
 class AAX_IAutomationDelegate;
-class AAX_IParameter;
 
 // Owns the host parameters of one effect-parameters object, in the order they were added, and
 // finds them by identifier. Every parameter it takes is connected to the host's automation

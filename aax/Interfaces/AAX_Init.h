@@ -1,0 +1,28 @@
+#pragma once
+
+#include "AAX.h"
+#include "acfbasetypes.h"
+
+class IACFUnknown;
+class IACFPluginDefinition;
+class IACFComponentDefinition;
+class AAX_ICollection;
+
+// The version of the interface declarations the module was built against, as the host reads it:
+// the declarations' version in the upper half, their revision in the lower.
+acfUInt64 AAXGetSDKVersionValue() noexcept;
+
+// The library functions behind the module's seven exports. Each may throw; the exports turn any
+// escaping exception into ACF_E_UNEXPECTED.
+AAX_Result AAXRegisterPlugin(IACFUnknown* iHost, IACFPluginDefinition** oPluginDefinition);
+AAX_Result AAXRegisterComponent(IACFUnknown* iHost, acfUInt32 iComponent,
+                                IACFComponentDefinition** oComponentDefinition);
+AAX_Result AAXGetClassFactory(IACFUnknown* iHost, const acfCLSID& iClassID, const acfIID& iInterfaceID,
+                              void** oClassFactory);
+AAX_Result AAXCanUnloadNow(IACFUnknown* iHost);
+AAX_Result AAXStartup(IACFUnknown* iHost);
+AAX_Result AAXShutdown(IACFUnknown* iHost);
+AAX_Result AAXGetSDKVersion(acfUInt64* oSDKVersion);
+
+// The plug-in's description, supplied by the plug-in: fills the collection with its effects.
+AAX_Result GetEffectDescriptions(AAX_ICollection* iCollection);
