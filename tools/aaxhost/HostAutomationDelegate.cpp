@@ -1,0 +1,67 @@
+#include "HostAutomationDelegate.h"
+
+#include "AAX_UIDs.h"
+
+namespace aaxhost
+{
+HostAutomationDelegate::HostAutomationDelegate()
+{
+    offerSelf(IID_IACFUnknown, static_cast<AAX_IACFAutomationDelegate*>(this));
+    offerSelf(IID_IAAXAutomationDelegateV1, static_cast<AAX_IACFAutomationDelegate*>(this));
+}
+
+HostAutomationDelegate::~HostAutomationDelegate() = default;
+
+AAX_Result HostAutomationDelegate::RegisterParameter(AAX_CParamID iParameterID)
+{
+    mRegistered.insert(text(iParameterID));
+    return AAX_SUCCESS;
+}
+
+AAX_Result HostAutomationDelegate::UnregisterParameter(AAX_CParamID iParameterID)
+{
+    mRegistered.erase(text(iParameterID));
+    return AAX_SUCCESS;
+}
+
+AAX_Result HostAutomationDelegate::PostSetValueRequest(AAX_CParamID iParameterID, double iNormalizedValue)
+{
+    if (mRegistered.count(text(iParameterID)) == 0)
+        return AAX_ERROR_INVALID_PARAMETER_ID;
+    mRequests.emplace_back(text(iParameterID), iNormalizedValue);
+    return AAX_SUCCESS;
+}
+
+AAX_Result HostAutomationDelegate::PostCurrentValue(AAX_CParamID iParameterID, double iNormalizedValue)
+{
+    mCurrentValues[text(iParameterID)] = iNormalizedValue;
+    return AAX_SUCCESS;
+}
+
+AAX_Result HostAutomationDelegate::PostTouchRequest(AAX_CParamID iParameterID)
+{
+    mTouched.insert(text(iParameterID));
+    return AAX_SUCCESS;
+}
+
+AAX_Result HostAutomationDelegate::PostReleaseRequest(AAX_CParamID iParameterID)
+{
+    mTouched.erase(text(iParameterID));
+    return AAX_SUCCESS;
+}
+
+AAX_Result HostAutomationDelegate::GetTouchState(AAX_CParamID iParameterID, AAX_CBoolean* oTouched)
+{
+    if (oTouched == nullptr)
+        return AAX_ERROR_NULL_ARGUMENT;
+    *oTouched = mTouched.count(text(iParameterID)) != 0;
+    return AAX_SUCCESS;
+}
+
+std::vector<std::pair<std::string, double>> HostAutomationDelegate::takeRequests()
+{
+    std::vector<std::pair<std::string, double>> taken;
+    taken.swap(mRequests);
+    return taken;
+}
+} // namespace aaxhost
