@@ -1,0 +1,135 @@
+#include "ModuleSession.h"
+
+#include "AAX_CString.h"
+#include "SafeFileWriter.h"
+
+namespace
+{
+constexpr AAX_CTypeID kFrameworkChunk = 0x6A756365; // 'juce'
+
+juce::String describe(AAX_Result result)
+{
+    return "the module answered " + juce::String(result);
+}
+} // namespace
+
+ModuleSession::ModuleSession(aaxhost::StandInHost& host) : mHost(host) {}
+
+ModuleSession::~ModuleSession() = default;
+
+juce::Result ModuleSession::open(int channels, double sampleRate)
+{
+    if (channels != 1 && channels != 2)
+        return juce::Result::fail("the plug-in takes mono or stereo audio, not " + juce::String(channels) +
+                                  " channels");
+
+    const auto& effects = mHost.description().effects;
+    if (effects.empty())
+        return juce::Result::fail("the module described no effect");
+    const auto& components = effects.front()->components;
+    for (size_t index = 0; index < components.size(); ++index)
+    {
+        const int32_t format = components[index]->properties().value(AAX_eProperty_InputStemFormat);
+        if (static_cast<int>(AAX_STEM_FORMAT_CHANNEL_COUNT(format)) != channels)
+            continue;
+        mInstance = mHost.makeInstance(0, index, static_cast<AAX_CSampleRate>(sampleRate));
+        if (const AAX_Result created = mInstance->create(); created != AAX_SUCCESS)
+        {
+            mInstance.reset();
+            return juce::Result::fail("cannot make an instance: " + describe(created));
+        }
+        mChannels = channels;
+        mSampleRate = sampleRate;
+        return juce::Result::ok();
+    }
+    return juce::Result::fail("the module offers no component for " + juce::String(channels) + " channels");
+}
+
+juce::Result ModuleSession::loadState(const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    if (!file.loadFileAsData(bytes))
+        return juce::Result::fail("cannot read '" + file.getFullPathName() + "'");
+    if (mInstance == nullptr)
+        return juce::Result::fail("no instance");
+    auto chunk =
+        aaxhost::PluginInstance::Chunk::make(kFrameworkChunk, static_cast<uint32_t>(bytes.getSize()));
+    std::memcpy(chunk.record.data() + offsetof(AAX_SPlugInChunk, fData), bytes.getData(), bytes.getSize());
+    if (const AAX_Result result = mInstance->restoreChunk(chunk); result != AAX_SUCCESS)
+        return juce::Result::fail("cannot restore '" + file.getFullPathName() + "': " + describe(result));
+    return juce::Result::ok();
+}
+
+juce::Result ModuleSession::saveState(const juce::File& file)
+{
+    if (mInstance == nullptr)
+        return juce::Result::fail("no instance");
+    std::vector<aaxhost::PluginInstance::Chunk> chunks;
+    if (const AAX_Result result = mInstance->saveChunks(chunks); result != AAX_SUCCESS)
+        return juce::Result::fail("cannot take the plug-in's chunks: " + describe(result));
+    for (const auto& chunk : chunks)
+        if (chunk.identifier == kFrameworkChunk)
+            return SafeFileWriter::writeBytes(
+                file, juce::MemoryBlock(chunk.chunk()->fData, static_cast<size_t>(chunk.chunk()->fSize)));
+    return juce::Result::fail("the plug-in offers no state chunk");
+}
+
+juce::String ModuleSession::identifierOf(const juce::String& name)
+{
+    for (const std::string& identifier : mInstance->parameterIDs())
+    {
+        AAX_CString shown;
+        if (mInstance->parameters()->GetParameterName(identifier.c_str(), &shown) == AAX_SUCCESS &&
+            name == juce::String::fromUTF8(shown.Get()))
+            return juce::String(identifier);
+    }
+    return {};
+}
+
+juce::Result ModuleSession::setParameter(const juce::String& name, float normalisedValue)
+{
+    if (mInstance == nullptr)
+        return juce::Result::fail("no instance");
+    const juce::String identifier = identifierOf(name);
+    if (identifier.isEmpty())
+        return juce::Result::fail("unknown parameter '" + name + "'");
+    if (const AAX_Result result = mInstance->automate(identifier.toStdString(), normalisedValue);
+        result != AAX_SUCCESS)
+        return juce::Result::fail("cannot set '" + name + "': " + describe(result));
+    return juce::Result::ok();
+}
+
+juce::String ModuleSession::parameterText(const juce::String& name, float normalisedValue)
+{
+    if (mInstance == nullptr)
+        return {};
+    const juce::String identifier = identifierOf(name);
+    AAX_CString text;
+    if (identifier.isEmpty() || mInstance->parameters()->GetParameterStringFromValue(
+                                    identifier.toRawUTF8(), normalisedValue, &text, 1024) != AAX_SUCCESS)
+        return {};
+    return juce::String::fromUTF8(text.Get());
+}
+
+juce::Result ModuleSession::render(juce::AudioBuffer<float>& audio, double sampleRate)
+{
+    if (mInstance == nullptr || audio.getNumChannels() != mChannels || sampleRate != mSampleRate)
+        return juce::Result::fail("the instance was made for other audio");
+
+    // The host's own buffers: the plug-in writes its outputs apart from its inputs.
+    juce::AudioBuffer<float> input(audio);
+    for (int start = 0; start < audio.getNumSamples(); start += hostBlockSize)
+    {
+        const int count = std::min(hostBlockSize, audio.getNumSamples() - start);
+        std::vector<const float*> in;
+        std::vector<float*> out;
+        for (int channel = 0; channel < audio.getNumChannels(); ++channel)
+        {
+            in.push_back(input.getReadPointer(channel, start));
+            out.push_back(audio.getWritePointer(channel, start));
+        }
+        if (const AAX_Result result = mInstance->process(in.data(), out.data(), count); result != AAX_SUCCESS)
+            return juce::Result::fail("processing failed: " + describe(result));
+    }
+    return juce::Result::ok();
+}

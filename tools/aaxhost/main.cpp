@@ -1,0 +1,11 @@
+#include "AaxHostCommand.h"
+
+#include <iostream>
+
+int main(int argc, char* argv[])
+{
+    juce::StringArray arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.add(juce::String::fromUTF8(argv[i]));
+    return AaxHostCommand::run(arguments, TSB_AAX_MODULE_PATH, std::cout, std::cerr);
+}
