@@ -2,13 +2,17 @@
 
 #include "AAX_CString.h"
 #include "AAX_IParameter.h"
+#include "EditorWindow.h"
 #include "TrivaneSkyBiscuitAudioProcessor.h"
 
 #include <juce_events/juce_events.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -213,5 +217,34 @@ TEST(ModuleInstance, LiveObjectsAreCountedUntilTheLastRelease)
         EXPECT_EQ(host.canUnloadNow(), 1);
     }
     EXPECT_EQ(host.canUnloadNow(), 0);
+}
+TEST(ModuleEditor, EmbedsTheEditorInARealWindowWhenThereIsADisplay)
+{
+    if (std::getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "no X display";
+    EditorWindow window(530, 650, "editor test");
+    ASSERT_TRUE(window.valid());
+    auto instance = createdInstance(1);
+    ASSERT_NE(instance, nullptr);
+
+    const auto childrenWithin = [&window](bool wanted)
+    {
+        // The editor's window is made on the plug-in's own display connection; the server shows
+        // it here a moment later.
+        for (int tries = 0; tries < 100; ++tries)
+        {
+            if ((window.childCount() > 0) == wanted)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    };
+
+    AAX_Point size{0.0f, 0.0f};
+    ASSERT_EQ(instance->openEditor(window.nativeView(), &size), AAX_SUCCESS);
+    EXPECT_EQ(instance->viewContainer()->type, AAX_eViewContainer_Type_HWND);
+    EXPECT_TRUE(childrenWithin(true)) << "the editor is inside the host's window";
+    EXPECT_EQ(instance->closeEditor(), AAX_SUCCESS);
+    EXPECT_TRUE(childrenWithin(false)) << "and gone with the editor";
 }
 } // namespace

@@ -25,6 +25,7 @@ juce::String usage()
     return "usage: aaxhost [--module FILE] [--describe] [render options]\n"
            "  --module FILE           the plug-in module to load (default: the one built with this host)\n"
            "  --describe              print what the module registers, then stop\n"
+           "  --editor MILLISECONDS   open the editor for that long (in a window when DISPLAY is set)\n"
            "The render options are those of tsb_render, applied through the module's host\n"
            "interface; presets (--preset, --save-preset) belong to the plug-in's editor and are not\n"
            "reachable through it.\n\n" +
@@ -82,7 +83,7 @@ int renderDemo(aaxhost::StandInHost& host, const RenderOptions& options, std::os
     return AaxHostCommand::success;
 }
 
-int renderFiles(aaxhost::StandInHost& host, const RenderOptions& options, std::ostream& out,
+int renderFiles(aaxhost::StandInHost& host, const RenderOptions& options, int editorTime, std::ostream& out,
                 std::ostream& err)
 {
     juce::AudioBuffer<float> audio;
@@ -97,6 +98,9 @@ int renderFiles(aaxhost::StandInHost& host, const RenderOptions& options, std::o
         return fail(err, opened.getErrorMessage());
     if (auto result = applySettings(session, options); result.failed())
         return fail(err, result.getErrorMessage());
+    if (editorTime > 0)
+        if (auto result = session.showEditor(editorTime, out); result.failed())
+            return fail(err, result.getErrorMessage());
     if (processing)
         if (auto result = session.render(audio, sampleRate); result.failed())
             return fail(err, result.getErrorMessage());
@@ -119,6 +123,7 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
 {
     juce::String modulePath = defaultModule;
     bool describe = false;
+    int editorTime = 0;
     juce::StringArray renderArguments;
     for (int i = 0; i < arguments.size(); ++i)
     {
@@ -130,6 +135,12 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
         }
         else if (arguments[i] == "--describe")
             describe = true;
+        else if (arguments[i] == "--editor")
+        {
+            if (i + 1 >= arguments.size() || !arguments[i + 1].containsOnly("0123456789"))
+                return fail(err, "--editor needs a time in milliseconds (see --help)", usageError);
+            editorTime = arguments[++i].getIntValue();
+        }
         else
             renderArguments.add(arguments[i]);
     }
@@ -163,7 +174,8 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
         out << text.str();
     }
     else
-        code = options.isDemo() ? renderDemo(host, options, out, err) : renderFiles(host, options, out, err);
+        code = options.isDemo() && editorTime == 0 ? renderDemo(host, options, out, err)
+                                                   : renderFiles(host, options, editorTime, out, err);
 
     if (const acfResult alive = host.canUnloadNow(); alive != 0)
         code = fail(err, juce::String(alive) + " objects of the module are still alive");

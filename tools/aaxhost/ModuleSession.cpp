@@ -1,6 +1,7 @@
 #include "ModuleSession.h"
 
 #include "AAX_CString.h"
+#include "EditorWindow.h"
 #include "SafeFileWriter.h"
 
 namespace
@@ -131,5 +132,26 @@ juce::Result ModuleSession::render(juce::AudioBuffer<float>& audio, double sampl
         if (const AAX_Result result = mInstance->process(in.data(), out.data(), count); result != AAX_SUCCESS)
             return juce::Result::fail("processing failed: " + describe(result));
     }
+    return juce::Result::ok();
+}
+
+juce::Result ModuleSession::showEditor(int milliseconds, std::ostream& out)
+{
+    if (mInstance == nullptr)
+        return juce::Result::fail("no instance");
+
+    // The window exists before the editor does; its size follows the editor's once known.
+    EditorWindow window(530, 650, "Trivane Sky Biscuit");
+    AAX_Point size{0.0f, 0.0f};
+    if (const AAX_Result opened = mInstance->openEditor(window.nativeView(), &size); opened != AAX_SUCCESS)
+        return juce::Result::fail("cannot open the editor: " + describe(opened));
+    window.resize(static_cast<int>(size.horz), static_cast<int>(size.vert));
+    window.run(milliseconds);
+    out << "editor: " << size.horz << " x " << size.vert
+        << (window.valid() ? (window.childCount() > 0 ? ", embedded in an X11 window" : ", not embedded")
+                           : ", no display")
+        << "\n";
+    if (const AAX_Result closed = mInstance->closeEditor(); closed != AAX_SUCCESS)
+        return juce::Result::fail("cannot close the editor: " + describe(closed));
     return juce::Result::ok();
 }

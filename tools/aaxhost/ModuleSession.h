@@ -7,6 +7,7 @@
 #include <juce_core/juce_core.h>
 
 #include <memory>
+#include <ostream>
 
 // One plug-in instance reached only through the module, the way an AAX host reaches it: settings
 // go in as host automation and chunks, audio through the process procedure in host-sized blocks.
@@ -29,6 +30,10 @@ public:
     juce::String parameterText(const juce::String& name, float normalisedValue);
 
     juce::Result render(juce::AudioBuffer<float>& audio, double sampleRate);
+
+    // Opens the editor for the given time, in a window of its own when there is a display, and
+    // closes it again; reports the view size and whether it was embedded.
+    juce::Result showEditor(int milliseconds, std::ostream& out);
 
 private:
     juce::String identifierOf(const juce::String& name);

@@ -1,0 +1,83 @@
+#include "EditorWindow.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <thread>
+
+EditorWindow::EditorWindow(int width, int height, const char* title)
+{
+    mDisplay = ::XOpenDisplay(nullptr);
+    if (mDisplay == nullptr)
+        return;
+    const int screen = DefaultScreen(mDisplay);
+    mWindow = ::XCreateSimpleWindow(mDisplay, RootWindow(mDisplay, screen), 0, 0,
+                                    static_cast<unsigned>(width > 0 ? width : 1),
+                                    static_cast<unsigned>(height > 0 ? height : 1), 0,
+                                    BlackPixel(mDisplay, screen), BlackPixel(mDisplay, screen));
+    ::XStoreName(mDisplay, mWindow, title);
+    Atom deleteMessage = ::XInternAtom(mDisplay, "WM_DELETE_WINDOW", False);
+    ::XSetWMProtocols(mDisplay, mWindow, &deleteMessage, 1);
+    mDeleteMessage = deleteMessage;
+    ::XSelectInput(mDisplay, mWindow, StructureNotifyMask | SubstructureNotifyMask);
+    ::XMapWindow(mDisplay, mWindow);
+    ::XSync(mDisplay, False);
+}
+
+EditorWindow::~EditorWindow()
+{
+    if (mDisplay == nullptr)
+        return;
+    if (mWindow != 0)
+        ::XDestroyWindow(mDisplay, mWindow);
+    ::XCloseDisplay(mDisplay);
+}
+
+void* EditorWindow::nativeView() const noexcept
+{
+    return valid() ? reinterpret_cast<void*>(static_cast<uintptr_t>(mWindow)) : nullptr;
+}
+
+void EditorWindow::resize(int width, int height)
+{
+    if (!valid() || width <= 0 || height <= 0)
+        return;
+    ::XResizeWindow(mDisplay, mWindow, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    ::XSync(mDisplay, False);
+}
+
+int EditorWindow::childCount() const
+{
+    if (!valid())
+        return 0;
+    ::XSync(mDisplay, False);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (::XQueryTree(mDisplay, mWindow, &root, &parent, &children, &count) == 0)
+        return 0;
+    if (children != nullptr)
+        ::XFree(children);
+    return static_cast<int>(count);
+}
+
+void EditorWindow::run(int milliseconds)
+{
+    if (!valid())
+        return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        while (::XPending(mDisplay) > 0)
+        {
+            XEvent event;
+            ::XNextEvent(mDisplay, &event);
+            if (event.type == ClientMessage &&
+                static_cast<unsigned long>(event.xclient.data.l[0]) == mDeleteMessage)
+                return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+// A top-level window on the X display named by DISPLAY, for the plug-in's editor to be put into,
+// as a host gives its plug-ins a window of its own. Without a display the window is not valid
+// and the editor gets no native view.
+class EditorWindow final
+{
+public:
+    EditorWindow(int width, int height, const char* title);
+    ~EditorWindow();
+
+    EditorWindow(const EditorWindow&) = delete;
+    EditorWindow& operator=(const EditorWindow&) = delete;
+
+    bool valid() const noexcept { return mDisplay != nullptr && mWindow != 0; }
+    // The window as the plug-in's wrapper takes it: the X window identifier as a pointer.
+    void* nativeView() const noexcept;
+
+    void resize(int width, int height);
+    // Windows that others (the editor) have put inside this one, after the server has caught up.
+    int childCount() const;
+    // Answers the window's events for the given time; closing the window ends it early.
+    void run(int milliseconds);
+
+private:
+    struct _XDisplay* mDisplay = nullptr;
+    unsigned long mWindow = 0;
+    unsigned long mDeleteMessage = 0;
+};
