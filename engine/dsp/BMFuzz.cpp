@@ -1,0 +1,786 @@
+#include "BMFuzz.h"
+
+#include "DiodeCurve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <thread>
+
+namespace
+{
+struct ParameterDescription
+{
+    const char* name;
+    float defaultValue;
+};
+
+constexpr ParameterDescription parameters[BMFuzz::numModelParameters] = {
+    {"OnBypass", 1.0f}, {"InputVolume", 0.5f}, {"Type", 0.0f},   {"Sustain", 0.5f},
+    {"Tone", 0.5f},     {"Level", 0.5f},       {"DryWet", 1.0f}, {"Oversampling", 0.0f},
+};
+
+constexpr float footswitchFadeSeconds = 0.0045f;
+constexpr double silenceFadeSeconds = 0.25;
+constexpr float settleSeconds = 0.35f;
+constexpr float meterFloor = 0.00000002f;
+
+// A normalised choice value times its number of steps, rounded to the nearest index with
+// ties to even. Values far outside 0..1 give an index outside the range, which the
+// receivers ignore; the limit only keeps the conversion to int defined.
+int choiceIndex(float value, float steps)
+{
+    const double scaled = static_cast<double>(value * steps);
+    return static_cast<int>(std::nearbyint(std::clamp(scaled, -1.0e6, 1.0e6)));
+}
+
+// True when no sample is infinite or NaN. Counting exponent patterns keeps the loop free
+// of branches, so it vectorises; one test per block decides.
+bool allFinite(const float* samples, int numSamples) noexcept
+{
+    std::uint32_t nonFinite = 0;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        std::uint32_t bits;
+        std::memcpy(&bits, samples + i, sizeof bits);
+        nonFinite += (bits & 0x7f800000u) == 0x7f800000u ? 1u : 0u;
+    }
+    return nonFinite == 0;
+}
+} // namespace
+
+BMFuzz::BMFuzz()
+{
+    parameterStorage = std::make_unique<float[]>(numModelParameters);
+    parameterValues = parameterStorage.get();
+    name = "BMFuzz";
+    numParameters = numModelParameters;
+
+    for (int i = 0; i < numModelParameters; ++i)
+        setParameter(i, parameters[i].defaultValue);
+
+    meterLevel.store(0.0f, std::memory_order_relaxed);
+    curveLoaded = true;
+    curveMin = DiodeCurve::minInput;
+    curveMax = DiodeCurve::maxInput;
+    curveSize = DiodeCurve::size;
+    curve = std::make_unique<float[]>(static_cast<std::size_t>(curveSize));
+    std::copy(DiodeCurve::values, DiodeCurve::values + curveSize, curve.get());
+
+    chain.setDiode1Range(curveMin, curveMax, curveSize);
+    chain.setDiode1Table(curve.get());
+    chain.setDiode2Range(curveMin, curveMax, curveSize);
+    chain.setDiode2Table(curve.get());
+
+    ready = false;
+    clear();
+    initialise();
+}
+
+BMFuzz::~BMFuzz()
+{
+    stopTimer();
+    // Waits for a block or a timer pass still running on another thread.
+    acquireExclusive();
+}
+
+//==============================================================================
+// Engine ownership
+
+void BMFuzz::acquireExclusive() noexcept
+{
+    for (;;)
+    {
+        int expected = engineOwner.load(std::memory_order_relaxed);
+        if ((expected == engineFree || expected == engineHandedOver) &&
+            engineOwner.compare_exchange_weak(expected, engineExclusive, std::memory_order_acquire,
+                                              std::memory_order_relaxed))
+            return;
+        std::this_thread::yield();
+    }
+}
+
+bool BMFuzz::tryAcquireForBlock() noexcept
+{
+    int expected = engineFree;
+    if (engineOwner.compare_exchange_strong(expected, engineAudio, std::memory_order_acquire,
+                                            std::memory_order_relaxed))
+        return true;
+
+    // While the circuit waits to be settled, the footswitch may turn the effect on again:
+    // take the engine back rather than waiting for the timer.
+    if (expected == engineHandedOver && settlePending.load() && !refreshPending.load() &&
+        (pendingRequests.load() & footswitchRequest) != 0)
+        return engineOwner.compare_exchange_strong(expected, engineAudio, std::memory_order_acquire,
+                                                   std::memory_order_relaxed);
+    return false;
+}
+
+void BMFuzz::releaseEngine() noexcept
+{
+    const SwitchState s = state();
+    const bool quiet = s == SwitchState::off || s == SwitchState::silent;
+    if (refreshOwed.load() && quiet)
+        refreshPending.store(true);
+    // A settle pass only makes sense while the effect stays off.
+    if (s != SwitchState::off)
+        settlePending.store(false);
+
+    const bool handOver = refreshPending.load() || settlePending.load();
+    engineOwner.store(handOver ? engineHandedOver : engineFree, std::memory_order_release);
+}
+
+bool BMFuzz::timerWorkMayCome() const noexcept
+{
+    if (engineOwner.load() != engineFree)
+        return true;
+    if ((pendingRequests.load() & (footswitchRequest | oversamplingRequest)) != 0)
+        return true;
+    if (refreshOwed.load() || refreshPending.load() || settlePending.load())
+        return true;
+    const SwitchState s = state();
+    return s == SwitchState::fadingOut || s == SwitchState::fadingToSilence || s == SwitchState::silent;
+}
+
+void BMFuzz::raiseRequest(Request request) noexcept
+{
+    pendingRequests.fetch_or(request);
+}
+
+//==============================================================================
+// Life cycle
+
+void BMFuzz::setSampleRate(float rate)
+{
+    acquireExclusive();
+    sampleRate = rate;
+    inputSmoother.setSampleRate(rate);
+    chain.setSampleRate(rate);
+    dryAligner.setSampleRate(rate);
+    releaseEngine();
+}
+
+void BMFuzz::clear()
+{
+    acquireExclusive();
+    clearEngine();
+    releaseEngine();
+}
+
+void BMFuzz::clearEngine()
+{
+    inputSmoother.clear();
+    chain.clear();
+    dryAligner.clear();
+}
+
+void BMFuzz::initialise()
+{
+    acquireExclusive();
+    appliedOversamplingIndex = -1;
+    inputSmoother.initialise();
+    chain.initialise();
+    dryAligner.initialise();
+    releaseEngine();
+}
+
+void BMFuzz::reset()
+{
+    acquireExclusive();
+    clearEngine();
+    const bool scheduleSettle = hasProcessed.load();
+    if (scheduleSettle)
+        settlePending.store(true);
+    releaseEngine();
+    if (scheduleSettle)
+        startTimerHz(10);
+}
+
+void BMFuzz::update()
+{
+    acquireExclusive();
+    updateBypassCrossfade();
+    inputSmoother.update();
+    refreshAll(true);
+    releaseEngine();
+}
+
+void BMFuzz::setBlockSize(int size, bool grew)
+{
+    acquireExclusive();
+    blockSize = size;
+    allocate(size, grew);
+    releaseEngine();
+}
+
+void BMFuzz::allocateBuffers(int size, bool reallocate)
+{
+    acquireExclusive();
+    allocate(size, reallocate);
+    releaseEngine();
+}
+
+void BMFuzz::allocate(int size, bool reallocate)
+{
+    const int count = std::max(size, 0);
+    // Buffers too small for the new size are replaced even when the caller did not ask
+    // for it: zeroing them below would otherwise write past their end.
+    if (reallocate || count > bufferCapacity)
+    {
+        for (auto* buffers : {fadeBuffer, dryBuffer})
+            for (int c = 0; c < 2; ++c)
+                buffers[c] = std::make_unique<float[]>(static_cast<std::size_t>(count));
+        bufferCapacity = count;
+    }
+    for (auto* buffers : {fadeBuffer, dryBuffer})
+        for (int c = 0; c < 2; ++c)
+            std::fill_n(buffers[c].get(), count, 0.0f);
+}
+
+void BMFuzz::updateAllParameters()
+{
+    if (!curveLoaded)
+        return;
+
+    for (int i = 0; i < numModelParameters; ++i)
+        setParameter(i, parameterValues[i]);
+
+    acquireExclusive();
+    // Everything requested so far is applied by the refresh below.
+    pendingRequests.store(0);
+    refreshAll(false);
+
+    meterLevel.store(0.0f, std::memory_order_relaxed);
+    meterDecay = std::exp(-1000.0f / (sampleRate * 200.0f));
+
+    footswitchApplied = footswitchTarget.load();
+    if (footswitchApplied)
+    {
+        wetGain = 1.0f;
+        dryGain = 0.0f;
+        setState(SwitchState::on);
+    }
+    else
+    {
+        wetGain = 0.0f;
+        dryGain = 1.0f;
+        setState(SwitchState::off);
+    }
+    refreshPending.store(false);
+    releaseEngine();
+}
+
+//==============================================================================
+// Parameters
+
+float BMFuzz::getParameterDefault(int index) const
+{
+    return index >= 0 && index < numModelParameters ? parameters[index].defaultValue : 0.0f;
+}
+
+const char* BMFuzz::getParameterName(int index) const
+{
+    return index >= 0 && index < numModelParameters ? parameters[index].name : "";
+}
+
+void BMFuzz::setParameter(int index, float value)
+{
+    if (index < 0 || index >= numParameters)
+        return;
+    // A value that is not a number would poison every stage it reaches; keep the last one.
+    if (!std::isfinite(value))
+        return;
+
+    parameterValues[index] = value;
+    switch (index)
+    {
+    case 0:
+        footswitchTarget.store(value > 0.5f);
+        break;
+    case 1:
+        inputGain.store(2.0f * value);
+        inputSmoother.setTarget(2.0f * value);
+        break;
+    case 2:
+        variantIndex.store(choiceIndex(value, 9.0f));
+        break;
+    case 3:
+        sustainValue.store(value);
+        break;
+    case 4:
+        toneValue.store(value);
+        break;
+    case 5:
+        levelValue.store(value);
+        break;
+    case 6:
+        dryWet.store(value);
+        break;
+    case 7:
+        oversamplingIndex.store(choiceIndex(value, 3.0f));
+        break;
+    default:
+        break;
+    }
+}
+
+void BMFuzz::parameterChanged(int index)
+{
+    switch (index)
+    {
+    case 0:
+        raiseRequest(footswitchRequest);
+        // A fade-out ends in a settle pass that the timer runs.
+        startTimerHz(10);
+        break;
+    case 2:
+        raiseRequest(stagesRequest);
+        break;
+    case 3:
+        raiseRequest(sustainRequest);
+        break;
+    case 4:
+        raiseRequest(toneRequest);
+        break;
+    case 5:
+        raiseRequest(levelRequest);
+        break;
+    case 7:
+        startOversamplingChange();
+        break;
+    default:
+        break;
+    }
+}
+
+void BMFuzz::setOnBypass(bool on)
+{
+    footswitchTarget.store(on);
+}
+
+void BMFuzz::setInputGain(float gain)
+{
+    inputGain.store(gain);
+    inputSmoother.setTarget(gain);
+}
+
+void BMFuzz::setDryWet(float value)
+{
+    dryWet.store(value);
+}
+
+void BMFuzz::setOversamplingIndex(int index)
+{
+    oversamplingIndex.store(index);
+}
+
+void BMFuzz::startOversamplingChange()
+{
+    raiseRequest(oversamplingRequest);
+    startTimerHz(10);
+}
+
+//==============================================================================
+// Applying changes (engine owned)
+
+void BMFuzz::syncChainControls()
+{
+    chain.setVariant(variantIndex.load());
+    chain.setSustain(sustainValue.load());
+    chain.setTone(toneValue.load());
+    chain.setLevel(levelValue.load());
+}
+
+void BMFuzz::applyRequests()
+{
+    const unsigned requests = pendingRequests.exchange(0);
+    if (requests == 0)
+        return;
+
+    if ((requests & (stagesRequest | sustainRequest | toneRequest | levelRequest)) != 0)
+    {
+        syncChainControls();
+        if ((requests & stagesRequest) != 0)
+            chain.updateStages();
+        if ((requests & sustainRequest) != 0)
+            chain.updateSustain();
+        if ((requests & toneRequest) != 0)
+            chain.updateTone();
+        if ((requests & levelRequest) != 0)
+            chain.updateLevel();
+    }
+    if ((requests & footswitchRequest) != 0)
+        updateBypassCrossfade();
+    if ((requests & oversamplingRequest) != 0)
+        beginOversamplingChange();
+}
+
+void BMFuzz::updateBypassCrossfade()
+{
+    const bool target = footswitchTarget.load();
+    if (footswitchApplied == target)
+        return;
+
+    fadeLength = static_cast<int>(sampleRate * footswitchFadeSeconds);
+    fadeStep = 1.0f / static_cast<float>(fadeLength);
+    // The gains stay where they are: a fade reversed half-way continues from there.
+    setState(target ? SwitchState::fadingIn : SwitchState::fadingOut);
+    footswitchApplied = target;
+}
+
+void BMFuzz::beginOversamplingChange()
+{
+    const int index = oversamplingIndex.load();
+    if (index == appliedOversamplingIndex)
+        return;
+    appliedOversamplingIndex = index;
+    refreshOwed.store(true);
+
+    switch (state())
+    {
+    case SwitchState::on:
+        beginFadeToSilence();
+        break;
+    case SwitchState::fadingInFromSilence:
+        // Turn round from the gains reached instead of jumping back to full level.
+        setState(SwitchState::fadingToSilence);
+        break;
+    default:
+        // Already fading to silence or silent: the refresh takes the newest factor. Off:
+        // the refresh happens at once. During a footswitch fade: when it has ended.
+        break;
+    }
+}
+
+void BMFuzz::beginFadeToSilence()
+{
+    setState(SwitchState::fadingToSilence);
+    wetGain = 1.0f;
+    dryGain = 0.0f;
+    fadeLength = static_cast<int>(static_cast<double>(sampleRate) * silenceFadeSeconds);
+    fadeStep = 1.0f / static_cast<float>(fadeLength);
+}
+
+void BMFuzz::refreshAll(bool consumeRequests)
+{
+    const unsigned requests = consumeRequests ? pendingRequests.exchange(0) : 0u;
+    const int factorIndex = oversamplingIndex.load();
+    if ((requests & oversamplingRequest) != 0)
+        appliedOversamplingIndex = factorIndex;
+
+    syncChainControls();
+    chain.setOversamplingFactor(factorIndex);
+    dryAligner.setOversamplingFactor(factorIndex);
+
+    inputSmoother.jumpToTarget();
+    chain.reinitialise();
+    dryAligner.clear();
+    dryAligner.update();
+    settle();
+
+    fadeLength = static_cast<int>(static_cast<double>(sampleRate) * silenceFadeSeconds);
+    fadeStep = 1.0f / static_cast<float>(fadeLength);
+    footswitchApplied = footswitchTarget.load();
+    wetGain = 0.0f;
+    dryGain = 1.0f;
+    setState(footswitchApplied ? SwitchState::fadingInFromSilence : SwitchState::off);
+
+    refreshPending.store(false);
+    refreshOwed.store(false);
+    settlePending.store(false);
+}
+
+void BMFuzz::settle()
+{
+    ready = false;
+    const int n = static_cast<int>(sampleRate * settleSeconds);
+    for (int i = 0; i < n; ++i)
+    {
+        double left = 0.0;
+        double right = 0.0;
+        chain.processSampleStereo(left, right);
+    }
+    ready = true;
+}
+
+void BMFuzz::timerCallback()
+{
+    int expected = engineHandedOver;
+    if (engineOwner.compare_exchange_strong(expected, engineTimer, std::memory_order_acquire,
+                                            std::memory_order_relaxed))
+    {
+        if (refreshPending.load())
+        {
+            refreshAll(true);
+        }
+        else if (settlePending.load())
+        {
+            settlePending.store(false);
+            if (state() == SwitchState::off)
+                settle();
+        }
+        releaseEngine();
+    }
+
+    if (!timerWorkMayCome())
+    {
+        stopTimer();
+        // Work posted between the check and the stop must not be left without a timer.
+        if (timerWorkMayCome())
+            startTimerHz(10);
+    }
+}
+
+//==============================================================================
+// Processing
+
+void BMFuzz::processStereo(float* left, float* right, int numSamples)
+{
+    float* channels[2] = {left, right};
+    hasProcessed.store(true, std::memory_order_relaxed);
+    if (!tryAcquireForBlock())
+    {
+        outputWithoutEngine<2>(channels, numSamples);
+        return;
+    }
+    applyRequests();
+    processBlock<2>(channels, numSamples);
+    releaseEngine();
+}
+
+void BMFuzz::processMono(float* samples, int numSamples)
+{
+    float* channels[2] = {samples, nullptr};
+    hasProcessed.store(true, std::memory_order_relaxed);
+    if (!tryAcquireForBlock())
+    {
+        outputWithoutEngine<1>(channels, numSamples);
+        return;
+    }
+    applyRequests();
+    processBlock<1>(channels, numSamples);
+    releaseEngine();
+}
+
+template <int NumChannels>
+void BMFuzz::outputWithoutEngine(float* const* channels, int numSamples) const noexcept
+{
+    // The engine is with the timer (or being prepared): the switch is silent or off, or
+    // about to fade in from silence.
+    const SwitchState s = state();
+    if (s == SwitchState::silent || s == SwitchState::fadingToSilence ||
+        s == SwitchState::fadingInFromSilence)
+        for (int c = 0; c < NumChannels; ++c)
+            std::fill_n(channels[c], numSamples, 0.0f);
+}
+
+template <int NumChannels>
+void BMFuzz::processBlock(float* const* channels, int numSamples)
+{
+    // The footswitch brought the effect back before the settle pass ran: it is not needed.
+    if (state() != SwitchState::off)
+        settlePending.store(false);
+    if (refreshPending.load() || settlePending.load())
+    {
+        // Waiting for the timer: nothing may touch the circuit.
+        outputWithoutEngine<NumChannels>(channels, numSamples);
+        return;
+    }
+    if (!ready && state() != SwitchState::silent)
+        return;
+    if (state() == SwitchState::on && refreshOwed.load())
+        beginFadeToSilence();
+
+    // Blocks longer than the buffers are processed in pieces rather than allocating here.
+    const int sliceLength = bufferCapacity;
+    if (sliceLength <= 0)
+        return;
+    for (int offset = 0; offset < numSamples; offset += sliceLength)
+    {
+        float* slice[2] = {channels[0] + offset, NumChannels == 2 ? channels[1] + offset : nullptr};
+        processSlice<NumChannels>(slice, std::min(sliceLength, numSamples - offset));
+    }
+}
+
+template <int NumChannels>
+void BMFuzz::processSlice(float* const* channels, int numSamples)
+{
+    const SwitchState s = state();
+    if (s == SwitchState::off)
+        return;
+    if (s == SwitchState::silent)
+    {
+        for (int c = 0; c < NumChannels; ++c)
+            std::fill_n(channels[c], numSamples, 0.0f);
+        return;
+    }
+
+    // Input that is not finite would leave every filter of the circuit at NaN for ever:
+    // output silence for this block and start the circuit afresh.
+    bool finite = true;
+    for (int c = 0; c < NumChannels; ++c)
+        finite = finite && allFinite(channels[c], numSamples);
+    if (!finite)
+    {
+        for (int c = 0; c < NumChannels; ++c)
+            std::fill_n(channels[c], numSamples, 0.0f);
+        chain.clear();
+        dryAligner.clear();
+        return;
+    }
+
+    switch (s)
+    {
+    case SwitchState::on:
+        processWet<NumChannels>(channels, numSamples);
+        break;
+    case SwitchState::fadingIn:
+    case SwitchState::fadingOut:
+        for (int c = 0; c < NumChannels; ++c)
+            std::copy_n(channels[c], numSamples, fadeBuffer[c].get());
+        processWet<NumChannels>(channels, numSamples);
+        if (s == SwitchState::fadingIn)
+            fadeIn<NumChannels>(channels, numSamples);
+        else
+            fadeOut<NumChannels>(channels, numSamples);
+        break;
+    case SwitchState::fadingInFromSilence:
+    case SwitchState::fadingToSilence:
+        for (int c = 0; c < NumChannels; ++c)
+            std::fill_n(fadeBuffer[c].get(), numSamples, 0.0f);
+        processWet<NumChannels>(channels, numSamples);
+        if (s == SwitchState::fadingInFromSilence)
+            fadeIn<NumChannels>(channels, numSamples);
+        else
+            fadeOut<NumChannels>(channels, numSamples);
+        break;
+    case SwitchState::off:
+    case SwitchState::silent:
+        break;
+    }
+
+    if (s == SwitchState::fadingOut && state() == SwitchState::off)
+    {
+        // Faded out: clear the circuit now and let the timer settle it on silence.
+        clearEngine();
+        if (hasProcessed.load(std::memory_order_relaxed))
+            settlePending.store(true);
+    }
+}
+
+template <int NumChannels>
+void BMFuzz::fadeIn(float* const* channels, int numSamples)
+{
+    float dry = dryGain;
+    float wet = wetGain;
+    bool reached = false;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        for (int c = 0; c < NumChannels; ++c)
+            channels[c][i] = dry * fadeBuffer[c].get()[i] + wet * channels[c][i];
+        if (wet >= 1.0f)
+        {
+            dry = 0.0f;
+            wet = 1.0f;
+            reached = true;
+        }
+        else
+        {
+            dry -= fadeStep;
+            wet += fadeStep;
+        }
+    }
+    dryGain = dry;
+    wetGain = wet;
+    if (reached)
+        setState(SwitchState::on);
+}
+
+template <int NumChannels>
+void BMFuzz::fadeOut(float* const* channels, int numSamples)
+{
+    float dry = dryGain;
+    float wet = wetGain;
+    bool reached = false;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        for (int c = 0; c < NumChannels; ++c)
+            channels[c][i] = dry * fadeBuffer[c].get()[i] + wet * channels[c][i];
+        if (dry >= 1.0f)
+        {
+            dry = 1.0f;
+            wet = 0.0f;
+            reached = true;
+        }
+        else
+        {
+            dry += fadeStep;
+            wet -= fadeStep;
+        }
+    }
+    dryGain = dry;
+    wetGain = wet;
+    if (reached)
+        setState(state() == SwitchState::fadingOut ? SwitchState::off : SwitchState::silent);
+}
+
+template <int NumChannels>
+void BMFuzz::processWet(float* const* channels, int numSamples)
+{
+    if (!curveLoaded)
+        return;
+
+    for (int c = 0; c < NumChannels; ++c)
+        std::copy_n(channels[c], numSamples, dryBuffer[c].get());
+
+    float* const left = channels[0];
+    float* const right = channels[NumChannels - 1];
+    float* const dryLeft = dryBuffer[0].get();
+    float* const dryRight = dryBuffer[NumChannels - 1].get();
+
+    if constexpr (NumChannels == 2)
+    {
+        dryAligner.processStereo(dryLeft, dryRight, numSamples);
+        inputSmoother.processStereo(left, right, numSamples);
+    }
+    else
+    {
+        dryAligner.processMono(dryLeft, numSamples);
+        inputSmoother.processMono(left, numSamples);
+    }
+
+    // The meter shows the input after the input gain, before the circuit.
+    float level = meterLevel.load(std::memory_order_relaxed);
+    const float decay = meterDecay;
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const float peak =
+            NumChannels == 2 ? std::max(std::fabs(left[i]), std::fabs(right[i])) : std::fabs(left[i]);
+        const float v = std::min(1.0f, peak);
+        if (v > level)
+            level = v;
+        else
+        {
+            level = level * decay;
+            if (level < meterFloor)
+                level = 0.0f;
+        }
+    }
+    meterLevel.store(level, std::memory_order_relaxed);
+
+    if constexpr (NumChannels == 2)
+        chain.processStereo(left, right, numSamples);
+    else
+        chain.processMono(left, numSamples);
+
+    const float mix = dryWet.load(std::memory_order_relaxed);
+    const float dryMix = 1.0f - mix;
+    for (int c = 0; c < NumChannels; ++c)
+    {
+        float* const out = channels[c];
+        const float* const dry = dryBuffer[c].get();
+        for (int i = 0; i < numSamples; ++i)
+            out[i] = dryMix * dry[i] + mix * out[i];
+    }
+}

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "BMAllstages.h"
+#include "ModuleModel.h"
+#include "OversamplingAlignment.h"
+#include "SmoothVolumeFx.h"
+
+#include <juce_events/juce_events.h>
+
+#include <atomic>
+#include <memory>
+
+// The fuzz circuit model as the processor sees it: eight normalised parameters, a switch
+// that crossfades between the untouched input and the processed signal, a dry/wet mix with
+// a dry copy aligned to the oversampled path, and a peak meter of the input.
+//
+// Threads. Blocks are processed on the audio thread; parameters arrive on whichever thread
+// sets them; the timer runs on the message thread. Everything that processing reads or
+// writes (the chain, the dry aligner, the smoother's ramp, the switch and its gains, the
+// block buffers) belongs to one "engine owner" at a time, handed over through one atomic:
+// - Parameter setters only store atomics; their side effects (stage recomputation,
+//   footswitch fades, an oversampling change) are posted as request bits that the owner
+//   applies at the start of its next block, so a stage is never recomputed while it
+//   processes and no coefficient set is ever read half-written.
+// - The audio thread takes the engine for each block without waiting; if it cannot, the
+//   block passes untouched (or silent when the switch is silent), as while settling.
+// - When the circuit needs re-initialising (after the fade to silence) or settling (after
+//   a footswitch fade-out), the audio thread hands the engine over and keeps outputting
+//   silence or the untouched input until the timer has done that work on the message
+//   thread. The audio thread never starts or stops the timer: that takes a lock.
+// - setSampleRate, setBlockSize, prepare and updateAllParameters wait for the engine, as
+//   they are not real-time operations.
+class BMFuzz final : public ModuleModel, public juce::Timer
+{
+public:
+    enum class SwitchState : int
+    {
+        off = 0,
+        fadingIn = 1,
+        on = 2,
+        fadingOut = 3,
+        fadingInFromSilence = 4,
+        fadingToSilence = 5,
+        silent = 6
+    };
+
+    static constexpr int numModelParameters = 8;
+
+    BMFuzz();
+    ~BMFuzz() override;
+
+    BMFuzz(const BMFuzz&) = delete;
+    BMFuzz& operator=(const BMFuzz&) = delete;
+    BMFuzz(BMFuzz&&) = delete;
+    BMFuzz& operator=(BMFuzz&&) = delete;
+
+    void setSampleRate(float rate) override;
+    void clear() override;
+    // Clears the circuit; once some block has been processed, also lets the timer settle it.
+    void reset() override;
+    void initialise() override;
+    void update() override;
+    void processStereo(float* left, float* right, int numSamples) override;
+    void processMono(float* samples, int numSamples) override;
+
+    void setParameter(int index, float value) override;
+    void parameterChanged(int index) override;
+    float getParameterDefault(int index) const override;
+    const char* getParameterName(int index) const override;
+    void setBlockSize(int size, bool grew) override;
+    void allocateBuffers(int size, bool reallocate) override;
+    void updateAllParameters() override;
+
+    void timerCallback() override;
+
+    void setOnBypass(bool on);
+    void setInputGain(float gain);
+    void setDryWet(float value);
+    void setOversamplingIndex(int index);
+    void startOversamplingChange();
+
+    // Peak of the input after the input gain, 0..1, falling by a factor e in 0.2 s.
+    float getMeterLevel() const noexcept { return meterLevel.load(std::memory_order_relaxed); }
+    SwitchState getSwitchState() const noexcept { return switchState.load(std::memory_order_relaxed); }
+    // Samples of the fade most recently started.
+    int getFadeLength() const noexcept { return fadeLength; }
+
+    // Written by the audio thread only; the editor's meter reads it.
+    std::atomic<float> meterLevel{0.0f};
+
+private:
+    enum EngineOwner : int
+    {
+        engineFree = 0,
+        engineAudio = 1,
+        engineHandedOver = 2,
+        engineTimer = 3,
+        engineExclusive = 4
+    };
+
+    enum Request : unsigned
+    {
+        footswitchRequest = 1u << 0,
+        stagesRequest = 1u << 1,
+        sustainRequest = 1u << 2,
+        toneRequest = 1u << 3,
+        levelRequest = 1u << 4,
+        oversamplingRequest = 1u << 5
+    };
+
+    void acquireExclusive() noexcept;
+    bool tryAcquireForBlock() noexcept;
+    void releaseEngine() noexcept;
+    bool timerWorkMayCome() const noexcept;
+    void raiseRequest(Request request) noexcept;
+
+    // The following run with the engine owned.
+    void applyRequests();
+    void syncChainControls();
+    void updateBypassCrossfade();
+    void beginOversamplingChange();
+    void beginFadeToSilence();
+    void refreshAll(bool consumeRequests);
+    void settle();
+    void clearEngine();
+    void allocate(int size, bool reallocate);
+
+    template <int NumChannels>
+    void processBlock(float* const* channels, int numSamples);
+    template <int NumChannels>
+    void processSlice(float* const* channels, int numSamples);
+    template <int NumChannels>
+    void processWet(float* const* channels, int numSamples);
+    template <int NumChannels>
+    void fadeIn(float* const* channels, int numSamples);
+    template <int NumChannels>
+    void fadeOut(float* const* channels, int numSamples);
+    template <int NumChannels>
+    void outputWithoutEngine(float* const* channels, int numSamples) const noexcept;
+
+    void setState(SwitchState state) noexcept { switchState.store(state, std::memory_order_relaxed); }
+    SwitchState state() const noexcept { return switchState.load(std::memory_order_relaxed); }
+
+    // Parameter values, stored by the thread that sets a parameter.
+    std::unique_ptr<float[]> parameterStorage;
+    std::atomic<bool> footswitchTarget{true};
+    std::atomic<float> inputGain{1.0f};
+    std::atomic<int> variantIndex{0};
+    std::atomic<float> sustainValue{0.0f};
+    std::atomic<float> toneValue{0.0f};
+    std::atomic<float> levelValue{0.0f};
+    std::atomic<float> dryWet{1.0f};
+    std::atomic<int> oversamplingIndex{0};
+    std::atomic<unsigned> pendingRequests{0};
+
+    // Hand-over between the audio thread and the timer.
+    std::atomic<int> engineOwner{engineFree};
+    std::atomic<bool> refreshPending{false};
+    std::atomic<bool> settlePending{false};
+    std::atomic<bool> refreshOwed{false};
+    std::atomic<bool> hasProcessed{false};
+    std::atomic<SwitchState> switchState{SwitchState::off};
+
+    // The engine: touched only by its current owner.
+    BMAllstages chain;
+    SmoothVolumeFx inputSmoother;
+    OversamplingAlignment dryAligner;
+    bool curveLoaded = false;
+    bool footswitchApplied = true;
+    bool ready = false;
+    int bufferCapacity = 0;
+    std::unique_ptr<float[]> fadeBuffer[2];
+    std::unique_ptr<float[]> dryBuffer[2];
+    int fadeLength = 1;
+    float fadeStep = 1.0f;
+    float wetGain = 1.0f;
+    float dryGain = 0.0f;
+    float meterDecay = 0.0f;
+    int appliedOversamplingIndex = -1;
+
+    float curveMin = -4.5f;
+    float curveMax = 4.5f;
+    int curveSize = 8193;
+    std::unique_ptr<float[]> curve;
+};

@@ -1,0 +1,145 @@
+#include "FuzzTestSupport.h"
+
+#include "OversamplingAlignment.h"
+#include "OversamplingBase2.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <thread>
+
+// One thread processes blocks back to back while another moves every control, and the
+// model's timer runs on this test's message thread, as in a host. Run under ThreadSanitizer
+// it shows that the threads never touch the same state unsynchronised; in every build it
+// shows that the output stays finite and within what the circuit can produce.
+namespace
+{
+// Sum of |h| of a filter: the largest output it can give for inputs of magnitude 1.
+double downFilterGain(int factorIndex)
+{
+    OversamplingBase2 filters;
+    filters.setHostRate(48000.0f);
+    filters.setOversamplingFactor(factorIndex);
+    filters.applyRateLimit();
+    filters.reinitialise();
+    double sum = 0.0;
+    for (int n = 0; n < 200000; ++n)
+    {
+        double h = n == 0 ? 1.0 : 0.0;
+        filters.downFilterMono(h);
+        sum += std::fabs(h);
+    }
+    return sum;
+}
+
+double alignmentGain(int factorIndex)
+{
+    OversamplingAlignment alignment;
+    alignment.setSampleRate(48000.0f);
+    alignment.setOversamplingFactor(factorIndex);
+    alignment.clear();
+    alignment.initialise();
+    alignment.update();
+    std::vector<float> h(40000, 0.0f);
+    h[0] = 1.0f;
+    alignment.processMono(h.data(), static_cast<int>(h.size()));
+    double sum = 0.0;
+    for (float v : h)
+        sum += std::fabs(static_cast<double>(v));
+    return sum;
+}
+
+// Inputs stay within +-1. The dry copy is bounded by the alignment filters; the processed
+// signal by the limiters (4.4), the level stage (twice its input, plus what a level move
+// during a coefficient ramp can add), the output gain 0.4 and the down-sampling filter.
+// Mixes and crossfades never exceed the larger of their two sides.
+double outputBound()
+{
+    double bound = 1.0;
+    for (int factorIndex = 0; factorIndex <= 3; ++factorIndex)
+    {
+        bound = std::max(bound, alignmentGain(factorIndex));
+        bound = std::max(bound, 0.4 * 3.0 * 4.4000001 * downFilterGain(factorIndex));
+    }
+    return bound * 1.001;
+}
+} // namespace
+
+TEST(BMFuzzThreads, MovingEveryControlWhileProcessingIsRaceFreeFiniteAndBounded)
+{
+    const double bound = outputBound();
+    FuzzSettings settings;
+    settings.dryWet = 0.8f;
+    BMFuzz fuzz;
+    prepareFuzz(fuzz, 48000.0f, 256, settings);
+
+    std::atomic<bool> stopAudio{false};
+    std::atomic<int> nonFinite{0};
+    std::atomic<int> outOfBound{0};
+    std::atomic<long> blocks{0};
+    float worst = 0.0f;
+
+    std::thread audio(
+        [&]
+        {
+            std::uint32_t seed = 1;
+            while (!stopAudio.load())
+            {
+                std::vector<float> left = testSignal(256, 0.95f, seed++);
+                std::vector<float> right = testSignal(256, 0.7f, seed++);
+                fuzz.processStereo(left.data(), right.data(), 256);
+                for (std::size_t n = 0; n < left.size(); ++n)
+                {
+                    for (float v : {left[n], right[n]})
+                    {
+                        if (!std::isfinite(v))
+                            nonFinite.fetch_add(1);
+                        else if (static_cast<double>(std::fabs(v)) > bound)
+                            outOfBound.fetch_add(1);
+                        worst = std::max(worst, std::fabs(v));
+                    }
+                }
+                blocks.fetch_add(1);
+                std::this_thread::yield();
+            }
+        });
+
+    std::thread mover(
+        [&]
+        {
+            std::mt19937 random(7);
+            std::uniform_int_distribution<int> pick(0, 7);
+            std::uniform_real_distribution<float> position(0.0f, 1.0f);
+            for (int move = 0; move < 4000; ++move)
+            {
+                const int index = pick(random);
+                float value = position(random);
+                if (index == 0)
+                    value = value < 0.5f ? 0.0f : 1.0f;
+                else if (index == 2)
+                    value = variantValue(static_cast<int>(value * 9.99f));
+                else if (index == 7)
+                    value = factorValue(static_cast<int>(value * 3.99f));
+                changeParameter(fuzz, index, value);
+                std::this_thread::sleep_for(std::chrono::microseconds(move % 50 == 0 ? 20000 : 150));
+            }
+            // End in a known state and give the timer time to finish its work.
+            changeParameter(fuzz, 0, 1.0f);
+            changeParameter(fuzz, 7, factorValue(2));
+            std::this_thread::sleep_for(std::chrono::seconds(2));
+            stopAudio.store(true);
+            juce::MessageManager::getInstance()->stopDispatchLoop();
+        });
+
+    juce::MessageManager::getInstance()->runDispatchLoop();
+    mover.join();
+    audio.join();
+
+    EXPECT_EQ(nonFinite.load(), 0);
+    EXPECT_EQ(outOfBound.load(), 0) << "largest output " << worst << ", bound " << bound;
+    EXPECT_GT(blocks.load(), 1000);
+    EXPECT_GT(worst, 0.05f);
+    EXPECT_EQ(fuzz.getSwitchState(), BMFuzz::SwitchState::on);
+    EXPECT_TRUE(std::isfinite(fuzz.getMeterLevel()));
+}
