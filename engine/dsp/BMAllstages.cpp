@@ -193,33 +193,42 @@ void BMAllstages::setDiode2Table(const float* table)
 
 void BMAllstages::processStereo(float* left, float* right, int numSamples)
 {
-    if (factorForAppliedIndex() == 0)
-        return;
-    for (int n = 0; n < numSamples; ++n)
+    switch (factorForAppliedIndex())
     {
-        double l = static_cast<double>(left[n]);
-        double r = static_cast<double>(right[n]);
-        processSampleStereo(l, r);
-        left[n] = static_cast<float>(l);
-        right[n] = static_cast<float>(r);
+    case 1:
+        runStereo<1>(left, right, numSamples);
+        break;
+    case 2:
+        runStereo<2>(left, right, numSamples);
+        break;
+    case 4:
+        runStereo<4>(left, right, numSamples);
+        break;
+    case 8:
+        runStereo<8>(left, right, numSamples);
+        break;
+    default:
+        break;
     }
 }
 
 void BMAllstages::processMono(float* samples, int numSamples)
 {
-    const int factor = factorForAppliedIndex();
-    if (factor == 0)
-        return;
-    const double gain = static_cast<double>(factor);
-    for (int n = 0; n < numSamples; ++n)
+    switch (factorForAppliedIndex())
     {
-        double x = static_cast<double>(samples[n]) * gain;
-        tickMono(x);
-        samples[n] = static_cast<float>(x);
-        for (int k = 1; k < factor; ++k)
-        {
-            double zero = 0.0;
-            tickMono(zero);
-        }
+    case 1:
+        runMono<1>(samples, numSamples);
+        break;
+    case 2:
+        runMono<2>(samples, numSamples);
+        break;
+    case 4:
+        runMono<4>(samples, numSamples);
+        break;
+    case 8:
+        runMono<8>(samples, numSamples);
+        break;
+    default:
+        break;
     }
 }

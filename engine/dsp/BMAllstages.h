@@ -60,18 +60,22 @@ public:
     // One host-rate sample pair through the oversampled chain, as in block processing.
     void processSampleStereo(double& left, double& right) noexcept
     {
-        const int factor = factorForAppliedIndex();
-        if (factor == 0)
-            return;
-        const double gain = static_cast<double>(factor);
-        left *= gain;
-        right *= gain;
-        tickStereo(left, right);
-        for (int k = 1; k < factor; ++k)
+        switch (factorForAppliedIndex())
         {
-            double zeroLeft = 0.0;
-            double zeroRight = 0.0;
-            tickStereo(zeroLeft, zeroRight);
+        case 1:
+            hostSampleStereo<1>(left, right);
+            break;
+        case 2:
+            hostSampleStereo<2>(left, right);
+            break;
+        case 4:
+            hostSampleStereo<4>(left, right);
+            break;
+        case 8:
+            hostSampleStereo<8>(left, right);
+            break;
+        default:
+            break;
         }
     }
 
@@ -82,11 +86,70 @@ private:
         return appliedIndex >= 0 && appliedIndex <= 3 ? 1 << appliedIndex : 0;
     }
 
+    // One host sample through the circuit at M times the rate: the sample scaled by M, then
+    // M - 1 zeros; only the output of the first pass is kept. The values live in locals so
+    // that the compiler can keep them in registers across the thirteen modules.
+    template <int M>
+    void hostSampleStereo(double& left, double& right) noexcept
+    {
+        double l = left * static_cast<double>(M);
+        double r = right * static_cast<double>(M);
+        tickStereo<M != 1>(l, r);
+        left = l;
+        right = r;
+        for (int k = 1; k < M; ++k)
+        {
+            double zeroLeft = 0.0;
+            double zeroRight = 0.0;
+            tickStereo<true>(zeroLeft, zeroRight);
+        }
+    }
+
+    template <int M>
+    void hostSampleMono(double& x) noexcept
+    {
+        double v = x * static_cast<double>(M);
+        tickMono<M != 1>(v);
+        x = v;
+        for (int k = 1; k < M; ++k)
+        {
+            double zero = 0.0;
+            tickMono<true>(zero);
+        }
+    }
+
+    template <int M>
+    void runStereo(float* left, float* right, int numSamples) noexcept
+    {
+        for (int n = 0; n < numSamples; ++n)
+        {
+            double l = static_cast<double>(left[n]);
+            double r = static_cast<double>(right[n]);
+            hostSampleStereo<M>(l, r);
+            left[n] = static_cast<float>(l);
+            right[n] = static_cast<float>(r);
+        }
+    }
+
+    template <int M>
+    void runMono(float* samples, int numSamples) noexcept
+    {
+        for (int n = 0; n < numSamples; ++n)
+        {
+            double x = static_cast<double>(samples[n]);
+            hostSampleMono<M>(x);
+            samples[n] = static_cast<float>(x);
+        }
+    }
+
     // One oversampled sample through the circuit. Each clipping stage keeps a limited copy
-    // of its input on a bypass branch that is added back at a tenth of its level.
+    // of its input on a bypass branch that is added back at a tenth of its level. The
+    // resampling filters run only when oversampling (at 1x they pass samples unchanged).
+    template <bool Resampling>
     void tickStereo(double& left, double& right) noexcept
     {
-        upFilterStereo(left, right);
+        if constexpr (Resampling)
+            lowpass.upStereo(left, right);
         TR1.tickStereo(left, right);
         OL1.processStereoInline(left, right);
         SUS.tickStereo(left, right);
@@ -114,12 +177,15 @@ private:
 
         left = outputGain * left;
         right = outputGain * right;
-        downFilterStereo(left, right);
+        if constexpr (Resampling)
+            lowpass.downStereo(left, right);
     }
 
+    template <bool Resampling>
     void tickMono(double& x) noexcept
     {
-        upFilterMono(x);
+        if constexpr (Resampling)
+            lowpass.upMono(x);
         TR1.tickMono(x);
         OL1.processMonoInline(x);
         SUS.tickMono(x);
@@ -142,7 +208,8 @@ private:
         LEVEL.tickMono(x);
 
         x = outputGain * x;
-        downFilterMono(x);
+        if constexpr (Resampling)
+            lowpass.downMono(x);
     }
 
     // Calls f on each of the thirteen modules in member order.
