@@ -193,19 +193,20 @@ void BMAllstages::setDiode2Table(const float* table)
 
 void BMAllstages::processStereo(float* left, float* right, int numSamples)
 {
+    float* const channels[2] = {left, right};
     switch (factorForAppliedIndex())
     {
     case 1:
-        runStereo<1>(left, right, numSamples);
+        run<1, 2>(channels, numSamples);
         break;
     case 2:
-        runStereo<2>(left, right, numSamples);
+        run<2, 2>(channels, numSamples);
         break;
     case 4:
-        runStereo<4>(left, right, numSamples);
+        run<4, 2>(channels, numSamples);
         break;
     case 8:
-        runStereo<8>(left, right, numSamples);
+        run<8, 2>(channels, numSamples);
         break;
     default:
         break;
@@ -214,19 +215,20 @@ void BMAllstages::processStereo(float* left, float* right, int numSamples)
 
 void BMAllstages::processMono(float* samples, int numSamples)
 {
+    float* const channels[2] = {samples, samples};
     switch (factorForAppliedIndex())
     {
     case 1:
-        runMono<1>(samples, numSamples);
+        run<1, 1>(channels, numSamples);
         break;
     case 2:
-        runMono<2>(samples, numSamples);
+        run<2, 1>(channels, numSamples);
         break;
     case 4:
-        runMono<4>(samples, numSamples);
+        run<4, 1>(channels, numSamples);
         break;
     case 8:
-        runMono<8>(samples, numSamples);
+        run<8, 1>(channels, numSamples);
         break;
     default:
         break;

@@ -9,6 +9,8 @@
 #include "OpampLimiter.h"
 #include "OversamplingBase2.h"
 
+#include <algorithm>
+
 // The whole fuzz circuit: thirteen per-sample modules in a fixed order, run at the
 // oversampled rate between the up- and down-sampling low-passes. Each host sample is
 // zero-stuffed (scaled by the factor M so the level is kept), the chain runs M times and
@@ -80,136 +82,232 @@ public:
     }
 
 private:
+    using Frame = double[2];
+
     // 1, 2, 4 or 8 for the applied factor index, 0 for an index outside 0..3.
     int factorForAppliedIndex() const noexcept
     {
         return appliedIndex >= 0 && appliedIndex <= 3 ? 1 << appliedIndex : 0;
     }
 
-    // One host sample through the circuit at M times the rate: the sample scaled by M, then
-    // M - 1 zeros; only the output of the first pass is kept. The values live in locals so
-    // that the compiler can keep them in registers across the thirteen modules.
+    // A run of host samples through the circuit at M times the rate: each sample scaled by
+    // M and followed by M - 1 zeros, and only the first of every M outputs kept.
+    //
+    // The samples go through in pieces of at most maxFrames oversampled frames, and each
+    // piece through the circuit a few modules at a time rather than one frame at a time.
+    // Every module still sees its frames in order, so the results are the same, but the
+    // processor can overlap the work of many frames instead of waiting for each frame to
+    // cross all thirteen modules. The resampling filters, whose recursions are the longest,
+    // are interleaved: the up-sampling filter of one piece runs in the same loop as the
+    // down-sampling filter of the piece before.
+    template <int M, int Channels>
+    void run(float* const* channels, int numSamples) noexcept
+    {
+        constexpr int hostPiece = maxFrames / M;
+        int waiting = 0; // host samples of the previous piece still to be down-sampled
+        float* waitingOutput[2] = {nullptr, nullptr};
+        Frame* previous = work[1];
+        for (int offset = 0; offset < numSamples; offset += hostPiece)
+        {
+            Frame* const current = previous == work[0] ? work[1] : work[0];
+            const int length = std::min(hostPiece, numSamples - offset);
+            for (int n = 0; n < length; ++n)
+            {
+                for (int c = 0; c < Channels; ++c)
+                {
+                    current[n * M][c] = static_cast<double>(channels[c][offset + n]) * static_cast<double>(M);
+                    for (int k = 1; k < M; ++k)
+                        current[n * M + k][c] = 0.0;
+                }
+            }
+
+            if constexpr (M == 1)
+            {
+                runStages<Channels>(current, length);
+                store<1, Channels>(current, channels, offset, length);
+            }
+            else
+            {
+                resample<Channels>(current, length * M, previous, waiting * M);
+                if (waiting > 0)
+                    store<M, Channels>(previous, waitingOutput, 0, waiting);
+                runStages<Channels>(current, length * M);
+                waiting = length;
+                for (int c = 0; c < Channels; ++c)
+                    waitingOutput[c] = channels[c] + offset;
+                previous = current;
+            }
+        }
+        if constexpr (M != 1)
+        {
+            if (waiting > 0)
+            {
+                resample<Channels>(previous, 0, previous, waiting * M);
+                store<M, Channels>(previous, waitingOutput, 0, waiting);
+            }
+        }
+    }
+
     template <int M>
     void hostSampleStereo(double& left, double& right) noexcept
     {
-        double l = left * static_cast<double>(M);
-        double r = right * static_cast<double>(M);
-        tickStereo<M != 1>(l, r);
-        left = l;
-        right = r;
+        Frame* const frames = work[0];
+        frames[0][0] = left * static_cast<double>(M);
+        frames[0][1] = right * static_cast<double>(M);
         for (int k = 1; k < M; ++k)
+            frames[k][0] = frames[k][1] = 0.0;
+        if constexpr (M != 1)
+            resample<2>(frames, M, frames, 0);
+        runStages<2>(frames, M);
+        if constexpr (M != 1)
+            resample<2>(frames, 0, frames, M);
+        left = frames[0][0];
+        right = frames[0][1];
+    }
+
+    template <int M, int Channels>
+    static void store(const Frame* frames, float* const* channels, int offset, int length) noexcept
+    {
+        for (int n = 0; n < length; ++n)
+            for (int c = 0; c < Channels; ++c)
+                channels[c][offset + n] = static_cast<float>(frames[n * M][c]);
+    }
+
+    // Up-samples `up` frames and down-samples `down` frames, in one loop while both last.
+    template <int Channels>
+    void resample(Frame* upFrames, int up, Frame* downFrames, int down) noexcept
+    {
+        const int both = std::min(up, down);
+        for (int j = 0; j < both; ++j)
         {
-            double zeroLeft = 0.0;
-            double zeroRight = 0.0;
-            tickStereo<true>(zeroLeft, zeroRight);
+            filterUp<Channels>(upFrames[j]);
+            filterDown<Channels>(downFrames[j]);
         }
+        for (int j = both; j < up; ++j)
+            filterUp<Channels>(upFrames[j]);
+        for (int j = both; j < down; ++j)
+            filterDown<Channels>(downFrames[j]);
     }
 
-    template <int M>
-    void hostSampleMono(double& x) noexcept
+    template <int Channels>
+    void filterUp(Frame& x) noexcept
     {
-        double v = x * static_cast<double>(M);
-        tickMono<M != 1>(v);
-        x = v;
-        for (int k = 1; k < M; ++k)
+        if constexpr (Channels == 2)
+            lowpass.upStereo(x[0], x[1]);
+        else
+            lowpass.upMono(x[0]);
+    }
+
+    template <int Channels>
+    void filterDown(Frame& x) noexcept
+    {
+        if constexpr (Channels == 2)
+            lowpass.downStereo(x[0], x[1]);
+        else
+            lowpass.downMono(x[0]);
+    }
+
+    template <int Channels, typename Module>
+    static void tick(Module& module, Frame& x) noexcept
+    {
+        if constexpr (Channels == 2)
+            module.tickStereo(x[0], x[1]);
+        else
+            module.tickMono(x[0]);
+    }
+
+    template <int Channels>
+    static void shape(OpampLimiter& limiter, Frame& x) noexcept
+    {
+        if constexpr (Channels == 2)
+            limiter.processStereoInline(x[0], x[1]);
+        else
+            limiter.processMonoInline(x[0]);
+    }
+
+    template <int Channels>
+    static void shape(const Diode1TableReader& diode, Frame& x) noexcept
+    {
+        if constexpr (Channels == 2)
+            diode.processStereoInline(x[0], x[1]);
+        else
+            diode.processMonoInline(x[0]);
+    }
+
+    // Mono frames use the first place only.
+    template <int Channels>
+    static void copy(Frame& to, const Frame& from) noexcept
+    {
+        for (int c = 0; c < Channels; ++c)
+            to[c] = from[c];
+    }
+
+    // The thirteen modules in three loops of a few modules each. The filters run as local
+    // copies written back afterwards, so that their state stays in registers through a loop
+    // instead of going through memory on every frame. Each clipping stage keeps a limited
+    // copy of its input on a bypass branch, added back at a tenth of its level.
+    template <int Channels>
+    void runStages(Frame* frames, int count) noexcept
+    {
+        const auto clip =
+            [](auto& transistor, OpampLimiter& limiter, const Diode1TableReader& diode, Frame& x)
         {
-            double zero = 0.0;
-            tickMono<true>(zero);
-        }
-    }
-
-    template <int M>
-    void runStereo(float* left, float* right, int numSamples) noexcept
-    {
-        for (int n = 0; n < numSamples; ++n)
+            Frame bypass;
+            copy<Channels>(bypass, x);
+            tick<Channels>(transistor, x);
+            shape<Channels>(limiter, bypass);
+            shape<Channels>(diode, x);
+            for (int c = 0; c < Channels; ++c)
+                x[c] = x[c] + bypassBranchGain * bypass[c];
+        };
         {
-            double l = static_cast<double>(left[n]);
-            double r = static_cast<double>(right[n]);
-            hostSampleStereo<M>(l, r);
-            left[n] = static_cast<float>(l);
-            right[n] = static_cast<float>(r);
+            BMTransistorReplacedStage tr1 = TR1;
+            BMSustainStage sus = SUS;
+            BMTransistorReplacedStage tr2 = TR2;
+            for (int j = 0; j < count; ++j)
+            {
+                Frame x;
+                copy<Channels>(x, frames[j]);
+                tick<Channels>(tr1, x);
+                shape<Channels>(OL1, x);
+                tick<Channels>(sus, x);
+                clip(tr2, OL2, DIODE1, x);
+                copy<Channels>(frames[j], x);
+            }
+            TR1 = tr1;
+            SUS = sus;
+            TR2 = tr2;
         }
-    }
-
-    template <int M>
-    void runMono(float* samples, int numSamples) noexcept
-    {
-        for (int n = 0; n < numSamples; ++n)
         {
-            double x = static_cast<double>(samples[n]);
-            hostSampleMono<M>(x);
-            samples[n] = static_cast<float>(x);
+            BMTransistorReplacedStage tr3 = TR3;
+            BMToneStage toneStage = TONE;
+            for (int j = 0; j < count; ++j)
+            {
+                Frame x;
+                copy<Channels>(x, frames[j]);
+                clip(tr3, OL3, DIODE2, x);
+                tick<Channels>(toneStage, x);
+                copy<Channels>(frames[j], x);
+            }
+            TR3 = tr3;
+            TONE = toneStage;
         }
-    }
-
-    // One oversampled sample through the circuit. Each clipping stage keeps a limited copy
-    // of its input on a bypass branch that is added back at a tenth of its level. The
-    // resampling filters run only when oversampling (at 1x they pass samples unchanged).
-    template <bool Resampling>
-    void tickStereo(double& left, double& right) noexcept
-    {
-        if constexpr (Resampling)
-            lowpass.upStereo(left, right);
-        TR1.tickStereo(left, right);
-        OL1.processStereoInline(left, right);
-        SUS.tickStereo(left, right);
-
-        double bypassLeft = left;
-        double bypassRight = right;
-        TR2.tickStereo(left, right);
-        OL2.processStereoInline(bypassLeft, bypassRight);
-        DIODE1.processStereoInline(left, right);
-        left = left + bypassBranchGain * bypassLeft;
-        right = right + bypassBranchGain * bypassRight;
-
-        bypassLeft = left;
-        bypassRight = right;
-        TR3.tickStereo(left, right);
-        OL3.processStereoInline(bypassLeft, bypassRight);
-        DIODE2.processStereoInline(left, right);
-        left = left + bypassBranchGain * bypassLeft;
-        right = right + bypassBranchGain * bypassRight;
-
-        TONE.tickStereo(left, right);
-        TR4.tickStereo(left, right);
-        OL4.processStereoInline(left, right);
-        LEVEL.tickStereo(left, right);
-
-        left = outputGain * left;
-        right = outputGain * right;
-        if constexpr (Resampling)
-            lowpass.downStereo(left, right);
-    }
-
-    template <bool Resampling>
-    void tickMono(double& x) noexcept
-    {
-        if constexpr (Resampling)
-            lowpass.upMono(x);
-        TR1.tickMono(x);
-        OL1.processMonoInline(x);
-        SUS.tickMono(x);
-
-        double bypass = x;
-        TR2.tickMono(x);
-        OL2.processMonoInline(bypass);
-        DIODE1.processMonoInline(x);
-        x = x + bypassBranchGain * bypass;
-
-        bypass = x;
-        TR3.tickMono(x);
-        OL3.processMonoInline(bypass);
-        DIODE2.processMonoInline(x);
-        x = x + bypassBranchGain * bypass;
-
-        TONE.tickMono(x);
-        TR4.tickMono(x);
-        OL4.processMonoInline(x);
-        LEVEL.tickMono(x);
-
-        x = outputGain * x;
-        if constexpr (Resampling)
-            lowpass.downMono(x);
+        {
+            BMTransistorReplacedStage tr4 = TR4;
+            BMLevelStage levelStage = LEVEL;
+            for (int j = 0; j < count; ++j)
+            {
+                Frame x;
+                copy<Channels>(x, frames[j]);
+                tick<Channels>(tr4, x);
+                shape<Channels>(OL4, x);
+                tick<Channels>(levelStage, x);
+                for (int c = 0; c < Channels; ++c)
+                    frames[j][c] = outputGain * x[c];
+            }
+            TR4 = tr4;
+            LEVEL = levelStage;
+        }
     }
 
     // Calls f on each of the thirteen modules in member order.
@@ -252,4 +350,9 @@ private:
     BMTransistorReplacedStage TR4;
     OpampLimiter OL4;
     BMLevelStage LEVEL;
+
+    // Two pieces of oversampled frames, (left, right) each: one being up-sampled and run
+    // through the stages while the other is down-sampled.
+    static constexpr int maxFrames = 512;
+    alignas(16) Frame work[2][maxFrames];
 };
