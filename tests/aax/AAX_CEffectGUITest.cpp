@@ -46,6 +46,15 @@ protected:
         view = aaxtest::makeFake<aaxhost::FakeViewContainer>();
     }
 
+    void TearDown() override
+    {
+        // The GUI's view-container proxy detaches its references instead of releasing them; the
+        // host owns the container and takes them back when its window goes.
+        gui.release();
+        while (view->refCount() > 1)
+            view->Release();
+    }
+
     HostSide host;
     Held<TestEffect> effect{new TestEffect()};
     Held<RecordingGUI> gui{new RecordingGUI()};

@@ -317,6 +317,10 @@ AAX_Result PluginInstance::closeEditor()
     if (result == AAX_SUCCESS)
         result = uninitialised;
     mEditor.reset();
+    // The plug-in's view-container proxy detaches its references instead of releasing them; the
+    // host owns the window and ends it here whatever count the plug-in left on it.
+    while (mViewContainer->refCount() > 1)
+        mViewContainer->Release();
     mViewContainer.reset();
     return result;
 }
