@@ -110,6 +110,24 @@ Complex measure(const float* samples, int length, double f, double rate)
     return 2.0 * sum / static_cast<double>(length);
 }
 
+// Response of the resampling low-pass of a factor at the normalised frequency f / rate.
+Complex lowpassResponse(int factorIndex, double normalised)
+{
+    if (factorIndex == 0)
+        return 1.0;
+    OversamplingLowpass lowpass;
+    lowpass.loadCoefficients(factorIndex);
+    const Complex z = std::exp(Complex(0.0, -2.0 * pi * normalised));
+    Complex numerator = 0.0;
+    Complex denominator = 0.0;
+    for (int k = 0; k <= OversamplingLowpass::order; ++k)
+    {
+        numerator += lowpass.numerator(k) * std::pow(z, k);
+        denominator += lowpass.denominator(k) * std::pow(z, k);
+    }
+    return numerator / denominator;
+}
+
 // Largest output a filter can give for inputs of magnitude 1: the sum of |h|.
 double downFilterGainBound(float rate, int factorIndex)
 {
@@ -133,7 +151,8 @@ double downFilterGainBound(float rate, int factorIndex)
 // product of the analog prototypes taken at the frequency the bilinear transform maps
 // 1 kHz to at the oversampled rate. This catches a wrong component value or stage, a
 // missing bypass branch or output gain, a stage left at the host rate, a missing gain of
-// M on the zero-stuffed input, and a chain that does not run M times per host sample.
+// M on the zero-stuffed input, a chain that does not run M times per host sample, and an
+// output kept from the wrong place in each group of M.
 TEST(BMAllstages, SmallSignalGainMatchesTheAnalogCircuitAtEveryFactor)
 {
     // The circuit-variant table, row by row.
@@ -180,16 +199,11 @@ TEST(BMAllstages, SmallSignalGainMatchesTheAnalogCircuitAtEveryFactor)
             const double warped = oversampledRate / pi * std::tan(pi * f / oversampledRate);
             const Complex expected = chainResponse(v, controls, Complex(0.0, 2.0 * pi * warped));
 
-            if (factorIndex == 0)
-            {
-                // No resampling filters: amplitude and phase are the circuit's alone.
-                EXPECT_LT(std::abs(gain / expected - 1.0), 5e-5) << gain << " vs " << expected;
-            }
-            else
-            {
-                // At 1 kHz the resampling pair changes the level by less than 1e-4 but shifts the phase.
-                EXPECT_NEAR(std::abs(gain) / std::abs(expected), 1.0, 3e-4) << gain << " vs " << expected;
-            }
+            // Zero-stuffing, the up- and down-sampling low-pass (the same filter twice) and
+            // keeping the first of every M outputs leave the low-pass response squared;
+            // keeping any other output would advance the phase by a fraction of a sample.
+            const Complex resampling = std::pow(lowpassResponse(factorIndex, f / oversampledRate), 2.0);
+            EXPECT_LT(std::abs(gain / (expected * resampling) - 1.0), 5e-5) << gain << " vs " << expected;
             EXPECT_TRUE(sameBits(left, right));
         }
     }
