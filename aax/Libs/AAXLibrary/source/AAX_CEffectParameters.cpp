@@ -245,28 +245,28 @@ AAX_Result AAX_CEffectParameters::GetParameterNameOfLength(AAX_CParamID iParamet
     const size_t textLength = std::min(std::strlen(fullName), kNameOfLengthBufferSize - 1);
     std::memcpy(text, fullName, textLength);
 
-    std::vector<std::string_view> pieces;
+    std::vector<std::string_view> lines;
     const std::string_view whole(text, textLength);
     for (size_t start = 0; start < whole.size();)
     {
         const size_t end = std::min(whole.find('\n', start), whole.size());
-        pieces.push_back(whole.substr(start, end - start));
+        lines.push_back(whole.substr(start, end - start));
         start = end + 1;
     }
 
     size_t bestLength = 0;
     bool chosen = false;
-    for (const std::string_view piece : pieces)
+    for (const std::string_view line : lines)
     {
-        if (piece.size() > bestLength && static_cast<int64_t>(piece.size()) <= iNameLength)
+        if (line.size() > bestLength && static_cast<int64_t>(line.size()) <= iNameLength)
         {
-            bestLength = piece.size();
+            bestLength = line.size();
             chosen = true;
-            oName->Set(std::string(piece).c_str());
+            oName->Set(std::string(line).c_str());
         }
     }
 
-    if (!chosen && !pieces.empty())
+    if (!chosen && !lines.empty())
     {
         if (iNameLength <= 0)
             oName->Set("");
