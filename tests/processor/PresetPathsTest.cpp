@@ -1,0 +1,84 @@
+#include "PresetPaths.h"
+#include "SharedConstantsProduct.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The test runner gives every test program a fresh temporary HOME; the product resolved its
+// folders from it when it loaded.
+juce::File home()
+{
+    return juce::File("~");
+}
+
+juce::File settingsFileLocation()
+{
+    return home().getChildFile(".config/TrivaneSkyBiscuit/TrivaneSkyBiscuit.settings");
+}
+} // namespace
+
+TEST(PresetPaths, RunUnderATemporaryHome)
+{
+    EXPECT_TRUE(home().getFileName().startsWith("tsb-test-home")) << home().getFullPathName();
+}
+
+TEST(PresetPaths, PresetFolderAndInitFileLieInTheDocumentsFolder)
+{
+    const auto expected = home().getChildFile("Documents/Velnor/Presets/TrivaneSkyBiscuit");
+    EXPECT_EQ(getPresetFolder(true), expected);
+    EXPECT_EQ(getPresetFolder(false), expected);
+
+    const auto init = getInitPresetFile(presetFileExtension, false);
+    EXPECT_EQ(init, expected.getChildFile("Init.vtsbp"));
+    EXPECT_FALSE(init.exists());
+    EXPECT_EQ(getInitPresetFile("xyz", true), expected.getChildFile("Init.xyz"));
+}
+
+TEST(PresetPaths, SettingsFileIsWrittenOnceAndNeverOverwritten)
+{
+    const auto expectedFile = settingsFileLocation();
+    expectedFile.getParentDirectory().deleteRecursively();
+
+    juce::ValueTree first("SETTINGS");
+    first.setProperty("defaultWidth", 530, nullptr);
+    first.appendChild(juce::ValueTree("CHILD").setProperty("a", "b", nullptr), nullptr);
+
+    juce::File settingsFile;
+    createSettingsFileIfMissing(first, settingsFile);
+    EXPECT_EQ(settingsFile, expectedFile);
+    ASSERT_TRUE(settingsFile.existsAsFile());
+
+    const auto written = juce::parseXML(settingsFile);
+    ASSERT_NE(written, nullptr);
+    EXPECT_TRUE(written->hasTagName("SETTINGS"));
+    EXPECT_EQ(written->getIntAttribute("defaultWidth"), 530);
+    ASSERT_NE(written->getChildByName("CHILD"), nullptr);
+    EXPECT_EQ(written->getChildByName("CHILD")->getStringAttribute("a"), "b");
+
+    const auto firstText = settingsFile.loadFileAsString();
+    juce::ValueTree second("OTHER");
+    second.setProperty("defaultWidth", 999, nullptr);
+    juce::File again;
+    createSettingsFileIfMissing(second, again);
+    EXPECT_EQ(again, expectedFile);
+    EXPECT_EQ(settingsFile.loadFileAsString(), firstText);
+
+    expectedFile.getParentDirectory().deleteRecursively();
+}
+
+TEST(PresetPaths, AnUncreatableSettingsFolderLeavesNoFileBehind)
+{
+    const auto folder = settingsFileLocation().getParentDirectory();
+    folder.deleteRecursively();
+    ASSERT_TRUE(folder.getParentDirectory().createDirectory());
+    ASSERT_TRUE(folder.replaceWithText("a file where the folder should be"));
+
+    juce::File settingsFile;
+    createSettingsFileIfMissing(juce::ValueTree("SETTINGS"), settingsFile);
+    EXPECT_EQ(settingsFile, settingsFileLocation());
+    EXPECT_FALSE(settingsFile.exists());
+    EXPECT_TRUE(folder.existsAsFile());
+
+    folder.deleteFile();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "TrivaneSkyBiscuitAudioProcessor.h"
+
+#include <gtest/gtest.h>
+#include <juce_events/juce_events.h>
+
+#include <memory>
+
+// A processor as a host creates it, with the framework's message thread in place (the
+// model's timer needs one).
+class ProcessorTest : public ::testing::Test
+{
+protected:
+    juce::ScopedJuceInitialiser_GUI juce;
+    std::unique_ptr<TrivaneSkyBiscuitAudioProcessor> processor = makeProcessor();
+
+    static std::unique_ptr<TrivaneSkyBiscuitAudioProcessor> makeProcessor()
+    {
+        std::unique_ptr<juce::AudioProcessor> created(createPluginFilter());
+        auto* concrete = dynamic_cast<TrivaneSkyBiscuitAudioProcessor*>(created.get());
+
+        if (concrete == nullptr)
+            return nullptr;
+
+        created.release();
+        return std::unique_ptr<TrivaneSkyBiscuitAudioProcessor>(concrete);
+    }
+
+    // Sets a parameter the way a host's automation does.
+    static void hostSets(TrivaneSkyBiscuitAudioProcessor& p, int index, float value)
+    {
+        p.getParameters()[index]->setValueNotifyingHost(value);
+    }
+
+    static float liveValue(const TrivaneSkyBiscuitAudioProcessor& p, int index)
+    {
+        return p.getParameters()[index]->getValue();
+    }
+};
+
+// Parameter indices, in the order the host sees them.
+namespace ParameterIndex
+{
+constexpr int onBypass = 0;
+constexpr int inputVol = 1;
+constexpr int type = 2;
+constexpr int sustain = 3;
+constexpr int tone = 4;
+constexpr int level = 5;
+constexpr int dryWet = 6;
+constexpr int oversampling = 7;
+} // namespace ParameterIndex
