@@ -1,0 +1,21 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_core/juce_core.h>
+
+// WAV files in and out, through the framework's own WAV format classes.
+class AudioFileIO final
+{
+public:
+    AudioFileIO() = delete;
+
+    static constexpr double lowestSampleRate = 8000.0;
+    static constexpr double highestSampleRate = 384000.0;
+
+    // Reads a mono or stereo WAV file whose rate the plug-in can run at.
+    static juce::Result readWav(const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate);
+
+    // Writes 32-bit float samples; the file is complete or not written at all.
+    static juce::Result writeWav(const juce::File& file, const juce::AudioBuffer<float>& audio,
+                                 double sampleRate);
+};

@@ -1,0 +1,149 @@
+#include "PluginSession.h"
+
+#include "PatchXml.h"
+#include "SafeFileWriter.h"
+#include "TrivaneSkyBiscuitAudioProcessor.h"
+
+namespace
+{
+juce::String quoted(const juce::File& file)
+{
+    return "'" + file.getFullPathName() + "'";
+}
+} // namespace
+
+PluginSession::PluginSession() : processor(createPluginFilter())
+{
+    patches = dynamic_cast<TrivaneSkyBiscuitAudioProcessor*>(processor.get());
+}
+
+PluginSession::~PluginSession() = default;
+
+juce::Result PluginSession::loadState(const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+
+    if (!file.existsAsFile() || !file.loadFileAsData(bytes))
+        return juce::Result::fail("cannot read state file " + quoted(file));
+
+    const auto size = static_cast<int>(std::min<size_t>(bytes.getSize(), 0x7fffffff));
+    const auto xml = PatchXml::parseChunk(bytes.getData(), size);
+
+    if (xml == nullptr || !xml->hasTagName(PatchXml::rootTag))
+        return juce::Result::fail(quoted(file) + " is not a saved Trivane Sky Biscuit state");
+
+    processor->setStateInformation(bytes.getData(), size);
+    return juce::Result::ok();
+}
+
+juce::Result PluginSession::loadPreset(const juce::File& file)
+{
+    if (!file.existsAsFile())
+        return juce::Result::fail("preset file " + quoted(file) + " does not exist");
+
+    const auto xml = PatchXml::parseDocument(file.loadFileAsString());
+
+    if (xml == nullptr)
+        return juce::Result::fail(quoted(file) + " is not a complete XML document");
+
+    switch (patches->readPatchXml(xml.get(), true))
+    {
+    case TrivaneSkyBiscuitAudioProcessor::presetApplied:
+    case TrivaneSkyBiscuitAudioProcessor::presetFromNewerVersion:
+        break;
+    case TrivaneSkyBiscuitAudioProcessor::presetOfAnotherProduct:
+        return juce::Result::fail(quoted(file) + " is a preset of another product");
+    default:
+        return juce::Result::fail(quoted(file) + " is not a preset file");
+    }
+
+    // As the editor does: the loaded file becomes the active channel's preset.
+    auto& program = patches->programs[static_cast<size_t>(patches->getCurrentProgram())];
+    program.presetPath[program.activeChannel == 1 ? 1u : 0u] = file.getFullPathName();
+    return juce::Result::ok();
+}
+
+juce::AudioProcessorParameter* PluginSession::findParameter(const juce::String& name) const
+{
+    for (auto* parameter : processor->getParameters())
+        if (parameter->getName(1024) == name)
+            return parameter;
+
+    return nullptr;
+}
+
+juce::Result PluginSession::setParameter(const juce::String& name, float normalisedValue)
+{
+    auto* parameter = findParameter(name);
+
+    if (parameter == nullptr)
+    {
+        juce::StringArray names;
+
+        for (auto* p : processor->getParameters())
+            names.add(p->getName(1024));
+
+        return juce::Result::fail("unknown parameter '" + name + "' (known: " + names.joinIntoString(", ") +
+                                  ")");
+    }
+
+    parameter->beginChangeGesture();
+    parameter->setValueNotifyingHost(normalisedValue);
+    parameter->endChangeGesture();
+    return juce::Result::ok();
+}
+
+juce::String PluginSession::parameterText(const juce::String& name, float normalisedValue) const
+{
+    const auto* parameter = findParameter(name);
+    return parameter != nullptr ? parameter->getText(normalisedValue, 1024) : juce::String();
+}
+
+juce::Result PluginSession::saveState(const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    processor->getStateInformation(bytes);
+    return SafeFileWriter::writeBytes(file, bytes);
+}
+
+juce::Result PluginSession::savePreset(const juce::File& file)
+{
+    juce::XmlElement root(PatchXml::rootTag);
+    patches->writePatchXml(root, true);
+    return SafeFileWriter::write(file,
+                                 [&root](const juce::File& temporary) { return root.writeTo(temporary); });
+}
+
+juce::Result PluginSession::render(juce::AudioBuffer<float>& audio, double sampleRate)
+{
+    const int channels = audio.getNumChannels();
+    const auto set = channels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo();
+    juce::AudioProcessor::BusesLayout layout;
+    layout.inputBuses.add(set);
+    layout.outputBuses.add(set);
+
+    if ((channels != 1 && channels != 2) || !processor->setBusesLayout(layout))
+        return juce::Result::fail("the plug-in cannot process " + juce::String(channels) + " channels");
+
+    processor->setRateAndBufferSizeDetails(sampleRate, hostBlockSize);
+    processor->prepareToPlay(sampleRate, hostBlockSize);
+
+    juce::MidiBuffer midi;
+
+    for (int start = 0; start < audio.getNumSamples(); start += hostBlockSize)
+    {
+        const int length = std::min(hostBlockSize, audio.getNumSamples() - start);
+        juce::AudioBuffer<float> block(audio.getArrayOfWritePointers(), channels, start, length);
+
+        // What every plug-in wrapper does around the callback.
+        const juce::ScopedLock lock(processor->getCallbackLock());
+
+        if (processor->isSuspended())
+            block.clear();
+        else
+            processor->processBlock(block, midi);
+    }
+
+    processor->releaseResources();
+    return juce::Result::ok();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <utility>
+#include <vector>
+
+// The command line of the render tool. Parsing checks the form of every argument (a value
+// is a finite number from 0 to 1); whether a parameter name exists is for the plug-in to say.
+class RenderOptions final
+{
+public:
+    juce::File inputFile;
+    juce::File outputFile;
+    juce::File presetFile;
+    juce::File stateFile;
+    juce::File saveStateFile;
+    juce::File savePresetFile;
+    // Normalised values by parameter name, in the order given; a later one wins.
+    std::vector<std::pair<juce::String, float>> settings;
+    bool help = false;
+
+    // Without input, output or files to save, the tool renders its demo phrase.
+    bool isDemo() const;
+
+    // Relative paths are taken from the current working directory.
+    static juce::Result parse(const juce::StringArray& arguments, RenderOptions& options);
+
+    static juce::String usage();
+};
