@@ -7,6 +7,7 @@
 #include <juce_events/juce_events.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -201,6 +202,29 @@ TEST(ModuleChunks, DamagedChunksAreRefusedOrIgnoredAndLeaveParametersInRange)
     for (const auto& channel : moduletest::processThrough(*instance, signal, 512))
         for (const float sample : channel)
             ASSERT_TRUE(std::isfinite(sample));
+}
+
+TEST(ModuleChunks, ControlsChunkValuesNoParameterCanHoldLeaveTheParameterAlone)
+{
+    auto instance = createdInstance(1);
+    ASSERT_NE(instance, nullptr);
+    ASSERT_EQ(instance->automate("TSB_000200", 0.3), AAX_SUCCESS);
+    const double before = hostValue(*instance, "TSB_000200");
+
+    // Beyond float's range the narrowing itself would be undefined, so these must be refused
+    // before any conversion.
+    for (const double hostile : {1e300, -1e300, std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN()})
+    {
+        AAX_CChunkDataParser parser;
+        parser.AddDouble("TSB_000200", hostile);
+        const int32_t size = parser.GetChunkDataSize();
+        ASSERT_GT(size, 0);
+        auto chunk = PluginInstance::Chunk::make(kElck, static_cast<uint32_t>(size));
+        ASSERT_EQ(parser.GetChunkData(reinterpret_cast<AAX_SPlugInChunk*>(chunk.record.data())), 0);
+        EXPECT_EQ(instance->restoreChunk(chunk), AAX_SUCCESS) << hostile;
+        EXPECT_EQ(hostValue(*instance, "TSB_000200"), before) << hostile;
+    }
 }
 
 TEST(ModuleChunks, OutOfRangeAndUnknownParameterCallsGetTheirCodes)

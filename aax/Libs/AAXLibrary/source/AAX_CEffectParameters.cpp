@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -641,7 +642,9 @@ AAX_Result AAX_CEffectParameters::SetChunk(AAX_CTypeID iChunkID, const AAX_SPlug
         case ValueKind::floatValue:
         {
             double stored = 0.0;
-            if (mChunkParser.FindDouble(identifier, &stored) && std::isfinite(static_cast<float>(stored)))
+            // Checked in double: narrowing a value beyond float's range is itself undefined.
+            if (mChunkParser.FindDouble(identifier, &stored) && std::isfinite(stored) &&
+                std::fabs(stored) <= static_cast<double>(std::numeric_limits<float>::max()))
                 parameter->SetValueWithFloat(static_cast<float>(stored));
             break;
         }
