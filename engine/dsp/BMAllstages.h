@@ -9,7 +9,10 @@
 #include "OpampLimiter.h"
 #include "OversamplingBase2.h"
 
+#include "StereoSample.h"
+
 #include <algorithm>
+#include <type_traits>
 
 // The whole fuzz circuit: thirteen per-sample modules in a fixed order, run at the
 // oversampled rate between the up- and down-sampling low-passes. Each host sample is
@@ -207,39 +210,82 @@ private:
             lowpass.downMono(x[0]);
     }
 
-    template <int Channels, typename Module>
-    static void tick(Module& module, Frame& x) noexcept
+    // A frame as the stages see it: both channels as the lanes of one value, or the left
+    // channel alone.
+    template <int Channels>
+    using Sample = std::conditional_t<Channels == 2, StereoSample, double>;
+
+    template <int Channels>
+    static Sample<Channels> load(const Frame& frame) noexcept
     {
         if constexpr (Channels == 2)
-            module.tickStereo(x[0], x[1]);
+            return makeStereoSample(frame[0], frame[1]);
         else
-            module.tickMono(x[0]);
+            return frame[0];
     }
 
     template <int Channels>
-    static void shape(OpampLimiter& limiter, Frame& x) noexcept
+    static void storeFrame(Frame& frame, Sample<Channels> x) noexcept
     {
         if constexpr (Channels == 2)
-            limiter.processStereoInline(x[0], x[1]);
+        {
+            frame[0] = x[0];
+            frame[1] = x[1];
+        }
         else
-            limiter.processMonoInline(x[0]);
+            frame[0] = x;
     }
 
-    template <int Channels>
-    static void shape(const Diode1TableReader& diode, Frame& x) noexcept
+    template <typename Module>
+    __attribute__((always_inline)) static void tick(Module& module, StereoSample& x) noexcept
     {
-        if constexpr (Channels == 2)
-            diode.processStereoInline(x[0], x[1]);
-        else
-            diode.processMonoInline(x[0]);
+        module.tickStereo(x);
     }
 
-    // Mono frames use the first place only.
-    template <int Channels>
-    static void copy(Frame& to, const Frame& from) noexcept
+    template <typename Module>
+    __attribute__((always_inline)) static void tick(Module& module, double& x) noexcept
     {
-        for (int c = 0; c < Channels; ++c)
-            to[c] = from[c];
+        module.tickMono(x);
+    }
+
+    template <typename Shaper>
+    __attribute__((always_inline)) static void shape(Shaper& shaper, StereoSample& x) noexcept
+    {
+        shaper.processStereoInline(x);
+    }
+
+    template <typename Shaper>
+    __attribute__((always_inline)) static void shape(Shaper& shaper, double& x) noexcept
+    {
+        shaper.processMonoInline(x);
+    }
+
+    template <bool Steady, typename Module>
+    __attribute__((always_inline)) static void tickRamped(Module& module, StereoSample& x) noexcept
+    {
+        if constexpr (Steady)
+            module.tickSteadyStereo(x);
+        else
+            module.tickStereo(x);
+    }
+
+    template <bool Steady, typename Module>
+    __attribute__((always_inline)) static void tickRamped(Module& module, double& x) noexcept
+    {
+        if constexpr (Steady)
+            module.tickSteadyMono(x);
+        else
+            module.tickMono(x);
+    }
+
+    // Calls loop with std::true_type when the ramped stage is steady for the whole run.
+    template <typename Ramped, typename Loop>
+    static void withRampState(const Ramped& stage, Loop&& loop)
+    {
+        if (stage.isSteady())
+            loop(std::true_type{});
+        else
+            loop(std::false_type{});
     }
 
     // The thirteen modules in three loops of a few modules each. The filters run as local
@@ -249,65 +295,66 @@ private:
     template <int Channels>
     void runStages(Frame* frames, int count) noexcept
     {
-        const auto clip =
-            [](auto& transistor, OpampLimiter& limiter, const Diode1TableReader& diode, Frame& x)
+        using Value = Sample<Channels>;
+        const auto clip = [](auto& transistor, OpampLimiter& limiter, const Diode1TableReader& diode,
+                             Value& x) __attribute__((always_inline))
         {
-            Frame bypass;
-            copy<Channels>(bypass, x);
-            tick<Channels>(transistor, x);
-            shape<Channels>(limiter, bypass);
-            shape<Channels>(diode, x);
-            for (int c = 0; c < Channels; ++c)
-                x[c] = x[c] + bypassBranchGain * bypass[c];
+            Value bypass = x;
+            tick(transistor, x);
+            shape(limiter, bypass);
+            shape(diode, x);
+            x = x + bypassBranchGain * bypass;
         };
-        {
-            BMTransistorReplacedStage tr1 = TR1;
-            BMSustainStage sus = SUS;
-            BMTransistorReplacedStage tr2 = TR2;
-            for (int j = 0; j < count; ++j)
-            {
-                Frame x;
-                copy<Channels>(x, frames[j]);
-                tick<Channels>(tr1, x);
-                shape<Channels>(OL1, x);
-                tick<Channels>(sus, x);
-                clip(tr2, OL2, DIODE1, x);
-                copy<Channels>(frames[j], x);
-            }
-            TR1 = tr1;
-            SUS = sus;
-            TR2 = tr2;
-        }
-        {
-            BMTransistorReplacedStage tr3 = TR3;
-            BMToneStage toneStage = TONE;
-            for (int j = 0; j < count; ++j)
-            {
-                Frame x;
-                copy<Channels>(x, frames[j]);
-                clip(tr3, OL3, DIODE2, x);
-                tick<Channels>(toneStage, x);
-                copy<Channels>(frames[j], x);
-            }
-            TR3 = tr3;
-            TONE = toneStage;
-        }
-        {
-            BMTransistorReplacedStage tr4 = TR4;
-            BMLevelStage levelStage = LEVEL;
-            for (int j = 0; j < count; ++j)
-            {
-                Frame x;
-                copy<Channels>(x, frames[j]);
-                tick<Channels>(tr4, x);
-                shape<Channels>(OL4, x);
-                tick<Channels>(levelStage, x);
-                for (int c = 0; c < Channels; ++c)
-                    frames[j][c] = outputGain * x[c];
-            }
-            TR4 = tr4;
-            LEVEL = levelStage;
-        }
+        withRampState(SUS,
+                      [&](auto steady)
+                      {
+                          BMTransistorReplacedStage tr1 = TR1;
+                          BMSustainStage sus = SUS;
+                          BMTransistorReplacedStage tr2 = TR2;
+                          for (int j = 0; j < count; ++j)
+                          {
+                              Value x = load<Channels>(frames[j]);
+                              tick(tr1, x);
+                              shape(OL1, x);
+                              tickRamped<decltype(steady)::value>(sus, x);
+                              clip(tr2, OL2, DIODE1, x);
+                              storeFrame<Channels>(frames[j], x);
+                          }
+                          TR1 = tr1;
+                          SUS = sus;
+                          TR2 = tr2;
+                      });
+        withRampState(TONE,
+                      [&](auto steady)
+                      {
+                          BMTransistorReplacedStage tr3 = TR3;
+                          BMToneStage toneStage = TONE;
+                          for (int j = 0; j < count; ++j)
+                          {
+                              Value x = load<Channels>(frames[j]);
+                              clip(tr3, OL3, DIODE2, x);
+                              tickRamped<decltype(steady)::value>(toneStage, x);
+                              storeFrame<Channels>(frames[j], x);
+                          }
+                          TR3 = tr3;
+                          TONE = toneStage;
+                      });
+        withRampState(LEVEL,
+                      [&](auto steady)
+                      {
+                          BMTransistorReplacedStage tr4 = TR4;
+                          BMLevelStage levelStage = LEVEL;
+                          for (int j = 0; j < count; ++j)
+                          {
+                              Value x = load<Channels>(frames[j]);
+                              tick(tr4, x);
+                              shape(OL4, x);
+                              tickRamped<decltype(steady)::value>(levelStage, x);
+                              storeFrame<Channels>(frames[j], outputGain * x);
+                          }
+                          TR4 = tr4;
+                          LEVEL = levelStage;
+                      });
     }
 
     // Calls f on each of the thirteen modules in member order.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModuleBase.h"
+#include "StereoSample.h"
 
 #include <cmath>
 
@@ -27,7 +28,7 @@ public:
 
     double lookup(double x) const noexcept
     {
-        const double u = (static_cast<double>(offset) + x) * static_cast<double>(scale);
+        const double u = position(x);
         // Compared before converting to an integer, so that huge or non-finite inputs
         // never reach the conversion; NaN lands on the top entry.
         if (u < 1.0)
@@ -36,30 +37,70 @@ public:
             return static_cast<double>(table[lastIndex - 1]);
 
         const int i = static_cast<int>(u); // u >= 1, so truncation is floor
-        const double t = u - i + 1.0;
-        const double p0 = static_cast<double>(table[i - 1]);
-        const double p1 = static_cast<double>(table[i]);
-        const double p2 = static_cast<double>(table[i + 1]);
-        const double p3 = static_cast<double>(table[i + 2]);
-        const double t1 = t - 1.0;
-        const double t2 = t - 2.0;
-        const double t3 = t - 3.0;
-        const double y = -(t1 * t2 * t3) * sixth * p0 + t * t2 * t3 * 0.5 * p1 - t * t1 * t3 * 0.5 * p2 +
-                         t * t1 * t2 * sixth * p3;
-        return static_cast<double>(static_cast<float>(y));
+        return roundToFloat(interpolate(u - i + 1.0, node(i - 1), node(i), node(i + 1), node(i + 2)));
+    }
+
+    // Both lanes at once. A lane off the curve interpolates at a harmless position and then
+    // takes its end entry instead; when both are off, nothing is interpolated.
+    __attribute__((always_inline)) StereoSample lookup(StereoSample x) const noexcept
+    {
+        if (lastIndex < 3) // no interpolation interval, and maybe no entries to read
+            return makeStereoSample(lookup(x[0]), lookup(x[1]));
+
+        const StereoSample u = position(x);
+        const StereoSample one = broadcast(1.0);
+        const StereoSample belowCurve = lessThan(u, one);
+        // NaN is neither below nor on the curve, so it takes the top entry.
+        const StereoSample onCurve =
+            maskAnd(lessOrEqual(one, u), lessThan(u, broadcast(static_cast<double>(lastIndex - 1))));
+        const StereoSample ends = select(belowCurve, broadcast(node(0)), broadcast(node(lastIndex - 1)));
+        if (!anyLane(onCurve))
+            return ends;
+
+        const StereoSample v = select(onCurve, u, one);
+        const int i0 = static_cast<int>(v[0]);
+        const int i1 = static_cast<int>(v[1]);
+        const auto pair = [this, i0, i1](int k) { return makeStereoSample(node(i0 + k), node(i1 + k)); };
+        const StereoSample t = v - makeStereoSample(i0, i1) + one;
+        const StereoSample inside = roundToFloat(interpolate(t, pair(-1), pair(0), pair(1), pair(2)));
+        return select(onCurve, inside, ends);
     }
 
     void processMonoInline(double& sample) const noexcept { sample = lookup(sample); }
+    __attribute__((always_inline)) void processStereoInline(StereoSample& x) const noexcept { x = lookup(x); }
     void processStereoInline(double& left, double& right) const noexcept
     {
-        left = lookup(left);
-        right = lookup(right);
+        StereoSample x = makeStereoSample(left, right);
+        processStereoInline(x);
+        left = x[0];
+        right = x[1];
     }
 
     int getTableSize() const noexcept { return tableSize; }
 
 private:
     static constexpr double sixth = 0.1666666666666667;
+
+    template <typename T>
+    T position(T x) const noexcept
+    {
+        return (static_cast<double>(offset) + x) * static_cast<double>(scale);
+    }
+
+    double node(int i) const noexcept { return static_cast<double>(table[i]); }
+
+    // Lagrange through p0..p3 at nodes 0..3, evaluated at t.
+    template <typename T>
+    static T interpolate(T t, T p0, T p1, T p2, T p3) noexcept
+    {
+        const T t1 = t - splat<T>(1.0);
+        const T t2 = t - splat<T>(2.0);
+        const T t3 = t - splat<T>(3.0);
+        const T half = splat<T>(0.5);
+        const T oneSixth = splat<T>(sixth);
+        return -(t1 * t2 * t3) * oneSixth * p0 + t * t2 * t3 * half * p1 - t * t1 * t3 * half * p2 +
+               t * t1 * t2 * oneSixth * p3;
+    }
 
     int tableSize = 0;
     int lastIndex = -1;

@@ -3,22 +3,29 @@
 #include <array>
 #include <cstddef>
 
+template <std::size_t Order>
+struct DirectFormOneCoefficients
+{
+    std::array<double, Order + 1> b{};
+    std::array<double, Order> a{};
+};
+
 // One channel of a Direct Form I recursion of order 1 or 2 with its history, shared by every
 // filter of the bilinear family. The recursion stores (y - 1e-20) + 1e-20 instead of y: the
 // round trip through 1e-20 rounds anything below about 7.5e-37 to an exact zero, which keeps
 // decaying tails out of the subnormal range without touching the floating-point mode.
-template <std::size_t Order>
+//
+// Sample is double for one channel, or a vector of lanes (StereoSample) for channels that
+// run side by side: the recursion is the same expression either way.
+template <std::size_t Order, typename Sample = double>
 class DirectFormOne final
 {
     static_assert(Order == 1 || Order == 2, "the family has first- and second-order sections only");
 
 public:
-    // a[k - 1] holds a_k (a_0 is normalised to 1 and never used); b[k] holds b_k.
-    struct Coefficients
-    {
-        std::array<double, Order + 1> b{};
-        std::array<double, Order> a{};
-    };
+    // a[k - 1] holds a_k (a_0 is normalised to 1 and never used); b[k] holds b_k. The same
+    // type for every Sample, as one coefficient set drives all lanes.
+    using Coefficients = DirectFormOneCoefficients<Order>;
 
     static constexpr double denormalGuard = 1e-20;
 
@@ -29,21 +36,39 @@ public:
     }
 
     // Output and stored value are the same guarded value.
-    double processGuarded(const Coefficients& c, double input) noexcept
+    Sample processGuarded(const Coefficients& c, Sample input) noexcept
     {
         return processShifted(c, input) + denormalGuard;
     }
 
-    // Outputs y - 1e-20 and stores (y - 1e-20) + 1e-20 for the recursion.
-    double processShifted(const Coefficients& c, double input) noexcept
+    // One lane of a multi-lane section by itself; the other lanes keep their history.
+    double processGuardedLane(const Coefficients& c, int lane, double input) noexcept
     {
-        double y = c.b[0] * input;
+        DirectFormOne<Order> single;
+        for (std::size_t k = 0; k < Order; ++k)
+        {
+            single.pastInputs[k] = pastInputs[k][lane];
+            single.pastOutputs[k] = pastOutputs[k][lane];
+        }
+        const double output = single.processGuarded(c, input);
+        for (std::size_t k = 0; k < Order; ++k)
+        {
+            pastInputs[k][lane] = single.pastInputs[k];
+            pastOutputs[k][lane] = single.pastOutputs[k];
+        }
+        return output;
+    }
+
+    // Outputs y - 1e-20 and stores (y - 1e-20) + 1e-20 for the recursion.
+    Sample processShifted(const Coefficients& c, Sample input) noexcept
+    {
+        Sample y = c.b[0] * input;
         for (std::size_t k = 0; k < Order; ++k)
             y += c.b[k + 1] * pastInputs[k];
         for (std::size_t k = 0; k < Order; ++k)
             y -= c.a[k] * pastOutputs[k];
 
-        const double shifted = y - denormalGuard;
+        const Sample shifted = y - denormalGuard;
         for (std::size_t k = Order - 1; k > 0; --k)
         {
             pastInputs[k] = pastInputs[k - 1];
@@ -55,9 +80,12 @@ public:
     }
 
     // The value the last step stored as y1.
-    double lastStored() const noexcept { return pastOutputs[0]; }
+    Sample lastStored() const noexcept { return pastOutputs[0]; }
 
 private:
-    std::array<double, Order> pastInputs{};
-    std::array<double, Order> pastOutputs{};
+    template <std::size_t, typename>
+    friend class DirectFormOne;
+
+    std::array<Sample, Order> pastInputs{};
+    std::array<Sample, Order> pastOutputs{};
 };

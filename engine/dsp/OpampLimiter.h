@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModuleBase.h"
+#include "StereoSample.h"
 
 #include <cmath>
 
@@ -17,6 +18,7 @@ public:
     static constexpr double kneeStartDb = 12.36905353;
     static constexpr double dbPerNeper = 8.685889638065037;
     static constexpr double nepersPerDb = 0.11512925464970228;
+    static constexpr double largestFinite = 1.7976931348623157e308;
 
     void processStereo(double& left, double& right) override { processStereoInline(left, right); }
     void processMono(double& sample) override { processMonoInline(sample); }
@@ -24,24 +26,49 @@ public:
     static double limit(double x) noexcept
     {
         const double magnitude = std::fabs(x);
-        double gain = 1.0;
         if (magnitude <= kneeStart)
-            gain = 1.0;
-        else if (magnitude >= kneeEnd)
-            gain = ceiling / magnitude;
-        else
-        {
-            const double level = std::log(magnitude) * dbPerNeper;
-            const double half = (level - kneeStartDb) * 0.5;
-            gain = std::exp((kneeStartDb - level) * half * nepersPerDb);
-        }
-        return static_cast<double>(static_cast<float>(x * gain));
+            return roundToFloat(x);
+        if (magnitude >= kneeEnd)
+            return ceilingFor(x);
+        const double level = std::log(magnitude) * dbPerNeper;
+        const double half = (level - kneeStartDb) * 0.5;
+        const double gain = std::exp((kneeStartDb - level) * half * nepersPerDb);
+        return roundToFloat(x * gain);
+    }
+
+    // Both lanes without branching while each is below the knee or finite above it. Then
+    // the output is x clamped to +-float(4.4), rounded: below the knee the clamp leaves x
+    // alone, and above it the clamp gives exactly the ceiling's output.
+    __attribute__((always_inline)) static StereoSample limit(StereoSample x) noexcept
+    {
+        const StereoSample magnitude = absolute(x);
+        const StereoSample below = lessOrEqual(magnitude, broadcast(kneeStart));
+        const StereoSample above = maskAnd(lessOrEqual(broadcast(kneeEnd), magnitude),
+                                           lessOrEqual(magnitude, broadcast(largestFinite)));
+        if (__builtin_expect(!bothLanes(maskOr(below, above)), 0))
+            return makeStereoSample(limit(x[0]), limit(x[1]));
+        const double bound = roundToFloat(ceiling);
+        return roundToFloat(minimum(maximum(x, broadcast(-bound)), broadcast(bound)));
     }
 
     void processMonoInline(double& sample) noexcept { sample = limit(sample); }
+    __attribute__((always_inline)) void processStereoInline(StereoSample& x) noexcept { x = limit(x); }
     void processStereoInline(double& left, double& right) noexcept
     {
-        left = limit(left);
-        right = limit(right);
+        StereoSample x = makeStereoSample(left, right);
+        processStereoInline(x);
+        left = x[0];
+        right = x[1];
+    }
+
+private:
+    // The rounded output of a ceiling gain of 4.4 / |x|: x * (4.4 / |x|) lies within two
+    // double roundings of +-4.4, far closer than the float rounding boundaries around it, so
+    // it always rounds to +-float(4.4) and the division can be skipped. Adding x - x (zero
+    // for finite x) keeps an infinite input turning into NaN as the division did.
+    template <typename T>
+    static T ceilingFor(T x) noexcept
+    {
+        return copySign(roundToFloat(ceiling), x) + (x - x);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "RateBands.h"
 #include "SZBase.h"
+#include "StereoSample.h"
 
 #include <cstdint>
 
@@ -13,7 +14,8 @@ template <std::size_t Order>
 class SZRampedBase : public SZBase
 {
 public:
-    using Section = DirectFormOne<Order>;
+    // Left and right run as the two lanes of one section.
+    using Section = DirectFormOne<Order, StereoSample>;
     using Coefficients = typename Section::Coefficients;
 
     SZRampedBase()
@@ -29,11 +31,7 @@ public:
         setRampLength(RateBands::rampLength(rate));
     }
 
-    void clear() final
-    {
-        left.clear();
-        right.clear();
-    }
+    void clear() final { channels.clear(); }
 
     void initialise() final
     {
@@ -70,18 +68,33 @@ public:
     // One ramp step per call, shared by both channels.
     void tickStereo(double& l, double& r) noexcept
     {
-        if (__builtin_expect(counter < rampLength, 0))
-            advanceRamp();
-        l = left.processGuarded(inUse, l);
-        r = right.processGuarded(inUse, r);
+        StereoSample x = makeStereoSample(l, r);
+        tickStereo(x);
+        l = x[0];
+        r = x[1];
     }
 
+    void tickStereo(StereoSample& x) noexcept
+    {
+        if (__builtin_expect(counter < rampLength, 0))
+            advanceRamp();
+        x = channels.processGuarded(inUse, x);
+    }
+
+    // The left channel only; the right one keeps its history.
     void tickMono(double& sample) noexcept
     {
         if (__builtin_expect(counter < rampLength, 0))
             advanceRamp();
-        sample = left.processGuarded(inUse, sample);
+        sample = channels.processGuardedLane(inUse, 0, sample);
     }
+
+    // True once a ramp has ended; it stays true until new coefficients arrive, so a block
+    // that starts steady can run the ticks below, which leave the ramp check out and let the
+    // compiler hold the coefficients fixed.
+    bool isSteady() const noexcept { return counter >= rampLength; }
+    void tickSteadyStereo(StereoSample& x) noexcept { x = channels.processGuarded(inUse, x); }
+    void tickSteadyMono(double& sample) noexcept { sample = channels.processGuardedLane(inUse, 0, sample); }
 
 private:
     void setRampLength(int length) noexcept
@@ -103,8 +116,7 @@ private:
     Coefficients target;
     Coefficients inUse;
     Coefficients increment;
-    Section left;
-    Section right;
+    Section channels;
     std::int16_t counter = 0;
     bool first = true;
     int rampLength = 2048;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SZBase.h"
+#include "StereoSample.h"
 
 // Bilinear filter that takes new coefficients at once and keeps its history across the
 // change. processStereo/processMono forward to the inline tickStereo/tickMono, which an owner
@@ -9,7 +10,8 @@ template <std::size_t Order>
 class SZSwitchedBase : public SZBase
 {
 public:
-    using Section = DirectFormOne<Order>;
+    // Left and right run as the two lanes of one section.
+    using Section = DirectFormOne<Order, StereoSample>;
 
     SZSwitchedBase()
     {
@@ -17,11 +19,7 @@ public:
         SZSwitchedBase::initialise();
     }
 
-    void clear() final
-    {
-        left.clear();
-        right.clear();
-    }
+    void clear() final { channels.clear(); }
 
     // Numerator 0: silent until the first prototype arrives.
     void initialise() final { coefficients = {}; }
@@ -38,14 +36,18 @@ public:
 
     void tickStereo(double& l, double& r) noexcept
     {
-        l = left.processGuarded(coefficients, l);
-        r = right.processGuarded(coefficients, r);
+        StereoSample x = makeStereoSample(l, r);
+        tickStereo(x);
+        l = x[0];
+        r = x[1];
     }
 
-    void tickMono(double& sample) noexcept { sample = left.processGuarded(coefficients, sample); }
+    void tickStereo(StereoSample& x) noexcept { x = channels.processGuarded(coefficients, x); }
+
+    // The left channel only; the right one keeps its history.
+    void tickMono(double& sample) noexcept { sample = channels.processGuardedLane(coefficients, 0, sample); }
 
 private:
     typename Section::Coefficients coefficients;
-    Section left;
-    Section right;
+    Section channels;
 };

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -91,5 +93,59 @@ TEST(Diode1TableReader, FollowsTheCurveBetweenItsEnds)
     reader.processStereo(left, right);
     EXPECT_EQ(left, read(reader, 0.3));
     EXPECT_EQ(right, read(reader, -1.7));
+}
+TEST(Diode1TableReader, StereoLanesMatchTheSingleChannelBitForBit)
+{
+    // Every pairing of regions (below, on and above the curve, the interval next to the
+    // top, NaN and infinities), on the real curve and on tables too short to interpolate.
+    auto sameBits = [](double a, double b)
+    {
+        std::uint64_t x = 0;
+        std::uint64_t y = 0;
+        std::memcpy(&x, &a, sizeof x);
+        std::memcpy(&y, &b, sizeof y);
+        return x == y;
+    };
+    const double infinity = std::numeric_limits<double>::infinity();
+    const float shortTable[4] = {-0.5f, 0.1f, 0.2f, 0.7f};
+    struct Setup
+    {
+        float minimum;
+        float maximum;
+        int count;
+        const float* table;
+    };
+    const Setup setups[] = {
+        {DiodeCurve::minInput, DiodeCurve::maxInput, DiodeCurve::size, DiodeCurve::values},
+        {0.0f, 3.0f, 4, shortTable},
+        {0.0f, 2.0f, 3, shortTable},
+        {0.0f, 1.0f, 2, shortTable},
+    };
+    for (const Setup& setup : setups)
+    {
+        Diode1TableReader reader;
+        reader.setRange(setup.minimum, setup.maximum, setup.count);
+        reader.setTable(setup.table);
+        std::vector<double> inputs = {
+            infinity, -infinity, std::numeric_limits<double>::quiet_NaN(), 1e300, -1e300, -0.0, 0.0};
+        const double span = static_cast<double>(setup.maximum - setup.minimum);
+        for (int i = -200; i <= 1200; ++i)
+            inputs.push_back(static_cast<double>(setup.minimum) + span * i / 1000.0);
+        const std::size_t n = inputs.size();
+        for (std::size_t i = 0; i < n; ++i)
+        {
+            for (std::size_t j :
+                 {i, (i + 1) % n, (i + 5) % n, (i + n / 3) % n, std::size_t{0}, std::size_t{2}})
+            {
+                double left = inputs[i];
+                double right = inputs[j];
+                reader.processStereo(left, right);
+                ASSERT_TRUE(sameBits(left, read(reader, inputs[i])))
+                    << "count " << setup.count << ": " << inputs[i] << " with " << inputs[j];
+                ASSERT_TRUE(sameBits(right, read(reader, inputs[j])))
+                    << "count " << setup.count << ": " << inputs[j] << " with " << inputs[i];
+            }
+        }
+    }
 }
 } // namespace

@@ -3,12 +3,107 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace
 {
 double asFloat(double x)
 {
     return static_cast<double>(static_cast<float>(x));
+}
+
+// The ceiling as first written, dividing by the magnitude.
+double dividingCeiling(double x)
+{
+    return asFloat(x * (4.4 / std::fabs(x)));
+}
+
+bool sameBits(double a, double b)
+{
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
+
+// Inputs from every region: around the knee ends bit by bit, through the knee, and the
+// whole finite range above the knee by exponent and by random mantissas.
+std::vector<double> limiterInputs()
+{
+    std::vector<double> inputs;
+    for (double edge : {OpampLimiter::kneeStart, OpampLimiter::kneeEnd})
+    {
+        double below = edge;
+        double above = edge;
+        for (int i = 0; i < 2000; ++i)
+        {
+            inputs.push_back(below);
+            inputs.push_back(above);
+            below = std::nextafter(below, 0.0);
+            above = std::nextafter(above, 1e9);
+        }
+    }
+    for (int i = 0; i <= 20000; ++i)
+        inputs.push_back(i * 0.0005);
+    std::uint64_t state = 12345;
+    for (int exponent = -1074; exponent <= 1023; ++exponent)
+        for (int k = 0; k < 40; ++k)
+        {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            const double mantissa = 1.0 + static_cast<double>(state >> 11) / 9007199254740992.0;
+            inputs.push_back(std::ldexp(mantissa, exponent));
+        }
+    inputs.push_back(std::numeric_limits<double>::max());
+    const std::size_t positives = inputs.size();
+    for (std::size_t i = 0; i < positives; ++i)
+        inputs.push_back(-inputs[i]);
+    return inputs;
+}
+
+TEST(OpampLimiter, CeilingEqualsTheDividedGainForEveryInputAboveTheKnee)
+{
+    int checked = 0;
+    for (double x : limiterInputs())
+    {
+        if (std::fabs(x) < OpampLimiter::kneeEnd)
+            continue;
+        ASSERT_TRUE(sameBits(OpampLimiter::limit(x), dividingCeiling(x))) << "input " << x;
+        ++checked;
+    }
+    EXPECT_GT(checked, 60000);
+
+    // An infinite input gives NaN, as the division by infinity did.
+    EXPECT_TRUE(std::isnan(OpampLimiter::limit(std::numeric_limits<double>::infinity())));
+    EXPECT_TRUE(std::isnan(OpampLimiter::limit(-std::numeric_limits<double>::infinity())));
+}
+
+TEST(OpampLimiter, StereoLanesMatchTheSingleChannelBitForBit)
+{
+    // Each lane on its own, whatever region the other lane is in: pairs are formed from
+    // neighbouring and from distant inputs, including NaN and infinities.
+    std::vector<double> inputs = limiterInputs();
+    inputs.push_back(std::numeric_limits<double>::infinity());
+    inputs.push_back(-std::numeric_limits<double>::infinity());
+    inputs.push_back(std::numeric_limits<double>::quiet_NaN());
+    inputs.push_back(-0.0);
+    OpampLimiter limiter;
+    const std::size_t n = inputs.size();
+    for (std::size_t i = 0; i < n; ++i)
+    {
+        for (std::size_t j : {i, (i + 1) % n, (i + n / 2) % n, (i * 7919) % n, n - 3, n - 1})
+        {
+            double left = inputs[i];
+            double right = inputs[j];
+            limiter.processStereo(left, right);
+            ASSERT_TRUE(sameBits(left, OpampLimiter::limit(inputs[i]))) << inputs[i] << " with " << inputs[j];
+            ASSERT_TRUE(sameBits(right, OpampLimiter::limit(inputs[j])))
+                << inputs[j] << " with " << inputs[i];
+        }
+    }
 }
 
 TEST(OpampLimiter, MapsTellingInputs)
