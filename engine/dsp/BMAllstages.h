@@ -36,6 +36,31 @@ public:
     void processStereo(float* left, float* right, int numSamples) override;
     void processMono(float* samples, int numSamples) override;
 
+    // As processStereo / processMono at a factor M of 2, 4 or 8, calling alongside(n, k) for
+    // every oversampled frame k (0..M-1) of every host sample n, in order, in the loop that
+    // runs the resampling filters. Those filters are long recursions that leave the
+    // processor idle between their steps; other independent recursions stepped alongside
+    // them fill that time. Returns false, processing nothing, at any other factor.
+    template <int Channels, typename Alongside>
+    bool processAlongside(float* const* channels, int numSamples, Alongside&& alongside) noexcept
+    {
+        float* const used[2] = {channels[0], channels[Channels - 1]};
+        switch (factorForAppliedIndex())
+        {
+        case 2:
+            run<2, Channels>(used, numSamples, alongside);
+            return true;
+        case 4:
+            run<4, Channels>(used, numSamples, alongside);
+            return true;
+        case 8:
+            run<8, Channels>(used, numSamples, alongside);
+            return true;
+        default:
+            return false;
+        }
+    }
+
     // Limits the requested factor by the host rate, reloads the component values and the
     // controls, moves every stage to the oversampled rate and recomputes it from a cleared
     // state. Must not run while a block is being processed.
@@ -103,8 +128,11 @@ private:
     // cross all thirteen modules. The resampling filters, whose recursions are the longest,
     // are interleaved: the up-sampling filter of one piece runs in the same loop as the
     // down-sampling filter of the piece before.
-    template <int M, int Channels>
-    void run(float* const* channels, int numSamples) noexcept
+    //
+    // alongside(n, k), if given, runs once for oversampled frame k of host sample n, in order,
+    // in the up-sampling loop.
+    template <int M, int Channels, typename Alongside = void (*)(int, int)>
+    void run(float* const* channels, int numSamples, Alongside&& alongside = [](int, int) {}) noexcept
     {
         constexpr int hostPiece = maxFrames / M;
         int waiting = 0; // host samples of the previous piece still to be down-sampled
@@ -131,7 +159,9 @@ private:
             }
             else
             {
-                resample<Channels>(current, length * M, previous, waiting * M);
+                resample<Channels>(current, length * M, previous, waiting * M,
+                                   [&alongside, offset](int j) __attribute__((always_inline))
+                                   { alongside(offset + j / M, j % M); });
                 if (waiting > 0)
                     store<M, Channels>(previous, waitingOutput, 0, waiting);
                 runStages<Channels>(current, length * M);
@@ -177,17 +207,23 @@ private:
     }
 
     // Up-samples `up` frames and down-samples `down` frames, in one loop while both last.
-    template <int Channels>
-    void resample(Frame* upFrames, int up, Frame* downFrames, int down) noexcept
+    // alongside(j) runs with the up-sampling of frame j.
+    template <int Channels, typename Alongside = void (*)(int)>
+    void resample(Frame* upFrames, int up, Frame* downFrames, int down,
+                  Alongside&& alongside = [](int) {}) noexcept
     {
         const int both = std::min(up, down);
         for (int j = 0; j < both; ++j)
         {
             filterUp<Channels>(upFrames[j]);
+            alongside(j);
             filterDown<Channels>(downFrames[j]);
         }
         for (int j = both; j < up; ++j)
+        {
             filterUp<Channels>(upFrames[j]);
+            alongside(j);
+        }
         for (int j = both; j < down; ++j)
             filterDown<Channels>(downFrames[j]);
     }
@@ -306,7 +342,7 @@ private:
             x = x + bypassBranchGain * bypass;
         };
         withRampState(SUS,
-                      [&](auto steady)
+                      [&](auto steady) __attribute__((flatten))
                       {
                           BMTransistorReplacedStage tr1 = TR1;
                           BMSustainStage sus = SUS;
@@ -325,7 +361,7 @@ private:
                           TR2 = tr2;
                       });
         withRampState(TONE,
-                      [&](auto steady)
+                      [&](auto steady) __attribute__((flatten))
                       {
                           BMTransistorReplacedStage tr3 = TR3;
                           BMToneStage toneStage = TONE;
@@ -340,7 +376,7 @@ private:
                           TONE = toneStage;
                       });
         withRampState(LEVEL,
-                      [&](auto steady)
+                      [&](auto steady) __attribute__((flatten))
                       {
                           BMTransistorReplacedStage tr4 = TR4;
                           BMLevelStage levelStage = LEVEL;

@@ -739,16 +739,22 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
     float* const dryLeft = dryBuffer[0].get();
     float* const dryRight = dryBuffer[NumChannels - 1].get();
 
+    // When both run at the same factor, the dry aligner's filters are stepped inside the
+    // chain's resampling loop (their order of frames is unchanged, so are the results):
+    // the two pairs of long recursions then overlap instead of taking turns.
+    const bool alignAlongside =
+        dryAligner.getAppliedIndex() == chain.getAppliedIndex() && dryAligner.getAppliedIndex() >= 1;
+    if (!alignAlongside)
+    {
+        if constexpr (NumChannels == 2)
+            dryAligner.processStereo(dryLeft, dryRight, numSamples);
+        else
+            dryAligner.processMono(dryLeft, numSamples);
+    }
     if constexpr (NumChannels == 2)
-    {
-        dryAligner.processStereo(dryLeft, dryRight, numSamples);
         inputSmoother.processStereo(left, right, numSamples);
-    }
     else
-    {
-        dryAligner.processMono(dryLeft, numSamples);
         inputSmoother.processMono(left, numSamples);
-    }
 
     // The meter shows the input after the input gain, before the circuit.
     float level = meterLevel.load(std::memory_order_relaxed);
@@ -769,10 +775,33 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
     }
     meterLevel.store(level, std::memory_order_relaxed);
 
-    if constexpr (NumChannels == 2)
-        chain.processStereo(left, right, numSamples);
-    else
-        chain.processMono(left, numSamples);
+    bool processed = false;
+    if (alignAlongside)
+    {
+        if constexpr (NumChannels == 2)
+            processed = chain.processAlongside<2>(channels, numSamples,
+                                                  [this, dryLeft, dryRight](int n, int k) {
+                                                      dryAligner.processFrameStereo(dryLeft, dryRight, n, k);
+                                                  });
+        else
+            processed = chain.processAlongside<1>(channels, numSamples,
+                                                  [this, dryLeft](int n, int k)
+                                                  { dryAligner.processFrameMono(dryLeft, n, k); });
+    }
+    if (!processed)
+    {
+        if (alignAlongside)
+        {
+            if constexpr (NumChannels == 2)
+                dryAligner.processStereo(dryLeft, dryRight, numSamples);
+            else
+                dryAligner.processMono(dryLeft, numSamples);
+        }
+        if constexpr (NumChannels == 2)
+            chain.processStereo(left, right, numSamples);
+        else
+            chain.processMono(left, numSamples);
+    }
 
     const float mix = dryWet.load(std::memory_order_relaxed);
     const float dryMix = 1.0f - mix;

@@ -91,7 +91,7 @@ private:
 
     // Lagrange through p0..p3 at nodes 0..3, evaluated at t.
     template <typename T>
-    static T interpolate(T t, T p0, T p1, T p2, T p3) noexcept
+    __attribute__((always_inline)) static T interpolate(T t, T p0, T p1, T p2, T p3) noexcept
     {
         const T t1 = t - splat<T>(1.0);
         const T t2 = t - splat<T>(2.0);

@@ -19,6 +19,7 @@ void OversamplingAlignment::update()
 {
     appliedIndex = OversamplingLowpass::limitFactorIndex(requestedIndex, sampleRate);
     lowpass.loadCoefficients(appliedIndex);
+    gain = static_cast<double>(OversamplingLowpass::factorFor(appliedIndex));
 }
 
 void OversamplingAlignment::processStereo(float* left, float* right, int numSamples)
@@ -27,24 +28,9 @@ void OversamplingAlignment::processStereo(float* left, float* right, int numSamp
         return;
 
     const int factor = OversamplingLowpass::factorFor(appliedIndex);
-    const double gain = static_cast<double>(factor);
     for (int n = 0; n < numSamples; ++n)
-    {
-        // The sample times M, then M - 1 stuffed zeros; only the first decimated output is kept.
-        double l = static_cast<double>(left[n]) * gain;
-        double r = static_cast<double>(right[n]) * gain;
-        lowpass.upStereo(l, r);
-        lowpass.downStereo(l, r);
-        left[n] = static_cast<float>(l);
-        right[n] = static_cast<float>(r);
-        for (int k = 1; k < factor; ++k)
-        {
-            l = 0.0;
-            r = 0.0;
-            lowpass.upStereo(l, r);
-            lowpass.downStereo(l, r);
-        }
-    }
+        for (int k = 0; k < factor; ++k)
+            processFrameStereo(left, right, n, k);
 }
 
 void OversamplingAlignment::processMono(float* samples, int numSamples)
@@ -53,18 +39,7 @@ void OversamplingAlignment::processMono(float* samples, int numSamples)
         return;
 
     const int factor = OversamplingLowpass::factorFor(appliedIndex);
-    const double gain = static_cast<double>(factor);
     for (int n = 0; n < numSamples; ++n)
-    {
-        double x = static_cast<double>(samples[n]) * gain;
-        lowpass.upMono(x);
-        lowpass.downMono(x);
-        samples[n] = static_cast<float>(x);
-        for (int k = 1; k < factor; ++k)
-        {
-            x = 0.0;
-            lowpass.upMono(x);
-            lowpass.downMono(x);
-        }
-    }
+        for (int k = 0; k < factor; ++k)
+            processFrameMono(samples, n, k);
 }

@@ -19,6 +19,32 @@ public:
     void processStereo(float* left, float* right, int numSamples) override;
     void processMono(float* samples, int numSamples) override;
 
+    // One oversampled frame of processStereo / processMono: frame k (0..M-1) of sample n of
+    // the block, M being the applied factor. Stepping every frame of every sample in order
+    // is the same as processing the block, and lets an owner interleave these recursions
+    // with other work.
+    void processFrameStereo(float* left, float* right, int n, int k) noexcept
+    {
+        double l = k == 0 ? static_cast<double>(left[n]) * gain : 0.0;
+        double r = k == 0 ? static_cast<double>(right[n]) * gain : 0.0;
+        lowpass.upStereo(l, r);
+        lowpass.downStereo(l, r);
+        if (k == 0)
+        {
+            left[n] = static_cast<float>(l);
+            right[n] = static_cast<float>(r);
+        }
+    }
+
+    void processFrameMono(float* samples, int n, int k) noexcept
+    {
+        double x = k == 0 ? static_cast<double>(samples[n]) * gain : 0.0;
+        lowpass.upMono(x);
+        lowpass.downMono(x);
+        if (k == 0)
+            samples[n] = static_cast<float>(x);
+    }
+
     void setOversamplingFactor(int index) noexcept { requestedIndex = index; }
     int getRequestedIndex() const noexcept { return requestedIndex; }
     int getAppliedIndex() const noexcept { return appliedIndex; }
@@ -26,5 +52,7 @@ public:
 private:
     int requestedIndex = 0;
     int appliedIndex = 0;
+    // The applied factor M, by which each sample is scaled as it is zero-stuffed.
+    double gain = 1.0;
     OversamplingLowpass lowpass;
 };
