@@ -140,6 +140,15 @@ protected:
     std::set<std::string, std::less<>> mFilteredParameters;
 
 private:
+    // The one place an identifier becomes a parameter, so every per-parameter slot answers an
+    // unknown identifier alike. The operation's own result is answered, or success when it has none.
+    template <typename Operation>
+    AAX_Result WithParameter(AAX_CParamID iParameterID, Operation&& operation) const;
+    // As WithParameter, for slots that answer through an out pointer: a null one is refused
+    // before the identifier is looked at.
+    template <typename Answer, typename Operation>
+    AAX_Result AnswerFromParameter(AAX_CParamID iParameterID, Answer* oAnswer, Operation&& operation) const;
+
     // Rebuilds the chunk parser's list from the current values.
     void BuildChunkData() const;
     bool IsFiltered(AAX_CParamID iParameterID) const;

@@ -11,9 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstring>
+#include <limits>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -70,6 +71,31 @@ constexpr size_t kNameOfLengthBufferSize = 256;
 } // namespace
 
 AAX_CEffectParameters::AAX_CEffectParameters() = default;
+
+template <typename Operation>
+AAX_Result AAX_CEffectParameters::WithParameter(AAX_CParamID iParameterID, Operation&& operation) const
+{
+    AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
+    if (parameter == nullptr)
+        return AAX_ERROR_INVALID_PARAMETER_ID;
+    if constexpr (std::is_void_v<decltype(operation(*parameter))>)
+    {
+        operation(*parameter);
+        return AAX_SUCCESS;
+    }
+    else
+        return operation(*parameter);
+}
+
+template <typename Answer, typename Operation>
+AAX_Result AAX_CEffectParameters::AnswerFromParameter(AAX_CParamID iParameterID, Answer* oAnswer,
+                                                      Operation&& operation) const
+{
+    if (oAnswer == nullptr)
+        return AAX_ERROR_NULL_ARGUMENT;
+    return WithParameter(iParameterID,
+                         [&](const AAX_IParameter& parameter) { return operation(parameter, *oAnswer); });
+}
 
 AAX_CEffectParameters::~AAX_CEffectParameters()
 {
@@ -192,27 +218,24 @@ AAX_Result AAX_CEffectParameters::GetParameterIsAutomatable(AAX_CParamID iParame
 {
     if (oAutomatable == nullptr)
         return AAX_ERROR_NULL_ARGUMENT;
+    // Cleared before the lookup, so an unknown identifier reads as not automatable.
     *oAutomatable = false;
-    const AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-    *oAutomatable = parameter->Automatable();
-    return AAX_SUCCESS;
+    return WithParameter(iParameterID,
+                         [&](const AAX_IParameter& parameter) { *oAutomatable = parameter.Automatable(); });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterNumberOfSteps(AAX_CParamID iParameterID,
                                                             int32_t* oNumSteps) const
 {
-    if (oNumSteps == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    const AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-    const uint32_t steps = parameter->GetNumberOfSteps();
-    if (steps > static_cast<uint32_t>(INT32_MAX))
-        return AAX_ERROR_SIGNED_INT_OVERFLOW;
-    *oNumSteps = static_cast<int32_t>(steps);
-    return AAX_SUCCESS;
+    return AnswerFromParameter(iParameterID, oNumSteps,
+                               [](const AAX_IParameter& parameter, int32_t& numSteps) -> AAX_Result
+                               {
+                                   const uint32_t steps = parameter.GetNumberOfSteps();
+                                   if (steps > static_cast<uint32_t>(INT32_MAX))
+                                       return AAX_ERROR_SIGNED_INT_OVERFLOW;
+                                   numSteps = static_cast<int32_t>(steps);
+                                   return AAX_SUCCESS;
+                               });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterName(AAX_CParamID iParameterID, AAX_IString* oName) const
@@ -281,47 +304,32 @@ AAX_Result AAX_CEffectParameters::GetParameterNameOfLength(AAX_CParamID iParamet
 AAX_Result AAX_CEffectParameters::GetParameterDefaultNormalizedValue(AAX_CParamID iParameterID,
                                                                      double* oValue) const
 {
-    if (oValue == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    const AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-    *oValue = parameter->GetNormalizedDefaultValue();
-    return AAX_SUCCESS;
+    return AnswerFromParameter(iParameterID, oValue,
+                               [](const AAX_IParameter& parameter, double& answer)
+                               { answer = parameter.GetNormalizedDefaultValue(); });
 }
 
 AAX_Result AAX_CEffectParameters::SetParameterDefaultNormalizedValue(AAX_CParamID iParameterID, double iValue)
 {
-    AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-    parameter->SetNormalizedDefaultValue(iValue);
-    return AAX_SUCCESS;
+    return WithParameter(iParameterID,
+                         [&](AAX_IParameter& parameter) { parameter.SetNormalizedDefaultValue(iValue); });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterType(AAX_CParamID iParameterID,
                                                    AAX_EParameterType* oParameterType) const
 {
-    if (oParameterType == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    const AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-    *oParameterType = parameter->GetType();
-    return AAX_SUCCESS;
+    return AnswerFromParameter(iParameterID, oParameterType,
+                               [](const AAX_IParameter& parameter, AAX_EParameterType& answer)
+                               { answer = parameter.GetType(); });
 }
 
 AAX_Result
 AAX_CEffectParameters::GetParameterOrientation(AAX_CParamID iParameterID,
                                                AAX_EParameterOrientation* oParameterOrientation) const
 {
-    if (oParameterOrientation == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    const AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-    *oParameterOrientation = parameter->GetOrientation();
-    return AAX_SUCCESS;
+    return AnswerFromParameter(iParameterID, oParameterOrientation,
+                               [](const AAX_IParameter& parameter, AAX_EParameterOrientation& answer)
+                               { answer = parameter.GetOrientation(); });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameter(AAX_CParamID iParameterID, AAX_IParameter** oParameter)
@@ -378,64 +386,54 @@ AAX_Result AAX_CEffectParameters::GetParameterValueFromString(AAX_CParamID iPara
                                                               const AAX_IString& iValueString) const
 {
     const AAX_CString text(iValueString);
-    if (oValue == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    const AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-    return parameter->GetNormalizedValueFromString(text, oValue) ? AAX_SUCCESS
-                                                                 : AAX_ERROR_INVALID_STRING_CONVERSION;
+    return AnswerFromParameter(iParameterID, oValue,
+                               [&](const AAX_IParameter& parameter, double& value)
+                               {
+                                   return parameter.GetNormalizedValueFromString(text, &value)
+                                              ? AAX_SUCCESS
+                                              : AAX_ERROR_INVALID_STRING_CONVERSION;
+                               });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterStringFromValue(AAX_CParamID iParameterID, double iValue,
                                                               AAX_IString* oValueString,
                                                               int32_t iMaxLength) const
 {
-    if (oValueString == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    const AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-    AAX_CString text;
-    if (!parameter->GetStringFromNormalizedValue(iValue, iMaxLength, text))
-        return AAX_ERROR_INVALID_STRING_CONVERSION;
-    *oValueString = static_cast<const AAX_IString&>(text);
-    return AAX_SUCCESS;
+    return AnswerFromParameter(iParameterID, oValueString,
+                               [&](const AAX_IParameter& parameter, AAX_IString& valueString)
+                               {
+                                   AAX_CString text;
+                                   if (!parameter.GetStringFromNormalizedValue(iValue, iMaxLength, text))
+                                       return AAX_ERROR_INVALID_STRING_CONVERSION;
+                                   valueString = static_cast<const AAX_IString&>(text);
+                                   return AAX_SUCCESS;
+                               });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterValueString(AAX_CParamID iParameterID,
                                                           AAX_IString* oValueString, int32_t iMaxLength) const
 {
-    if (oValueString == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    const AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-    AAX_CString text;
-    parameter->GetValueString(iMaxLength, &text);
-    *oValueString = static_cast<const AAX_IString&>(text);
-    return AAX_SUCCESS;
+    return AnswerFromParameter(iParameterID, oValueString,
+                               [&](const AAX_IParameter& parameter, AAX_IString& valueString)
+                               {
+                                   AAX_CString text;
+                                   parameter.GetValueString(iMaxLength, &text);
+                                   valueString = static_cast<const AAX_IString&>(text);
+                               });
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterNormalizedValue(AAX_CParamID iParameterID,
                                                               double* oValuePtr) const
 {
-    if (oValuePtr == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    const AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-    *oValuePtr = parameter->GetNormalizedValue();
-    return AAX_SUCCESS;
+    return AnswerFromParameter(iParameterID, oValuePtr,
+                               [](const AAX_IParameter& parameter, double& answer)
+                               { answer = parameter.GetNormalizedValue(); });
 }
 
 AAX_Result AAX_CEffectParameters::SetParameterNormalizedValue(AAX_CParamID iParameterID, double iValue)
 {
-    AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-    parameter->SetNormalizedValue(iValue);
-    return AAX_SUCCESS;
+    return WithParameter(iParameterID,
+                         [&](AAX_IParameter& parameter) { parameter.SetNormalizedValue(iValue); });
 }
 
 AAX_Result AAX_CEffectParameters::SetParameterNormalizedRelative(AAX_CParamID iParameterID, double iValue)
@@ -449,20 +447,12 @@ AAX_Result AAX_CEffectParameters::SetParameterNormalizedRelative(AAX_CParamID iP
 
 AAX_Result AAX_CEffectParameters::TouchParameter(AAX_CParamID iParameterID)
 {
-    AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-    parameter->Touch();
-    return AAX_SUCCESS;
+    return WithParameter(iParameterID, [&](AAX_IParameter& parameter) { parameter.Touch(); });
 }
 
 AAX_Result AAX_CEffectParameters::ReleaseParameter(AAX_CParamID iParameterID)
 {
-    AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-    parameter->Release();
-    return AAX_SUCCESS;
+    return WithParameter(iParameterID, [&](AAX_IParameter& parameter) { parameter.Release(); });
 }
 
 AAX_Result AAX_CEffectParameters::UpdateParameterTouch(AAX_CParamID, AAX_CBoolean)
@@ -473,18 +463,19 @@ AAX_Result AAX_CEffectParameters::UpdateParameterTouch(AAX_CParamID, AAX_CBoolea
 AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue(AAX_CParamID iParameterID, double iValue,
                                                                  AAX_EUpdateSource)
 {
-    AAX_IParameter* const parameter = mParameterManager.GetParameterByID(iParameterID);
-    if (parameter == nullptr)
-        return AAX_ERROR_INVALID_PARAMETER_ID;
-
-    // Compared as stored: a value the parameter cannot tell apart from the old one is no change.
-    const double previous = parameter->GetNormalizedValue();
-    parameter->UpdateNormalizedValue(iValue);
-    const double current = parameter->GetNormalizedValue();
-    const AAX_Result result = mPacketDispatcher.SetDirty(iParameterID);
-    if (!(current == previous))
-        ++mNumPlugInChanges;
-    return result;
+    return WithParameter(iParameterID,
+                         [&](AAX_IParameter& parameter)
+                         {
+                             // Compared as stored: a value the parameter cannot tell apart from the old one
+                             // is no change.
+                             const double previous = parameter.GetNormalizedValue();
+                             parameter.UpdateNormalizedValue(iValue);
+                             const double current = parameter.GetNormalizedValue();
+                             const AAX_Result result = mPacketDispatcher.SetDirty(iParameterID);
+                             if (!(current == previous))
+                                 ++mNumPlugInChanges;
+                             return result;
+                         });
 }
 
 AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedRelative(AAX_CParamID iParameterID, double iValue)
