@@ -19,28 +19,29 @@ void OversamplingBase::prepare()
 
 void OversamplingBase::clear()
 {
-    lowpass.clear();
+    chain.clear();
 }
 
 void OversamplingBase::initialise()
 {
+    chain.initialise();
     fadeGain = 1.0;
 }
 
 void OversamplingBase::setOversamplingFactor(int index)
 {
-    requestedIndex = index;
+    chain.setOversamplingFactor(index);
 }
 
 void OversamplingBase::applyRateLimit()
 {
-    requestedIndex = OversamplingLowpass::limitFactorIndex(requestedIndex, hostRate);
-    oversampledRate = OversamplingLowpass::oversampledRateFor(requestedIndex, hostRate);
+    chain.applyRateLimit();
+    const int requestedIndex = chain.getRequestedIndex();
     if (requestedIndex != lastChangeIndex)
     {
         lastChangeIndex = requestedIndex;
         fadeState = fadingOut;
-        fadeOutLength = fadeLengthFor(appliedIndex);
+        fadeOutLength = fadeLengthFor(chain.getAppliedIndex());
         fadeInLength = fadeLengthFor(requestedIndex);
         fadeOutStep = 1.0 / fadeOutLength;
         fadeInStep = 1.0 / fadeInLength;
@@ -49,9 +50,6 @@ void OversamplingBase::applyRateLimit()
 
 void OversamplingBase::reinitialise()
 {
-    lowpass.loadCoefficients(requestedIndex);
-    appliedIndex = requestedIndex;
-    enabled = appliedIndex != 0;
-    OversamplingBase::clear();
+    chain.reinitialise();
     fadeState = fadingIn;
 }

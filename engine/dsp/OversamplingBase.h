@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OversamplingLowpass.h"
+#include "OversamplingBase2.h"
 
 // Like OversamplingBase2, but it hides factor changes itself: a new request fades the
 // down-sampled output out at the old factor, reinitialise switches the filters and fades
@@ -29,33 +29,24 @@ public:
     // Loads the filters of the requested index, zeroes their histories and starts the fade-in.
     virtual void reinitialise();
 
-    void setHostRate(float rate) noexcept { hostRate = rate; }
-    float getOversampledRate() const noexcept { return oversampledRate; }
-    int getRequestedIndex() const noexcept { return requestedIndex; }
-    int getAppliedIndex() const noexcept { return appliedIndex; }
-    bool isEnabled() const noexcept { return enabled; }
+    void setHostRate(float rate) noexcept { chain.setHostRate(rate); }
+    float getOversampledRate() const noexcept { return chain.getOversampledRate(); }
+    int getRequestedIndex() const noexcept { return chain.getRequestedIndex(); }
+    int getAppliedIndex() const noexcept { return chain.getAppliedIndex(); }
+    bool isEnabled() const noexcept { return chain.isEnabled(); }
     FadeState getFadeState() const noexcept { return fadeState; }
     double getFadeGain() const noexcept { return fadeGain; }
 
     // Oversampled samples a fade lasts when it runs at the given factor index.
     static int fadeLengthFor(int index) noexcept;
 
-    void upFilterMono(double& x) noexcept
-    {
-        if (enabled)
-            lowpass.upMono(x);
-    }
-    void upFilterStereo(double& left, double& right) noexcept
-    {
-        if (enabled)
-            lowpass.upStereo(left, right);
-    }
+    void upFilterMono(double& x) noexcept { chain.upFilterMono(x); }
+    void upFilterStereo(double& left, double& right) noexcept { chain.upFilterStereo(left, right); }
     // The fade applies also at 1x, where the filters themselves pass the signal through, so
     // that a change to or from 1x is as smooth as any other.
     void downFilterMono(double& x) noexcept
     {
-        if (enabled)
-            lowpass.downMono(x);
+        chain.downFilterMono(x);
         if (fadeState != steady)
         {
             advanceFade();
@@ -64,8 +55,7 @@ public:
     }
     void downFilterStereo(double& left, double& right) noexcept
     {
-        if (enabled)
-            lowpass.downStereo(left, right);
+        chain.downFilterStereo(left, right);
         if (fadeState != steady)
         {
             advanceFade(); // one step per sample pair
@@ -78,12 +68,8 @@ protected:
     OversamplingBase(const OversamplingBase&) = delete;
     OversamplingBase& operator=(const OversamplingBase&) = delete;
 
-    int requestedIndex = 0;
-    int appliedIndex = 0;
-    bool enabled = false;
-    float hostRate = 44100.0f;
-    float oversampledRate = 44100.0f;
-    OversamplingLowpass lowpass;
+    // The factor, its rate limit and the filters; this class only adds the fades around changes.
+    OversamplingBase2 chain;
 
     double fadeGain = 1.0;
     FadeState fadeState = steady;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "OversamplingLowpass.h"
+#include "OversamplingFilters.h"
 
 // Up- and down-sampling filters around an oversampled per-sample chain. A factor request
 // is only recorded; it takes effect at the next reinitialise, which the owner schedules
 // while the chain is not producing audible output. Until then the filters keep running
 // at the previously applied factor.
-class OversamplingBase2
+class OversamplingBase2 : protected OversamplingFilters
 {
 public:
     OversamplingBase2();
@@ -26,28 +26,12 @@ public:
     float getOversampledRate() const noexcept { return oversampledRate; }
     int getRequestedIndex() const noexcept { return requestedIndex; }
     int getAppliedIndex() const noexcept { return appliedIndex; }
-    bool isEnabled() const noexcept { return enabled; }
 
-    void upFilterMono(double& x) noexcept
-    {
-        if (enabled)
-            lowpass.upMono(x);
-    }
-    void upFilterStereo(double& left, double& right) noexcept
-    {
-        if (enabled)
-            lowpass.upStereo(left, right);
-    }
-    void downFilterMono(double& x) noexcept
-    {
-        if (enabled)
-            lowpass.downMono(x);
-    }
-    void downFilterStereo(double& left, double& right) noexcept
-    {
-        if (enabled)
-            lowpass.downStereo(left, right);
-    }
+    using OversamplingFilters::downFilterMono;
+    using OversamplingFilters::downFilterStereo;
+    using OversamplingFilters::isEnabled;
+    using OversamplingFilters::upFilterMono;
+    using OversamplingFilters::upFilterStereo;
 
 protected:
     OversamplingBase2(const OversamplingBase2&) = delete;
@@ -55,8 +39,6 @@ protected:
 
     int requestedIndex = 0;
     int appliedIndex = 0;
-    bool enabled = false;
     float hostRate = 44100.0f;
     float oversampledRate = 44100.0f;
-    OversamplingLowpass lowpass;
 };
