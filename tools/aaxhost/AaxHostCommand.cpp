@@ -1,8 +1,8 @@
 #include "AaxHostCommand.h"
 
-#include "AudioFileIO.h"
-#include "DemoPhrase.h"
+#include "DemoRender.h"
 #include "DescriptionPrinter.h"
+#include "FileRender.h"
 #include "ModuleSession.h"
 #include "RenderOptions.h"
 #include "StandInHost.h"
@@ -12,7 +12,6 @@
 namespace
 {
 constexpr const char* toolName = "aaxhost";
-constexpr int numVariants = 10;
 
 int fail(std::ostream& err, const juce::String& message, int code = AaxHostCommand::failure)
 {
@@ -44,76 +43,57 @@ juce::Result applySettings(ModuleSession& session, const RenderOptions& options)
     return juce::Result::ok();
 }
 
-juce::String fileNameFor(int variant, const juce::String& name)
-{
-    auto slug = name.toLowerCase().retainCharacters("abcdefghijklmnopqrstuvwxyz0123456789 ").trim();
-    return juce::String(variant + 1).paddedLeft('0', 2) + "-" + slug.replaceCharacter(' ', '-') + ".wav";
-}
-
 int renderDemo(aaxhost::StandInHost& host, const RenderOptions& options, std::ostream& out, std::ostream& err)
 {
-    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile("out");
-    if (auto created = folder.createDirectory(); created.failed())
-        return fail(err,
-                    "cannot create folder '" + folder.getFullPathName() + "': " + created.getErrorMessage());
-
-    const auto phrase = DemoPhrase::render(DemoPhrase::defaultSampleRate);
-    for (int variant = 0; variant < numVariants; ++variant)
+    const auto renderVariant =
+        [&](float typeValue, juce::AudioBuffer<float>& audio, double sampleRate, juce::String& name)
     {
         ModuleSession session(host);
-        if (auto opened = session.open(phrase.getNumChannels(), DemoPhrase::defaultSampleRate);
-            opened.failed())
-            return fail(err, opened.getErrorMessage());
+        if (auto opened = session.open(audio.getNumChannels(), sampleRate); opened.failed())
+            return opened;
         if (auto result = applySettings(session, options); result.failed())
-            return fail(err, result.getErrorMessage());
-
-        const float typeValue = static_cast<float>(variant) / (numVariants - 1);
-        const auto name = session.parameterText("type", typeValue);
+            return result;
+        name = session.parameterText("type", typeValue);
         if (auto result = session.setParameter("type", typeValue); result.failed())
-            return fail(err, result.getErrorMessage());
+            return result;
+        return session.render(audio, sampleRate);
+    };
+    const auto reportFile =
+        [&](const juce::String& name, const juce::File& file, const juce::AudioBuffer<float>&)
+    { out << name.paddedRight(' ', 11) << "  out/" << file.getFileName() << "\n"; };
 
-        auto audio = phrase;
-        if (auto result = session.render(audio, DemoPhrase::defaultSampleRate); result.failed())
-            return fail(err, result.getErrorMessage());
-        const auto file = folder.getChildFile(fileNameFor(variant, name));
-        if (auto result = AudioFileIO::writeWav(file, audio, DemoPhrase::defaultSampleRate); result.failed())
-            return fail(err, result.getErrorMessage());
-        out << name.paddedRight(' ', 11) << "  out/" << file.getFileName() << "\n";
-    }
+    if (auto result = DemoRender::run(renderVariant, reportFile); result.failed())
+        return fail(err, result.getErrorMessage());
     return AaxHostCommand::success;
 }
 
 int renderFiles(aaxhost::StandInHost& host, const RenderOptions& options, int editorTime, std::ostream& out,
                 std::ostream& err)
 {
-    juce::AudioBuffer<float> audio;
-    double sampleRate = 48000.0;
-    const bool processing = options.inputFile != juce::File();
-    if (processing)
-        if (auto result = AudioFileIO::readWav(options.inputFile, audio, sampleRate); result.failed())
-            return fail(err, result.getErrorMessage());
-
-    ModuleSession session(host);
-    if (auto opened = session.open(processing ? audio.getNumChannels() : 2, sampleRate); opened.failed())
-        return fail(err, opened.getErrorMessage());
-    if (auto result = applySettings(session, options); result.failed())
-        return fail(err, result.getErrorMessage());
-    if (editorTime > 0)
-        if (auto result = session.showEditor(editorTime, out); result.failed())
-            return fail(err, result.getErrorMessage());
-    if (processing)
-        if (auto result = session.render(audio, sampleRate); result.failed())
-            return fail(err, result.getErrorMessage());
-    if (options.saveStateFile != juce::File())
-        if (auto result = session.saveState(options.saveStateFile); result.failed())
-            return fail(err, result.getErrorMessage());
-    if (processing)
+    const auto sessionSteps = [&](juce::AudioBuffer<float>& audio, double sampleRate, bool processing)
     {
-        if (auto result = AudioFileIO::writeWav(options.outputFile, audio, sampleRate); result.failed())
-            return fail(err, result.getErrorMessage());
-        out << options.outputFile.getFileName() << ": " << audio.getNumChannels() << " ch, "
-            << juce::String(sampleRate, 0) << " Hz, " << audio.getNumSamples() << " samples\n";
-    }
+        ModuleSession session(host);
+        if (auto opened = session.open(processing ? audio.getNumChannels() : 2, sampleRate); opened.failed())
+            return opened;
+        if (auto result = applySettings(session, options); result.failed())
+            return result;
+        if (editorTime > 0)
+            if (auto result = session.showEditor(editorTime, out); result.failed())
+                return result;
+        if (processing)
+            if (auto result = session.render(audio, sampleRate); result.failed())
+                return result;
+        if (options.saveStateFile != juce::File())
+            if (auto result = session.saveState(options.saveStateFile); result.failed())
+                return result;
+        return juce::Result::ok();
+    };
+    const auto reportOutput = [&](const juce::AudioBuffer<float>& audio, double sampleRate)
+    { out << FileRender::describeOutput(options.outputFile, audio, sampleRate) << "\n"; };
+
+    // Without input the instance is still made (for the editor and the saved state), as stereo at 48 kHz.
+    if (auto result = FileRender::run(options, 48000.0, sessionSteps, reportOutput); result.failed())
+        return fail(err, result.getErrorMessage());
     return AaxHostCommand::success;
 }
 } // namespace

@@ -1,7 +1,7 @@
 #include "RenderCommand.h"
 
-#include "AudioFileIO.h"
-#include "DemoPhrase.h"
+#include "DemoRender.h"
+#include "FileRender.h"
 #include "PluginSession.h"
 #include "RenderOptions.h"
 
@@ -10,7 +10,6 @@
 namespace
 {
 constexpr const char* toolName = "tsb_render";
-constexpr int numVariants = 10;
 
 int fail(std::ostream& err, const juce::String& message, int code = RenderCommand::failure)
 {
@@ -57,91 +56,60 @@ float rmsOf(const juce::AudioBuffer<float>& audio)
     return count > 0.0 ? static_cast<float>(std::sqrt(sum / count)) : 0.0f;
 }
 
-juce::String fileNameFor(int variant, const juce::String& name)
-{
-    auto slug = name.toLowerCase().retainCharacters("abcdefghijklmnopqrstuvwxyz0123456789 ").trim();
-    return juce::String(variant + 1).paddedLeft('0', 2) + "-" + slug.replaceCharacter(' ', '-') + ".wav";
-}
-
 int renderDemo(const RenderOptions& options, std::ostream& out, std::ostream& err)
 {
-    const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile("out");
-
-    if (auto created = folder.createDirectory(); created.failed())
-        return fail(err,
-                    "cannot create folder '" + folder.getFullPathName() + "': " + created.getErrorMessage());
-
-    const auto phrase = DemoPhrase::render(DemoPhrase::defaultSampleRate);
-
-    for (int variant = 0; variant < numVariants; ++variant)
+    const auto renderVariant =
+        [&](float typeValue, juce::AudioBuffer<float>& audio, double sampleRate, juce::String& name)
     {
         PluginSession session;
-
         if (auto result = applySettings(session, options); result.failed())
-            return fail(err, result.getErrorMessage());
-
-        const float typeValue = static_cast<float>(variant) / (numVariants - 1);
-        const auto name = session.parameterText("type", typeValue);
+            return result;
+        name = session.parameterText("type", typeValue);
         session.setParameter("type", typeValue);
-
-        auto audio = phrase;
-
-        if (auto result = session.render(audio, DemoPhrase::defaultSampleRate); result.failed())
-            return fail(err, result.getErrorMessage());
-
-        const auto file = folder.getChildFile(fileNameFor(variant, name));
-
-        if (auto result = AudioFileIO::writeWav(file, audio, DemoPhrase::defaultSampleRate); result.failed())
-            return fail(err, result.getErrorMessage());
-
+        return session.render(audio, sampleRate);
+    };
+    const auto reportFile =
+        [&](const juce::String& name, const juce::File& file, const juce::AudioBuffer<float>& audio)
+    {
         const float peak = audio.getMagnitude(0, audio.getNumSamples());
         out << name.paddedRight(' ', 11) << "  out/" << file.getFileName().paddedRight(' ', 18) << "  peak "
             << decibels(peak).paddedLeft(' ', 10) << "  rms " << decibels(rmsOf(audio)).paddedLeft(' ', 10)
             << "\n";
-    }
+    };
 
+    if (auto result = DemoRender::run(renderVariant, reportFile); result.failed())
+        return fail(err, result.getErrorMessage());
     return RenderCommand::success;
 }
 
 int renderFiles(const RenderOptions& options, std::ostream& out, std::ostream& err)
 {
-    // Everything that can fail on input is done before anything is written.
-    juce::AudioBuffer<float> audio;
-    double sampleRate = 0.0;
-    const bool processing = options.inputFile != juce::File();
-
-    if (processing)
-        if (auto result = AudioFileIO::readWav(options.inputFile, audio, sampleRate); result.failed())
-            return fail(err, result.getErrorMessage());
-
-    PluginSession session;
-
-    if (auto result = applySettings(session, options); result.failed())
-        return fail(err, result.getErrorMessage());
-
-    if (processing)
-        if (auto result = session.render(audio, sampleRate); result.failed())
-            return fail(err, result.getErrorMessage());
-
-    if (options.saveStateFile != juce::File())
-        if (auto result = session.saveState(options.saveStateFile); result.failed())
-            return fail(err, result.getErrorMessage());
-
-    if (options.savePresetFile != juce::File())
-        if (auto result = session.savePreset(options.savePresetFile); result.failed())
-            return fail(err, result.getErrorMessage());
-
-    if (processing)
+    const auto sessionSteps = [&](juce::AudioBuffer<float>& audio, double sampleRate, bool processing)
     {
-        if (auto result = AudioFileIO::writeWav(options.outputFile, audio, sampleRate); result.failed())
-            return fail(err, result.getErrorMessage());
-
-        out << options.outputFile.getFileName() << ": " << audio.getNumChannels() << " ch, "
-            << juce::String(sampleRate, 0) << " Hz, " << audio.getNumSamples() << " samples, peak "
+        PluginSession session;
+        if (auto result = applySettings(session, options); result.failed())
+            return result;
+        if (processing)
+            if (auto result = session.render(audio, sampleRate); result.failed())
+                return result;
+        if (options.saveStateFile != juce::File())
+            if (auto result = session.saveState(options.saveStateFile); result.failed())
+                return result;
+        if (options.savePresetFile != juce::File())
+            if (auto result = session.savePreset(options.savePresetFile); result.failed())
+                return result;
+        return juce::Result::ok();
+    };
+    const auto reportOutput = [&](const juce::AudioBuffer<float>& audio, double sampleRate)
+    {
+        out << FileRender::describeOutput(options.outputFile, audio, sampleRate) << ", peak "
             << decibels(audio.getMagnitude(0, audio.getNumSamples())) << ", rms " << decibels(rmsOf(audio))
             << "\n";
-    }
+    };
 
+    // Without input nothing is prepared, so the rate is never used.
+    if (auto result = FileRender::run(options, 0.0, sessionSteps, reportOutput); result.failed())
+        return fail(err, result.getErrorMessage());
     return RenderCommand::success;
 }
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "RenderOptions.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <juce_core/juce_core.h>
+
+#include <functional>
+
+// The file run of the command-line front ends: reads the input file when one is given, lets the
+// front end drive the plug-in its own way, then writes the output file. Everything that can
+// fail on input is done before the output is written.
+class FileRender final
+{
+public:
+    FileRender() = delete;
+
+    // Applies the settings, processes the audio in place when there is input and saves what the
+    // options ask for. Without input the audio is empty and the rate the one given to run.
+    using SessionSteps =
+        std::function<juce::Result(juce::AudioBuffer<float>& audio, double sampleRate, bool processing)>;
+    using OutputReporter = std::function<void(const juce::AudioBuffer<float>& audio, double sampleRate)>;
+
+    static juce::Result run(const RenderOptions& options, double rateWithoutInput,
+                            const SessionSteps& sessionSteps, const OutputReporter& reportOutput);
+
+    // "<file name>: <channels> ch, <rate> Hz, <length> samples", how every front end starts its report.
+    static juce::String describeOutput(const juce::File& file, const juce::AudioBuffer<float>& audio,
+                                       double sampleRate);
+};
