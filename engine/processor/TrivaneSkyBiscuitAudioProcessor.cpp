@@ -1,5 +1,7 @@
 #include "TrivaneSkyBiscuitAudioProcessor.h"
 
+#include "FootswitchParameter.h"
+
 #include "PatchXml.h"
 #include "PresetPaths.h"
 #include "SharedConstantsProduct.h"
@@ -69,7 +71,7 @@ TrivaneSkyBiscuitAudioProcessor::TrivaneSkyBiscuitAudioProcessor()
                                .withOutput("Output", juce::AudioChannelSet::stereo(), true)),
       presetExtension(presetFileExtension)
 {
-    onBypassParam = new juce::AudioParameterBool("TSB_000000", "onBypass", true);
+    onBypassParam = new FootswitchParameter("TSB_000000", "onBypass", true);
     addParameterWithInfo(onBypassParam);
 
     inputVolParam = new juce::AudioParameterFloat("TSB_000010", "inputVol", unitRange(), 0.5f);

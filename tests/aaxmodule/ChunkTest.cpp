@@ -213,8 +213,8 @@ TEST(ModuleChunks, ControlsChunkValuesNoParameterCanHoldLeaveTheParameterAlone)
 
     // Beyond float's range the narrowing itself would be undefined, so these must be refused
     // before any conversion.
-    for (const double hostile : {1e300, -1e300, std::numeric_limits<double>::infinity(),
-                                 std::numeric_limits<double>::quiet_NaN()})
+    for (const double hostile :
+         {1e300, -1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
     {
         AAX_CChunkDataParser parser;
         parser.AddDouble("TSB_000200", hostile);
@@ -259,10 +259,9 @@ TEST(ModuleChunks, OutOfRangeAndUnknownParameterCallsGetTheirCodes)
 }
 
 // The framework's wrapper hands the host's raw value to the processor's parameter, and the
-// framework's boolean parameter keeps any value it is given, so the footswitch then reports (and
-// the programs store) a value outside 0..1. Enabled once the processor keeps what it receives in
-// range.
-TEST(ModuleChunks, DISABLED_ProcessorKeepsOutOfRangeHostValuesInRange)
+// framework's boolean parameter keeps any value it is given: the host must still read back a
+// value inside 0..1.
+TEST(ModuleChunks, ProcessorKeepsOutOfRangeHostValuesInRange)
 {
     auto instance = createdInstance(1);
     ASSERT_NE(instance, nullptr);
