@@ -669,59 +669,48 @@ void BMFuzz::processSlice(float* const* channels, int numSamples)
     }
 }
 
-template <int NumChannels>
-void BMFuzz::fadeIn(float* const* channels, int numSamples)
+// Both fades move the two gains by one step per sample in opposite directions until the
+// rising one reaches 1; only which gain rises differs.
+template <int NumChannels, bool TowardsWet>
+bool BMFuzz::crossfade(float* const* channels, int numSamples)
 {
     float dry = dryGain;
     float wet = wetGain;
+    float& rising = TowardsWet ? wet : dry;
+    float& falling = TowardsWet ? dry : wet;
     bool reached = false;
     for (int i = 0; i < numSamples; ++i)
     {
         for (int c = 0; c < NumChannels; ++c)
             channels[c][i] = dry * fadeBuffer[c].get()[i] + wet * channels[c][i];
-        if (wet >= 1.0f)
+        if (rising >= 1.0f)
         {
-            dry = 0.0f;
-            wet = 1.0f;
+            falling = 0.0f;
+            rising = 1.0f;
             reached = true;
         }
         else
         {
-            dry -= fadeStep;
-            wet += fadeStep;
+            falling -= fadeStep;
+            rising += fadeStep;
         }
     }
     dryGain = dry;
     wetGain = wet;
-    if (reached)
+    return reached;
+}
+
+template <int NumChannels>
+void BMFuzz::fadeIn(float* const* channels, int numSamples)
+{
+    if (crossfade<NumChannels, true>(channels, numSamples))
         setState(SwitchState::on);
 }
 
 template <int NumChannels>
 void BMFuzz::fadeOut(float* const* channels, int numSamples)
 {
-    float dry = dryGain;
-    float wet = wetGain;
-    bool reached = false;
-    for (int i = 0; i < numSamples; ++i)
-    {
-        for (int c = 0; c < NumChannels; ++c)
-            channels[c][i] = dry * fadeBuffer[c].get()[i] + wet * channels[c][i];
-        if (dry >= 1.0f)
-        {
-            dry = 1.0f;
-            wet = 0.0f;
-            reached = true;
-        }
-        else
-        {
-            dry += fadeStep;
-            wet -= fadeStep;
-        }
-    }
-    dryGain = dry;
-    wetGain = wet;
-    if (reached)
+    if (crossfade<NumChannels, false>(channels, numSamples))
         setState(state() == SwitchState::fadingOut ? SwitchState::off : SwitchState::silent);
 }
 

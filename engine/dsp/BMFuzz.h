@@ -131,6 +131,8 @@ private:
     void processSlice(float* const* channels, int numSamples);
     template <int NumChannels>
     void processWet(float* const* channels, int numSamples);
+    template <int NumChannels, bool TowardsWet>
+    bool crossfade(float* const* channels, int numSamples);
     template <int NumChannels>
     void fadeIn(float* const* channels, int numSamples);
     template <int NumChannels>
