@@ -17,6 +17,10 @@ function(tsb_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main tsb_warnings)
+    # Every run of a test program, the discovery run included, gets a fresh temporary HOME:
+    # the product resolves its folders when it loads, and no test may touch the real ones.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+        "/bin/bash;${PROJECT_SOURCE_DIR}/tests/support/with-temp-home.sh")
     include(GoogleTest)
     set(props "")
     if(ARG_LABELS)

@@ -1,15 +1,17 @@
 #include "ProductIdentity.h"
-#include "TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
+// The test runner points HOME at a fresh temporary folder for every test program.
 juce::File home()
 {
-    return juce::File(temporaryHome());
+    const char* path = std::getenv("HOME");
+    return juce::File(path != nullptr ? path : "");
 }
 } // namespace
 
@@ -17,6 +19,8 @@ juce::File home()
 // folders and names; where they point decides where users' presets and settings live.
 TEST(ProductIdentity, FilesLandInTheMakersFolders)
 {
+    // Never the real home folder.
+    ASSERT_TRUE(home().getFileName().startsWith("tsb-test-home")) << home().getFullPathName();
     using namespace ProductIdentity;
     struct Case
     {
