@@ -26,3 +26,13 @@ AAX_Result AAXGetSDKVersion(acfUInt64* oSDKVersion);
 
 // The plug-in's description, supplied by the plug-in: fills the collection with its effects.
 AAX_Result GetEffectDescriptions(AAX_ICollection* iCollection);
+
+// Work the plug-in needs done on the host's main thread while the host idles, supplied by a
+// plug-in that needs any (the declaration is weak, so a module without it links). Where the
+// host's own event loop delivers the plug-in framework's messages there is nothing to do; where
+// nothing would deliver them (Linux), the plug-in runs its message loop here.
+__attribute__((weak)) void AAXPlatformIdle();
+
+// Runs the plug-in's idle work if it has any; the periodic wake-ups of the data model and of the
+// GUI call it.
+void AAXRunPlatformIdle();

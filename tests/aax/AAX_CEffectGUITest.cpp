@@ -1,5 +1,6 @@
 #include "EffectTestSupport.h"
 #include "FakeViewContainer.h"
+#include "PlatformIdleCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,10 @@ TEST_F(EffectGUITest, ConstantAnswers)
     EXPECT_EQ(gui->GetViewSize(&size), AAX_SUCCESS);
     EXPECT_EQ(size.vert, 12.0f);
     EXPECT_EQ(gui->Draw(nullptr), AAX_SUCCESS);
+    // The host's periodic wake-up is where the plug-in's idle work runs.
+    const int idleBefore = platformIdleCalls();
     EXPECT_EQ(gui->TimerWakeup(), AAX_SUCCESS);
+    EXPECT_EQ(platformIdleCalls(), idleBefore + 1);
     EXPECT_EQ(gui->GetCustomLabel(AAX_ePlugInStrings_Bypass, &label), AAX_ERROR_NULL_OBJECT);
     EXPECT_STREQ(label.Get(), "kept");
     EXPECT_EQ(gui->SetControlHighlightInfo("Gain", 1, AAX_eHighlightColor_Red), AAX_SUCCESS);

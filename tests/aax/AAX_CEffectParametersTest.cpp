@@ -1,5 +1,6 @@
 #include "AAX_CChunkDataParser.h"
 #include "EffectTestSupport.h"
+#include "PlatformIdleCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -289,7 +290,10 @@ TEST_F(EffectParametersTest, ConstantAnswers)
     EXPECT_EQ(effect->GetCurveDataDisplayRange(0, nullptr, nullptr, nullptr, nullptr),
               AAX_ERROR_UNIMPLEMENTED);
     EXPECT_EQ(effect->RenderAudio_Hybrid(nullptr), AAX_ERROR_UNIMPLEMENTED);
+    // The host's periodic wake-up is where the plug-in's idle work runs.
+    const int idleBefore = platformIdleCalls();
     EXPECT_EQ(effect->TimerWakeup(), AAX_SUCCESS);
+    EXPECT_EQ(platformIdleCalls(), idleBefore + 1);
     EXPECT_EQ(effect->UpdateParameterTouch("Gain", 1), AAX_SUCCESS);
     EXPECT_EQ(effect->UpdatePageTable(0, 0, nullptr, nullptr), AAX_SUCCESS);
 

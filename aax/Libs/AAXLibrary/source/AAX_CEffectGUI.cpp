@@ -2,6 +2,7 @@
 
 #include "AAX_CString.h"
 #include "AAX_IEffectParameters.h"
+#include "AAX_Init.h"
 #include "AAX_UIDs.h"
 #include "AAX_VController.h"
 #include "AAX_VTransport.h"
@@ -104,6 +105,7 @@ AAX_Result AAX_CEffectGUI::Draw(AAX_Rect*)
 
 AAX_Result AAX_CEffectGUI::TimerWakeup()
 {
+    AAXRunPlatformIdle();
     return AAX_SUCCESS;
 }
 

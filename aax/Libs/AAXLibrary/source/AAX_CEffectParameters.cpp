@@ -3,6 +3,7 @@
 #include "AAX_CHostServices.h"
 #include "AAX_CString.h"
 #include "AAX_IParameter.h"
+#include "AAX_Init.h"
 #include "AAX_UIDs.h"
 #include "AAX_VAutomationDelegate.h"
 #include "AAX_VController.h"
@@ -765,6 +766,7 @@ AAX_Result AAX_CEffectParameters::GetNumberOfChanges(int32_t* oNumChanges) const
 
 AAX_Result AAX_CEffectParameters::TimerWakeup()
 {
+    AAXRunPlatformIdle();
     return AAX_SUCCESS;
 }
 

@@ -1,0 +1,9 @@
+#include "AAX_Init.h"
+
+// Kept apart from the other library functions of the module so that a program may have the GUI
+// and data-model bases without a plug-in description.
+void AAXRunPlatformIdle()
+{
+    if (AAXPlatformIdle != nullptr)
+        AAXPlatformIdle();
+}
