@@ -7,7 +7,9 @@
 
 #include <juce_events/juce_events.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -200,6 +202,55 @@ TEST(ModuleInstance, AudioThroughTheModuleEqualsTheProcessorBitForBit)
     }
 }
 
+// The plug-in re-initialises its circuit for a new oversampling factor from its own timer on the
+// message thread; inside the module that work is done while the host idles. A running instance
+// fades to silence and comes back once the host has idled.
+TEST(ModuleInstance, AnOversamplingChangeOnARunningInstanceCompletesWhileTheHostIdles)
+{
+    auto instance = createdInstance(1);
+    ASSERT_NE(instance, nullptr);
+    constexpr int blockSize = 480;
+    auto input = moduletest::testSignal(2, blockSize, 5);
+    std::vector<std::vector<float>> output(2, std::vector<float>(blockSize));
+    const auto inputs = moduletest::pointersTo(input);
+    const auto outputs = moduletest::pointersTo(output);
+    const auto runBlock = [&]
+    {
+        EXPECT_EQ(instance->process(inputs.data(), outputs.data(), blockSize), AAX_SUCCESS);
+        EXPECT_EQ(instance->idle(), AAX_SUCCESS);
+        float peak = 0.0f;
+        for (const auto& channel : output)
+            for (const float sample : channel)
+                peak = std::max(peak, std::fabs(sample));
+        return peak;
+    };
+
+    float before = 0.0f;
+    for (int block = 0; block < 20; ++block)
+        before = runBlock();
+    ASSERT_GT(before, 0.01f);
+
+    ASSERT_EQ(instance->automate("TSB_000510", 1.0), AAX_SUCCESS);
+    bool wentSilent = false;
+    bool cameBack = false;
+    // As a host runs it: a block every 10 ms of real time, idling in between. The bound only
+    // keeps a broken loop from hanging the test.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!cameBack && std::chrono::steady_clock::now() < giveUp)
+    {
+        const float peak = runBlock();
+        // The timer may come due right after the fade has ended, so a block may go from the end
+        // of the fade out straight into the start of the fade in, which is nearly silent.
+        if (peak < 0.05f * before)
+            wentSilent = true;
+        else if (wentSilent && peak > 0.5f * before)
+            cameBack = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(wentSilent);
+    EXPECT_TRUE(cameBack);
+}
+
 TEST(ModuleInstance, LiveObjectsAreCountedUntilTheLastRelease)
 {
     aaxhost::StandInHost& host = moduletest::sharedHost();
@@ -244,6 +295,20 @@ TEST(ModuleEditor, EmbedsTheEditorInARealWindowWhenThereIsADisplay)
     ASSERT_EQ(instance->openEditor(window.nativeView(), &size), AAX_SUCCESS);
     EXPECT_EQ(instance->viewContainer()->type, AAX_eViewContainer_Type_HWND);
     EXPECT_TRUE(childrenWithin(true)) << "the editor is inside the host's window";
+
+    // The editor follows the host's automation through the framework's message loop, which the
+    // module runs while the host idles. The bounds only keep a broken loop from hanging the test.
+    const int width = static_cast<int>(size.horz);
+    const int height = static_cast<int>(size.vert);
+    window.run(300, [&instance] { instance->idle(); });
+    const auto before = window.pixels(width, height);
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(instance->automate("TSB_000200", 1.0), AAX_SUCCESS);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (window.pixels(width, height) == before && std::chrono::steady_clock::now() < giveUp)
+        window.run(20, [&instance] { instance->idle(); });
+    EXPECT_NE(window.pixels(width, height), before) << "the editor shows the host's change";
+
     EXPECT_EQ(instance->closeEditor(), AAX_SUCCESS);
     EXPECT_TRUE(childrenWithin(false)) << "and gone with the editor";
 }

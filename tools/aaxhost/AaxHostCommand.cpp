@@ -21,14 +21,15 @@ int fail(std::ostream& err, const juce::String& message, int code = AaxHostComma
 
 juce::String usage()
 {
-    return "usage: aaxhost [--module FILE] [--describe] [render options]\n"
-           "  --module FILE           the plug-in module to load (default: the one built with this host)\n"
-           "  --describe              print what the module registers, then stop\n"
-           "  --editor MILLISECONDS   open the editor for that long (in a window when DISPLAY is set)\n"
-           "The render options are those of tsb_render, applied through the module's host\n"
-           "interface; presets (--preset, --save-preset) belong to the plug-in's editor and are not\n"
-           "reachable through it.\n\n" +
-           RenderOptions::usage();
+    return RenderOptions::usage(toolName, false,
+                                "  --module FILE           the plug-in module to load (default: the one "
+                                "built with this host)\n"
+                                "  --describe              print what the module registers, then stop\n"
+                                "  --editor MILLISECONDS   open the editor for that long (in a window when "
+                                "DISPLAY is set)\n") +
+           "\nThe audio goes through the plug-in module, loaded and driven as an AAX host drives it.\n"
+           "Presets are read and written by the plug-in itself, which the host interface does not\n"
+           "reach; tsb_render applies them through the processor directly.\n";
 }
 
 // The state first, then single values, as the render tool does.
@@ -56,13 +57,11 @@ int renderDemo(aaxhost::StandInHost& host, const RenderOptions& options, std::os
         name = session.parameterText("type", typeValue);
         if (auto result = session.setParameter("type", typeValue); result.failed())
             return result;
+        if (auto result = session.preRoll(); result.failed())
+            return result;
         return session.render(audio, sampleRate);
     };
-    const auto reportFile =
-        [&](const juce::String& name, const juce::File& file, const juce::AudioBuffer<float>&)
-    { out << name.paddedRight(' ', 11) << "  out/" << file.getFileName() << "\n"; };
-
-    if (auto result = DemoRender::run(renderVariant, reportFile); result.failed())
+    if (auto result = DemoRender::run(renderVariant, out); result.failed())
         return fail(err, result.getErrorMessage());
     return AaxHostCommand::success;
 }
@@ -81,18 +80,19 @@ int renderFiles(aaxhost::StandInHost& host, const RenderOptions& options, int ed
             if (auto result = session.showEditor(editorTime, out); result.failed())
                 return result;
         if (processing)
+        {
+            if (auto result = session.preRoll(); result.failed())
+                return result;
             if (auto result = session.render(audio, sampleRate); result.failed())
                 return result;
+        }
         if (options.saveStateFile != juce::File())
             if (auto result = session.saveState(options.saveStateFile); result.failed())
                 return result;
         return juce::Result::ok();
     };
-    const auto reportOutput = [&](const juce::AudioBuffer<float>& audio, double sampleRate)
-    { out << FileRender::describeOutput(options.outputFile, audio, sampleRate) << "\n"; };
-
     // Without input the instance is still made (for the editor and the saved state), as stereo at 48 kHz.
-    if (auto result = FileRender::run(options, 48000.0, sessionSteps, reportOutput); result.failed())
+    if (auto result = FileRender::run(options, 48000.0, sessionSteps, out); result.failed())
         return fail(err, result.getErrorMessage());
     return AaxHostCommand::success;
 }
@@ -135,7 +135,8 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
     }
     if (options.presetFile != juce::File() || options.savePresetFile != juce::File())
         return fail(err,
-                    "presets are loaded and saved by the plug-in's editor, not through the host interface",
+                    "presets are read and written by the plug-in itself, not through the host interface "
+                    "(tsb_render applies them through the processor directly)",
                     usageError);
 
     aaxhost::StandInHost host(modulePath.toStdString());
@@ -151,6 +152,12 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
     {
         std::ostringstream text;
         aaxhost::DescriptionPrinter::print(text, host.description());
+        // The parameters exist once an instance does: a stereo one at 48 kHz.
+        ModuleSession session(host);
+        if (auto opened = session.open(2, 48000.0); opened.failed())
+            code = fail(err, opened.getErrorMessage());
+        else
+            session.printParameters(text);
         out << text.str();
     }
     else

@@ -1,5 +1,7 @@
 #include "DescriptionPrinter.h"
 
+#include "AAX_CString.h"
+
 #include "AAX_Enums.h"
 
 #include <iomanip>
@@ -66,6 +68,39 @@ std::string DescriptionPrinter::fourCharacterCode(uint32_t code)
     return "'" + text + "'";
 }
 
+namespace
+{
+// The names of the properties a plug-in description commonly sets, for the reader.
+std::string propertyName(int32_t property)
+{
+    switch (property)
+    {
+    case AAX_eProperty_ManufacturerID:
+        return " (manufacturer ID)";
+    case AAX_eProperty_ProductID:
+        return " (product ID)";
+    case AAX_eProperty_PlugInID_Native:
+        return " (native plug-in ID)";
+    case AAX_eProperty_PlugInID_AudioSuite:
+        return " (AudioSuite plug-in ID)";
+    case AAX_eProperty_InputStemFormat:
+        return " (input stem format)";
+    case AAX_eProperty_OutputStemFormat:
+        return " (output stem format)";
+    case AAX_eProperty_NativeAudioBufferLength:
+        return " (native audio buffer length)";
+    case AAX_eProperty_CanBypass:
+        return " (can bypass)";
+    case AAX_eProperty_SupportsSideChainInput:
+        return " (side-chain input)";
+    case AAX_eProperty_Constraint_MultiMonoSupport:
+        return " (multi-mono support)";
+    default:
+        return "";
+    }
+}
+} // namespace
+
 void DescriptionPrinter::print(std::ostream& out, const Description& description)
 {
     out << "manufacturer: " << description.manufacturer << '\n';
@@ -104,7 +139,7 @@ void DescriptionPrinter::print(std::ostream& out, const Description& description
             }
             for (const auto& [property, value] : component->properties().values)
             {
-                out << "    property " << property << ": ";
+                out << "    property " << property << propertyName(property) << ": ";
                 switch (property)
                 {
                 case AAX_eProperty_ManufacturerID:
@@ -125,6 +160,31 @@ void DescriptionPrinter::print(std::ostream& out, const Description& description
             }
             out << "    process procedures: " << component->processProcs.size() << '\n';
         }
+    }
+}
+void DescriptionPrinter::printParameters(std::ostream& out, const PluginInstance& instance)
+{
+    const auto* parameters = instance.parameters();
+    if (parameters == nullptr)
+        return;
+    const std::vector<std::string> identifiers = instance.parameterIDs();
+    out << "parameters: " << identifiers.size() << '\n';
+    for (const std::string& identifier : identifiers)
+    {
+        const char* const id = identifier.c_str();
+        AAX_CString name;
+        int32_t steps = 0;
+        double defaultValue = 0.0;
+        AAX_EParameterType type = AAX_eParameterType_Continuous;
+        AAX_CString defaultText;
+        parameters->GetParameterName(id, &name);
+        parameters->GetParameterNumberOfSteps(id, &steps);
+        parameters->GetParameterDefaultNormalizedValue(id, &defaultValue);
+        parameters->GetParameterType(id, &type);
+        parameters->GetParameterStringFromValue(id, defaultValue, &defaultText, 64);
+        out << "  " << identifier << ": " << name.Get() << ", " << steps << " steps, "
+            << (type == AAX_eParameterType_Discrete ? "discrete" : "continuous") << ", default "
+            << defaultValue << " (" << defaultText.Get() << ")\n";
     }
 }
 } // namespace aaxhost

@@ -63,14 +63,30 @@ int EditorWindow::childCount() const
     return static_cast<int>(count);
 }
 
-void EditorWindow::run(int milliseconds)
+std::vector<unsigned long> EditorWindow::pixels(int width, int height) const
 {
-    if (!valid())
-        return;
+    std::vector<unsigned long> values;
+    if (!valid() || width <= 0 || height <= 0)
+        return values;
+    ::XSync(mDisplay, False);
+    XImage* image = ::XGetImage(mDisplay, mWindow, 0, 0, static_cast<unsigned>(width),
+                                static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return values;
+    values.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            values.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return values;
+}
+
+void EditorWindow::run(int milliseconds, const std::function<void()>& idle)
+{
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (std::chrono::steady_clock::now() < end)
     {
-        while (::XPending(mDisplay) > 0)
+        while (valid() && ::XPending(mDisplay) > 0)
         {
             XEvent event;
             ::XNextEvent(mDisplay, &event);
@@ -78,6 +94,8 @@ void EditorWindow::run(int milliseconds)
                 static_cast<unsigned long>(event.xclient.data.l[0]) == mDeleteMessage)
                 return;
         }
+        if (idle)
+            idle();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 // A top-level window on the X display named by DISPLAY, for the plug-in's editor to be put into,
 // as a host gives its plug-ins a window of its own. Without a display the window is not valid
@@ -21,8 +23,11 @@ public:
     void resize(int width, int height);
     // Windows that others (the editor) have put inside this one, after the server has caught up.
     int childCount() const;
-    // Answers the window's events for the given time; closing the window ends it early.
-    void run(int milliseconds);
+    // The pixel values of the window's top-left area, row by row (empty without a display).
+    std::vector<unsigned long> pixels(int width, int height) const;
+    // Answers the window's events for the given time, calling idle between them as a host's main
+    // thread idles; closing the window ends it early. Without a display only idle runs.
+    void run(int milliseconds, const std::function<void()>& idle);
 
 private:
     struct _XDisplay* mDisplay = nullptr;

@@ -1,8 +1,12 @@
 #include "ModuleSession.h"
 
 #include "AAX_CString.h"
+#include "DescriptionPrinter.h"
 #include "EditorWindow.h"
 #include "SafeFileWriter.h"
+
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -49,19 +53,32 @@ juce::Result ModuleSession::open(int channels, double sampleRate)
 juce::Result ModuleSession::loadState(const juce::File& file)
 {
     juce::MemoryBlock bytes;
-    if (!file.loadFileAsData(bytes))
-        return juce::Result::fail("cannot read '" + file.getFullPathName() + "'");
+    if (!file.existsAsFile() || !file.loadFileAsData(bytes))
+        return juce::Result::fail("cannot read state file '" + file.getFullPathName() + "'");
     if (mInstance == nullptr)
         return juce::Result::fail("no instance");
+
+    // The host interface has no answer for "this is not my state": the plug-in ignores a chunk it
+    // cannot read and keeps its settings. So the host compares the plug-in's state before and
+    // after: unchanged, and not what it was given, means the file was not taken.
+    juce::MemoryBlock before;
+    if (auto result = takeState(before); result.failed())
+        return result;
     auto chunk =
         aaxhost::PluginInstance::Chunk::make(kFrameworkChunk, static_cast<uint32_t>(bytes.getSize()));
     std::memcpy(chunk.record.data() + offsetof(AAX_SPlugInChunk, fData), bytes.getData(), bytes.getSize());
     if (const AAX_Result result = mInstance->restoreChunk(chunk); result != AAX_SUCCESS)
         return juce::Result::fail("cannot restore '" + file.getFullPathName() + "': " + describe(result));
+    juce::MemoryBlock after;
+    if (auto result = takeState(after); result.failed())
+        return result;
+    if (after == before && after != bytes)
+        return juce::Result::fail("'" + file.getFullPathName() +
+                                  "' is not a saved state of the plug-in (it kept its settings)");
     return juce::Result::ok();
 }
 
-juce::Result ModuleSession::saveState(const juce::File& file)
+juce::Result ModuleSession::takeState(juce::MemoryBlock& state) const
 {
     if (mInstance == nullptr)
         return juce::Result::fail("no instance");
@@ -70,9 +87,19 @@ juce::Result ModuleSession::saveState(const juce::File& file)
         return juce::Result::fail("cannot take the plug-in's chunks: " + describe(result));
     for (const auto& chunk : chunks)
         if (chunk.identifier == kFrameworkChunk)
-            return SafeFileWriter::writeBytes(
-                file, juce::MemoryBlock(chunk.chunk()->fData, static_cast<size_t>(chunk.chunk()->fSize)));
+        {
+            state = juce::MemoryBlock(chunk.chunk()->fData, static_cast<size_t>(chunk.chunk()->fSize));
+            return juce::Result::ok();
+        }
     return juce::Result::fail("the plug-in offers no state chunk");
+}
+
+juce::Result ModuleSession::saveState(const juce::File& file)
+{
+    juce::MemoryBlock state;
+    if (auto result = takeState(state); result.failed())
+        return result;
+    return SafeFileWriter::writeBytes(file, state);
 }
 
 juce::String ModuleSession::identifierOf(const juce::String& name)
@@ -112,6 +139,46 @@ juce::String ModuleSession::parameterText(const juce::String& name, float normal
     return juce::String::fromUTF8(text.Get());
 }
 
+void ModuleSession::printParameters(std::ostream& out) const
+{
+    if (mInstance != nullptr)
+        aaxhost::DescriptionPrinter::printParameters(out, *mInstance);
+}
+
+juce::Result ModuleSession::processBlock(const float* const* in, float* const* out, int count)
+{
+    if (const AAX_Result result = mInstance->process(in, out, count); result != AAX_SUCCESS)
+        return juce::Result::fail("processing failed: " + describe(result));
+    if (const AAX_Result result = mInstance->idle(); result != AAX_SUCCESS)
+        return juce::Result::fail("the plug-in's idle work failed: " + describe(result));
+    return juce::Result::ok();
+}
+
+juce::Result ModuleSession::preRoll()
+{
+    if (mInstance == nullptr)
+        return juce::Result::fail("no instance");
+
+    juce::AudioBuffer<float> silence(mChannels, hostBlockSize);
+    juce::AudioBuffer<float> output(mChannels, hostBlockSize);
+    silence.clear();
+    const auto total = static_cast<int>(preRollSeconds * mSampleRate);
+    const auto paced = static_cast<int>(pacedPreRollSeconds * mSampleRate);
+    const auto start = std::chrono::steady_clock::now();
+    for (int done = 0; done < total; done += hostBlockSize)
+    {
+        if (auto result = processBlock(silence.getArrayOfReadPointers(), output.getArrayOfWritePointers(),
+                                       hostBlockSize);
+            result.failed())
+            return result;
+        if (done < paced)
+            std::this_thread::sleep_until(
+                start +
+                std::chrono::duration<double>(static_cast<double>(done + hostBlockSize) / mSampleRate));
+    }
+    return juce::Result::ok();
+}
+
 juce::Result ModuleSession::render(juce::AudioBuffer<float>& audio, double sampleRate)
 {
     if (mInstance == nullptr || audio.getNumChannels() != mChannels || sampleRate != mSampleRate)
@@ -129,8 +196,8 @@ juce::Result ModuleSession::render(juce::AudioBuffer<float>& audio, double sampl
             in.push_back(input.getReadPointer(channel, start));
             out.push_back(audio.getWritePointer(channel, start));
         }
-        if (const AAX_Result result = mInstance->process(in.data(), out.data(), count); result != AAX_SUCCESS)
-            return juce::Result::fail("processing failed: " + describe(result));
+        if (auto result = processBlock(in.data(), out.data(), count); result.failed())
+            return result;
     }
     return juce::Result::ok();
 }
@@ -146,7 +213,7 @@ juce::Result ModuleSession::showEditor(int milliseconds, std::ostream& out)
     if (const AAX_Result opened = mInstance->openEditor(window.nativeView(), &size); opened != AAX_SUCCESS)
         return juce::Result::fail("cannot open the editor: " + describe(opened));
     window.resize(static_cast<int>(size.horz), static_cast<int>(size.vert));
-    window.run(milliseconds);
+    window.run(milliseconds, [this] { mInstance->idle(); });
     out << "editor: " << size.horz << " x " << size.vert
         << (window.valid() ? (window.childCount() > 0 ? ", embedded in an X11 window" : ", not embedded")
                            : ", no display")

@@ -28,7 +28,19 @@ public:
     // By the parameter's name as the host shows it.
     juce::Result setParameter(const juce::String& name, float normalisedValue);
     juce::String parameterText(const juce::String& name, float normalisedValue);
+    // Every host parameter with its identifier, steps and default.
+    void printParameters(std::ostream& out) const;
 
+    // Runs the instance on silence as a host's engine runs before playback starts, so that
+    // settings whose work the plug-in does on the host's main thread (an oversampling change
+    // re-initialises the circuit from the plug-in's timer) are complete, and their fades over,
+    // before the first sample that is rendered. The first part keeps the pace of real time so
+    // that the plug-in's timers come due as they would in a host.
+    static constexpr double pacedPreRollSeconds = 0.6;
+    static constexpr double preRollSeconds = 1.2;
+    juce::Result preRoll();
+
+    // Processes the audio in host-sized blocks, idling between them as the host's main thread does.
     juce::Result render(juce::AudioBuffer<float>& audio, double sampleRate);
 
     // Opens the editor for the given time, in a window of its own when there is a display, and
@@ -37,6 +49,9 @@ public:
 
 private:
     juce::String identifierOf(const juce::String& name);
+    // The plug-in's own state as its framework chunk holds it.
+    juce::Result takeState(juce::MemoryBlock& state) const;
+    juce::Result processBlock(const float* const* in, float* const* out, int count);
 
     aaxhost::StandInHost& mHost;
     std::unique_ptr<aaxhost::PluginInstance> mInstance;

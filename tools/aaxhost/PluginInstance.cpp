@@ -246,6 +246,21 @@ AAX_Result PluginInstance::answerRequests()
     return mParameters->GenerateCoefficients();
 }
 
+AAX_Result PluginInstance::idle()
+{
+    if (!mParameters)
+        return AAX_ERROR_NOT_INITIALIZED;
+    AAX_Result result = mParameters->TimerWakeup();
+    if (mEditor)
+    {
+        const AAX_Result editorResult = mEditor->TimerWakeup();
+        if (result == AAX_SUCCESS)
+            result = editorResult;
+    }
+    const AAX_Result answered = answerRequests();
+    return result != AAX_SUCCESS ? result : answered;
+}
+
 AAX_Result PluginInstance::saveChunks(std::vector<Chunk>& chunks) const
 {
     chunks.clear();

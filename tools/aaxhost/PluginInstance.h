@@ -70,6 +70,9 @@ public:
     // Answers the plug-in's own set requests (as the host does on its own time), then asks for
     // coefficients.
     AAX_Result answerRequests();
+    // What the host does on its main thread between its other calls: the periodic wake-ups of
+    // the data model and, while it is open, of the GUI, then the plug-in's pending set requests.
+    AAX_Result idle();
 
     // Every chunk the instance offers, as the host saves a session.
     AAX_Result saveChunks(std::vector<Chunk>& chunks) const;

@@ -2,6 +2,7 @@
 
 #include "AudioFileIO.h"
 #include "DemoPhrase.h"
+#include "LevelReport.h"
 
 namespace
 {
@@ -12,7 +13,7 @@ juce::String fileNameFor(int variant, const juce::String& name)
 }
 } // namespace
 
-juce::Result DemoRender::run(const VariantRenderer& renderVariant, const FileReporter& reportFile)
+juce::Result DemoRender::run(const VariantRenderer& renderVariant, std::ostream& out)
 {
     const auto folder = juce::File::getCurrentWorkingDirectory().getChildFile("out");
     if (auto created = folder.createDirectory(); created.failed())
@@ -32,7 +33,7 @@ juce::Result DemoRender::run(const VariantRenderer& renderVariant, const FileRep
         const auto file = folder.getChildFile(fileNameFor(variant, name));
         if (auto result = AudioFileIO::writeWav(file, audio, DemoPhrase::defaultSampleRate); result.failed())
             return result;
-        reportFile(name, file, audio);
+        out << LevelReport::demoFile(name, file, audio) << "\n";
     }
     return juce::Result::ok();
 }

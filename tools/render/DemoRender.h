@@ -4,11 +4,12 @@
 #include <juce_core/juce_core.h>
 
 #include <functional>
+#include <ostream>
 
 // The demo run of the command-line front ends: the demo phrase through each circuit variant in
 // turn, each into its own 32-bit float WAV file in the folder "out" below the working folder.
 // The front end supplies the one thing that differs between them, how a variant reaches the
-// plug-in, and how a written file is reported.
+// plug-in; every file written is reported on out with its levels.
 class DemoRender final
 {
 public:
@@ -20,9 +21,7 @@ public:
     // selects, and gives the variant's name as the plug-in shows it.
     using VariantRenderer = std::function<juce::Result(float typeValue, juce::AudioBuffer<float>& audio,
                                                        double sampleRate, juce::String& name)>;
-    using FileReporter = std::function<void(const juce::String& name, const juce::File& file,
-                                            const juce::AudioBuffer<float>& audio)>;
 
     // Stops at the first failure and answers it; the files written before it stay.
-    static juce::Result run(const VariantRenderer& renderVariant, const FileReporter& reportFile);
+    static juce::Result run(const VariantRenderer& renderVariant, std::ostream& out);
 };

@@ -1,9 +1,10 @@
 #include "FileRender.h"
 
 #include "AudioFileIO.h"
+#include "LevelReport.h"
 
 juce::Result FileRender::run(const RenderOptions& options, double rateWithoutInput,
-                             const SessionSteps& sessionSteps, const OutputReporter& reportOutput)
+                             const SessionSteps& sessionSteps, std::ostream& out)
 {
     juce::AudioBuffer<float> audio;
     double sampleRate = rateWithoutInput;
@@ -19,14 +20,7 @@ juce::Result FileRender::run(const RenderOptions& options, double rateWithoutInp
     {
         if (auto result = AudioFileIO::writeWav(options.outputFile, audio, sampleRate); result.failed())
             return result;
-        reportOutput(audio, sampleRate);
+        out << LevelReport::outputFile(options.outputFile, audio, sampleRate) << "\n";
     }
     return juce::Result::ok();
-}
-
-juce::String FileRender::describeOutput(const juce::File& file, const juce::AudioBuffer<float>& audio,
-                                        double sampleRate)
-{
-    return file.getFileName() + ": " + juce::String(audio.getNumChannels()) + " ch, " +
-           juce::String(sampleRate, 0) + " Hz, " + juce::String(audio.getNumSamples()) + " samples";
 }

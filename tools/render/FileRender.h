@@ -6,6 +6,7 @@
 #include <juce_core/juce_core.h>
 
 #include <functional>
+#include <ostream>
 
 // The file run of the command-line front ends: reads the input file when one is given, lets the
 // front end drive the plug-in its own way, then writes the output file. Everything that can
@@ -19,12 +20,7 @@ public:
     // options ask for. Without input the audio is empty and the rate the one given to run.
     using SessionSteps =
         std::function<juce::Result(juce::AudioBuffer<float>& audio, double sampleRate, bool processing)>;
-    using OutputReporter = std::function<void(const juce::AudioBuffer<float>& audio, double sampleRate)>;
 
     static juce::Result run(const RenderOptions& options, double rateWithoutInput,
-                            const SessionSteps& sessionSteps, const OutputReporter& reportOutput);
-
-    // "<file name>: <channels> ch, <rate> Hz, <length> samples", how every front end starts its report.
-    static juce::String describeOutput(const juce::File& file, const juce::AudioBuffer<float>& audio,
-                                       double sampleRate);
+                            const SessionSteps& sessionSteps, std::ostream& out);
 };

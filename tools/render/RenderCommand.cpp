@@ -5,8 +5,6 @@
 #include "PluginSession.h"
 #include "RenderOptions.h"
 
-#include <cmath>
-
 namespace
 {
 constexpr const char* toolName = "tsb_render";
@@ -35,27 +33,6 @@ juce::Result applySettings(PluginSession& session, const RenderOptions& options)
     return juce::Result::ok();
 }
 
-juce::String decibels(float gain)
-{
-    return gain > 0.0f ? juce::String(20.0 * std::log10(static_cast<double>(gain)), 1) + " dBFS"
-                       : "-inf dBFS";
-}
-
-float rmsOf(const juce::AudioBuffer<float>& audio)
-{
-    double sum = 0.0;
-
-    for (int c = 0; c < audio.getNumChannels(); ++c)
-        for (int i = 0; i < audio.getNumSamples(); ++i)
-        {
-            const auto sample = static_cast<double>(audio.getSample(c, i));
-            sum += sample * sample;
-        }
-
-    const auto count = static_cast<double>(audio.getNumChannels()) * audio.getNumSamples();
-    return count > 0.0 ? static_cast<float>(std::sqrt(sum / count)) : 0.0f;
-}
-
 int renderDemo(const RenderOptions& options, std::ostream& out, std::ostream& err)
 {
     const auto renderVariant =
@@ -68,16 +45,7 @@ int renderDemo(const RenderOptions& options, std::ostream& out, std::ostream& er
         session.setParameter("type", typeValue);
         return session.render(audio, sampleRate);
     };
-    const auto reportFile =
-        [&](const juce::String& name, const juce::File& file, const juce::AudioBuffer<float>& audio)
-    {
-        const float peak = audio.getMagnitude(0, audio.getNumSamples());
-        out << name.paddedRight(' ', 11) << "  out/" << file.getFileName().paddedRight(' ', 18) << "  peak "
-            << decibels(peak).paddedLeft(' ', 10) << "  rms " << decibels(rmsOf(audio)).paddedLeft(' ', 10)
-            << "\n";
-    };
-
-    if (auto result = DemoRender::run(renderVariant, reportFile); result.failed())
+    if (auto result = DemoRender::run(renderVariant, out); result.failed())
         return fail(err, result.getErrorMessage());
     return RenderCommand::success;
 }
@@ -100,15 +68,8 @@ int renderFiles(const RenderOptions& options, std::ostream& out, std::ostream& e
                 return result;
         return juce::Result::ok();
     };
-    const auto reportOutput = [&](const juce::AudioBuffer<float>& audio, double sampleRate)
-    {
-        out << FileRender::describeOutput(options.outputFile, audio, sampleRate) << ", peak "
-            << decibels(audio.getMagnitude(0, audio.getNumSamples())) << ", rms " << decibels(rmsOf(audio))
-            << "\n";
-    };
-
     // Without input nothing is prepared, so the rate is never used.
-    if (auto result = FileRender::run(options, 0.0, sessionSteps, reportOutput); result.failed())
+    if (auto result = FileRender::run(options, 0.0, sessionSteps, out); result.failed())
         return fail(err, result.getErrorMessage());
     return RenderCommand::success;
 }
@@ -123,7 +84,7 @@ int RenderCommand::run(const juce::StringArray& arguments, std::ostream& out, st
 
     if (options.help)
     {
-        out << RenderOptions::usage();
+        out << RenderOptions::usage(toolName);
         return success;
     }
 

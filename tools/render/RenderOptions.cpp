@@ -96,21 +96,26 @@ juce::Result RenderOptions::parse(const juce::StringArray& arguments, RenderOpti
     return juce::Result::ok();
 }
 
-juce::String RenderOptions::usage()
+juce::String RenderOptions::usage(const juce::String& program, bool withPresets, const juce::String& moreOptions)
 {
-    return "Usage: tsb_render [options]\n"
-           "\n"
-           "Without --in/--out (and without --save-*), renders a built-in plucked-string phrase\n"
-           "through each of the ten circuit variants into out/ as 32-bit float WAV files.\n"
-           "\n"
-           "  --in FILE.wav           input file (mono or stereo)\n"
-           "  --out FILE.wav          where to write the processed audio (32-bit float WAV)\n"
-           "  --state FILE            start from a saved host state\n"
-           "  --preset FILE.vtsbp     apply a preset file (after --state)\n"
-           "  --set NAME=VALUE        set a parameter to a normalised value from 0 to 1 (after\n"
-           "                          --state and --preset; may be repeated). Names: onBypass,\n"
-           "                          inputVol, type, sustain, tone, level, dryWet, oversampling\n"
-           "  --save-state FILE       write the resulting host state\n"
-           "  --save-preset FILE      write the resulting settings as a preset file\n"
-           "  --help                  show this text\n";
+    juce::String text = "Usage: " + program +
+                        " [options]\n"
+                        "\n"
+                        "Without --in/--out (and without --save-*), renders a built-in plucked-string phrase\n"
+                        "through each of the ten circuit variants into out/ as 32-bit float WAV files.\n"
+                        "\n"
+                        "  --in FILE.wav           input file (mono or stereo)\n"
+                        "  --out FILE.wav          where to write the processed audio (32-bit float WAV)\n"
+                        "  --state FILE            start from a saved host state\n";
+    if (withPresets)
+        text << "  --preset FILE.vtsbp     apply a preset file (after --state)\n";
+    text << "  --set NAME=VALUE        set a parameter to a normalised value from 0 to 1 (after\n"
+         << (withPresets ? "                          --state and --preset; may be repeated). Names: onBypass,\n"
+                         : "                          --state; may be repeated). Names: onBypass,\n")
+         << "                          inputVol, type, sustain, tone, level, dryWet, oversampling\n"
+            "  --save-state FILE       write the resulting host state\n";
+    if (withPresets)
+        text << "  --save-preset FILE      write the resulting settings as a preset file\n";
+    text << moreOptions << "  --help                  show this text\n";
+    return text;
 }

@@ -26,5 +26,7 @@ public:
     // Relative paths are taken from the current working directory.
     static juce::Result parse(const juce::StringArray& arguments, RenderOptions& options);
 
-    static juce::String usage();
+    // The help text; moreOptions are the front end's own option lines.
+    static juce::String usage(const juce::String& program, bool withPresets = true,
+                              const juce::String& moreOptions = {});
 };

@@ -44,7 +44,9 @@ TEST(RenderOptions, AcceptsTheDocumentedForms)
 
     ASSERT_TRUE(parse("--help", options).wasOk());
     EXPECT_TRUE(options.help);
-    EXPECT_TRUE(RenderOptions::usage().contains("--save-preset"));
+    EXPECT_TRUE(RenderOptions::usage("tsb_render").contains("--save-preset"));
+    // A front end that cannot reach presets does not offer them.
+    EXPECT_FALSE(RenderOptions::usage("aaxhost", false).contains("preset"));
 }
 
 TEST(RenderOptions, RejectsMistakesWithAClearMessage)

@@ -1,30 +1,55 @@
 #include "AudioFileIO.h"
-#include "RenderCommand.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_events/juce_events.h>
 
 #include <cmath>
-#include <sstream>
+#include <limits>
+#include <ostream>
 
+// The two command-line front ends share one command line: tsb_render drives the processor
+// directly, aaxhost loads the plug-in module and drives it as an AAX host does. Both are run as
+// separate programs, the way a user runs them.
 namespace
 {
-struct Run
+struct FrontEnd
+{
+    const char* name;
+    const char* executable;
+    // Presets are the plug-in's own files; only the front end that holds the processor reaches them.
+    bool presets;
+    // Whether settings given in different ways (single values, a saved state) render to the same
+    // bits. Through the module they differ at the level of rounding: the module runs on silence
+    // before the file, and how the settings arrive (automation or the state chunk) changes the
+    // moment the circuit's coefficients ramp and its state settles.
+    bool exactAcrossSettingPaths;
+};
+
+void PrintTo(const FrontEnd& frontEnd, std::ostream* out)
+{
+    *out << frontEnd.name;
+}
+
+const FrontEnd renderTool{"tsb_render", TSB_RENDER_EXECUTABLE, true, true};
+#ifdef TSB_AAXHOST_EXECUTABLE
+const FrontEnd aaxHost{"aaxhost", TSB_AAXHOST_EXECUTABLE, false, false};
+#endif
+
+struct ToolRun
 {
     int exitCode = -1;
     juce::String errors;
 };
 
-// Runs the built tool as a separate program, the way a user does; only its error stream is
-// kept (to check that an error is one line).
-Run runTool(const juce::StringArray& arguments)
+// Only the error stream is kept (to check that an error is one line).
+ToolRun runFrontEnd(const FrontEnd& frontEnd, const juce::StringArray& arguments)
 {
-    juce::StringArray command{TSB_RENDER_EXECUTABLE};
+    juce::StringArray command{frontEnd.executable};
     command.addArray(arguments);
 
     juce::ChildProcess process;
-    Run run;
+    ToolRun run;
 
     if (!process.start(command, juce::ChildProcess::wantStdErr))
         return run;
@@ -61,7 +86,19 @@ bool sameSamples(const juce::AudioBuffer<float>& a, const juce::AudioBuffer<floa
     return true;
 }
 
-class RenderTool : public ::testing::Test
+// Infinite when the two do not have the same shape.
+float largestDifference(const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    if (a.getNumChannels() != b.getNumChannels() || a.getNumSamples() != b.getNumSamples())
+        return std::numeric_limits<float>::infinity();
+    float largest = 0.0f;
+    for (int c = 0; c < a.getNumChannels(); ++c)
+        for (int i = 0; i < a.getNumSamples(); ++i)
+            largest = std::max(largest, std::fabs(a.getSample(c, i) - b.getSample(c, i)));
+    return largest;
+}
+
+class ToolFiles : public ::testing::Test
 {
 protected:
     juce::ScopedJuceInitialiser_GUI juce;
@@ -88,9 +125,15 @@ protected:
         return audio;
     }
 };
+
+class RenderTool : public ToolFiles, public ::testing::WithParamInterface<FrontEnd>
+{
+protected:
+    ToolRun runTool(const juce::StringArray& arguments) const { return runFrontEnd(GetParam(), arguments); }
+};
 } // namespace
 
-TEST_F(RenderTool, ProcessesMonoAndStereoFilesIntoFloatWavs)
+TEST_P(RenderTool, ProcessesMonoAndStereoFilesIntoFloatWavs)
 {
     struct Case
     {
@@ -128,7 +171,7 @@ TEST_F(RenderTool, ProcessesMonoAndStereoFilesIntoFloatWavs)
     }
 }
 
-TEST_F(RenderTool, FootswitchOffPassesTheInputThroughExactly)
+TEST_P(RenderTool, FootswitchOffPassesTheInputThroughExactly)
 {
     const auto input = writeInput("in.wav", 2, 48000.0);
     const auto run = runTool({"--in", input.getFullPathName(), "--out", path("out.wav"), "--set",
@@ -139,27 +182,36 @@ TEST_F(RenderTool, FootswitchOffPassesTheInputThroughExactly)
     EXPECT_TRUE(sameSamples(read(path("out.wav"), rate), read(input.getFullPathName(), rate)));
 }
 
-// Settings saved as a state or a preset give the same render as the settings themselves,
-// so a saved session starts exactly where it was left.
-TEST_F(RenderTool, SavedStatesAndPresetsRenderLikeTheirSettings)
+// Settings saved as a state (or, where the front end reaches them, a preset) give the same
+// render as the settings themselves, so a saved session starts exactly where it was left.
+TEST_P(RenderTool, SavedStatesAndPresetsRenderLikeTheirSettings)
 {
+    const bool presets = GetParam().presets;
     const auto input = writeInput("in.wav", 2, 44100.0).getFullPathName();
-    const juce::StringArray settings{"--set", "type=0.5555556", "--set", "tone=0.2",
-                                     "--set", "level=0.7",      "--set", "oversampling=0.3333333"};
-
-    auto direct = runTool(juce::StringArray{"--in", input, "--out", path("direct.wav"), "--save-state",
-                                            path("session.state"), "--save-preset", path("sound.vtsbp")});
-    ASSERT_EQ(direct.exitCode, 0);
-    juce::StringArray withSettings{"--in",          input,
-                                   "--out",         path("direct.wav"),
-                                   "--save-state",  path("session.state"),
-                                   "--save-preset", path("sound.vtsbp")};
-    withSettings.addArray(settings);
-    direct = runTool(withSettings);
-    ASSERT_EQ(direct.exitCode, 0) << direct.errors;
+    juce::StringArray direct{"--in",         input,
+                             "--out",        path("direct.wav"),
+                             "--save-state", path("session.state"),
+                             "--set",        "type=0.5555556",
+                             "--set",        "tone=0.2",
+                             "--set",        "level=0.7",
+                             "--set",        "oversampling=0.3333333"};
+    if (presets)
+        direct.addArray({"--save-preset", path("sound.vtsbp")});
+    const auto directRun = runTool(direct);
+    ASSERT_EQ(directRun.exitCode, 0) << directRun.errors;
 
     ASSERT_EQ(runTool({"--in", input, "--out", path("state.wav"), "--state", path("session.state")}).exitCode,
               0);
+    double rate = 0.0;
+    const auto expected = read(path("direct.wav"), rate);
+    const auto fromState = read(path("state.wav"), rate);
+    if (GetParam().exactAcrossSettingPaths)
+        EXPECT_TRUE(sameSamples(fromState, expected));
+    else
+        EXPECT_LT(largestDifference(fromState, expected), 1.0e-6f);
+    if (!presets)
+        return;
+
     ASSERT_EQ(runTool({"--in", input, "--out", path("preset.wav"), "--preset", path("sound.vtsbp")}).exitCode,
               0);
     // Later settings win over the preset.
@@ -167,10 +219,6 @@ TEST_F(RenderTool, SavedStatesAndPresetsRenderLikeTheirSettings)
                        "tone=0.9"})
                   .exitCode,
               0);
-
-    double rate = 0.0;
-    const auto expected = read(path("direct.wav"), rate);
-    EXPECT_TRUE(sameSamples(read(path("state.wav"), rate), expected));
     EXPECT_TRUE(sameSamples(read(path("preset.wav"), rate), expected));
     EXPECT_FALSE(sameSamples(read(path("later.wav"), rate), expected));
 
@@ -179,7 +227,7 @@ TEST_F(RenderTool, SavedStatesAndPresetsRenderLikeTheirSettings)
     EXPECT_TRUE(preset->hasTagName("velnorPatch"));
 }
 
-TEST_F(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
+TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
 {
     const auto input = writeInput("in.wav", 1, 48000.0).getFullPathName();
     folder.getChildFile("text.wav").replaceWithText("this is not audio");
@@ -187,33 +235,67 @@ TEST_F(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
     folder.getChildFile("kept.wav").replaceWithText("previous contents");
     writeInput("quad.wav", 1, 48000.0);
 
+    // Which front ends a case is for: presets are read only where the processor is at hand, and
+    // refused before anything is read or written where it is not.
+    enum class For
+    {
+        both,
+        withPresets,
+        withoutPresets
+    };
+
     struct Case
     {
         juce::StringArray arguments;
         int exitCode;
         const char* message;
+        For frontEnds;
     };
 
     const Case cases[] = {
-        {{"--in", path("missing.wav"), "--out", path("kept.wav")}, 1, "does not exist"},
-        {{"--in", path("text.wav"), "--out", path("kept.wav")}, 1, "is not a readable WAV file"},
-        {{"--in", input, "--out", path("kept.wav"), "--set", "treble=0.5"}, 1, "unknown parameter 'treble'"},
-        {{"--in", input, "--out", path("kept.wav"), "--set", "tone=7"}, 2, "bad value '7' for tone"},
-        {{"--in", input, "--out", path("kept.wav"), "--state", path("notes.txt")}, 1, "is not a saved"},
+        {{"--in", path("missing.wav"), "--out", path("kept.wav")}, 1, "does not exist", For::both},
+        {{"--in", path("text.wav"), "--out", path("kept.wav")}, 1, "is not a readable WAV file", For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--set", "treble=0.5"},
+         1,
+         "unknown parameter 'treble'",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--set", "tone=7"},
+         2,
+         "bad value '7' for tone",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", path("notes.txt")},
+         1,
+         "is not a saved",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", path("missing.state")},
+         1,
+         "cannot read state file",
+         For::both},
         {{"--in", input, "--out", path("kept.wav"), "--preset", path("notes.txt")},
          1,
-         "is not a complete XML"},
-        {{"--in", input, "--out", path("kept.wav"), "--preset", path("missing.vtsbp")}, 1, "does not exist"},
-        {{"--in", input, "--out", path("no/such/folder/out.wav")}, 1, "does not exist"},
-        {{"--bogus"}, 2, "unknown argument '--bogus'"},
+         "is not a complete XML",
+         For::withPresets},
+        {{"--in", input, "--out", path("kept.wav"), "--preset", path("missing.vtsbp")},
+         1,
+         "does not exist",
+         For::withPresets},
+        {{"--in", input, "--out", path("kept.wav"), "--preset", path("notes.txt")},
+         2,
+         "presets are read",
+         For::withoutPresets},
+        {{"--save-preset", path("kept.wav")}, 2, "presets are read", For::withoutPresets},
+        {{"--in", input, "--out", path("no/such/folder/out.wav")}, 1, "does not exist", For::both},
+        {{"--bogus"}, 2, "unknown argument '--bogus'", For::both},
     };
 
     for (const auto& c : cases)
     {
+        if (c.frontEnds != For::both && (c.frontEnds == For::withPresets) != GetParam().presets)
+            continue;
         SCOPED_TRACE(c.arguments.joinIntoString(" "));
         const auto run = runTool(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode);
-        EXPECT_TRUE(run.errors.startsWith("tsb_render: error: ")) << run.errors;
+        EXPECT_TRUE(run.errors.startsWith(juce::String(GetParam().name) + ": error: ")) << run.errors;
         EXPECT_TRUE(run.errors.contains(c.message)) << run.errors;
         EXPECT_EQ(run.errors.trimEnd().indexOfChar('\n'), -1) << run.errors;
         EXPECT_EQ(folder.getChildFile("kept.wav").loadFileAsString(), "previous contents");
@@ -226,25 +308,25 @@ TEST_F(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
             << entry.getFile().getFileName();
 }
 
-TEST_F(RenderTool, DemoRendersEveryVariantIntoTheOutFolder)
+TEST_P(RenderTool, DemoRendersEveryVariantIntoTheOutFolder)
 {
+    // The demo writes below the working folder, which the tool inherits.
     const auto previous = juce::File::getCurrentWorkingDirectory();
     folder.setAsCurrentWorkingDirectory();
-
-    std::ostringstream out;
-    std::ostringstream err;
-    const int exitCode = RenderCommand::run({}, out, err);
+    juce::ChildProcess process;
+    ASSERT_TRUE(process.start(juce::StringArray{GetParam().executable},
+                              juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr));
     previous.setAsCurrentWorkingDirectory();
-
-    ASSERT_EQ(exitCode, 0) << err.str();
-    EXPECT_EQ(err.str(), "");
+    const auto output = process.readAllProcessOutput();
+    process.waitForProcessToFinish(120000);
+    ASSERT_EQ(process.getExitCode(), 0u) << output;
 
     const juce::StringArray names{"01-v1-tri-ref.wav", "02-v1-tri-std.wav", "03-v2-ram-47.wav",
                                   "04-v2-ram-wht.wav", "05-v2-ram-75.wav",  "06-v7-rus-bl.wav",
                                   "07-v9-tri-nyc.wav", "08-acton-fuzz.wav", "09-el-sustain.wav",
                                   "10-j-creator.wav"};
-    const auto lines = juce::StringArray::fromLines(juce::String(out.str()).trimEnd());
-    ASSERT_EQ(lines.size(), names.size());
+    const auto lines = juce::StringArray::fromLines(output.trimEnd());
+    ASSERT_EQ(lines.size(), names.size()) << output;
 
     juce::AudioBuffer<float> first;
 
@@ -269,3 +351,69 @@ TEST_F(RenderTool, DemoRendersEveryVariantIntoTheOutFolder)
 
     EXPECT_TRUE(lines[5].startsWith("V7 RUS BL"));
 }
+
+#ifdef TSB_AAXHOST_EXECUTABLE
+INSTANTIATE_TEST_SUITE_P(FrontEnds, RenderTool, ::testing::Values(renderTool, aaxHost),
+                         [](const auto& instance) { return std::string(instance.param.name); });
+
+// Through the module, settings the plug-in completes on the host's main thread (an oversampling
+// change re-initialises the circuit from the plug-in's timer) reach the audio as they do when
+// the processor is given them before it starts; without the host's idle work the module would
+// stay silent after the change.
+TEST_F(ToolFiles, TheModuleRendersLikeTheProcessorWhateverTheSettings)
+{
+    const auto input = writeInput("in.wav", 2, 48000.0, 24000).getFullPathName();
+    const juce::StringArray cases[] = {
+        {},
+        {"--set", "oversampling=1", "--set", "sustain=0.9"},
+        {"--set", "oversampling=0.3333333", "--set", "type=0.7777778", "--set", "dryWet=0.5"},
+        {"--set", "onBypass=0"},
+    };
+
+    for (const auto& settings : cases)
+    {
+        SCOPED_TRACE(settings.joinIntoString(" "));
+        juce::StringArray processorRun{"--in", input, "--out", path("processor.wav")};
+        juce::StringArray moduleRun{"--in", input, "--out", path("module.wav")};
+        processorRun.addArray(settings);
+        moduleRun.addArray(settings);
+        ASSERT_EQ(runFrontEnd(renderTool, processorRun).exitCode, 0);
+        const auto run = runFrontEnd(aaxHost, moduleRun);
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+        double rate = 0.0;
+        const auto processor = read(path("processor.wav"), rate);
+        const auto module = read(path("module.wav"), rate);
+        ASSERT_EQ(module.getNumSamples(), processor.getNumSamples());
+        EXPECT_GT(module.getRMSLevel(0, 0, module.getNumSamples()), 0.05f);
+        // The module ran on silence before the file (as a host's engine does); the circuit's
+        // state after that differs from a fresh one only at the level of rounding.
+        EXPECT_LT(largestDifference(module, processor), 1.0e-3f);
+    }
+}
+// What the module registers, in the words a user reads: its codes, its two components and
+// every parameter the host automates.
+TEST_F(ToolFiles, TheHostDescribesTheModule)
+{
+    juce::ChildProcess process;
+    ASSERT_TRUE(process.start(juce::StringArray{aaxHost.executable, "--describe"},
+                              juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr));
+    const auto text = process.readAllProcessOutput();
+    process.waitForProcessToFinish(120000);
+    ASSERT_EQ(process.getExitCode(), 0u) << text;
+
+    for (const char* line :
+         {"manufacturer: Velnor", "package name: Trivane Sky Biscuit", "  name: Trivane Sky Biscuit",
+          "  category: 64", "property 11 (manufacturer ID): 'VNR_'", "property 12 (product ID): 'VTSB'",
+          "0x00000001 (1 channels)", "0x00010002 (2 channels)", "parameters: 9",
+          "TSB_000100: type, 10 steps, discrete, default 0 (V1 TRI REF)",
+          "TSB_000510: oversampling, 4 steps, discrete, default 0 (1 x)",
+          "MasterBypassID: Master Bypass, 2 steps, discrete, default 0 (Off)"})
+        EXPECT_TRUE(text.contains(line)) << line;
+    EXPECT_EQ(text.indexOf("  component 2:"), text.lastIndexOf("  component "));
+}
+
+#else
+INSTANTIATE_TEST_SUITE_P(FrontEnds, RenderTool, ::testing::Values(renderTool),
+                         [](const auto& instance) { return std::string(instance.param.name); });
+#endif
