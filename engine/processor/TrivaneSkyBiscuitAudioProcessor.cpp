@@ -233,6 +233,14 @@ void TrivaneSkyBiscuitAudioProcessor::parameterValueChanged(int parameterIndex, 
     if (parameterIndex < 0 || parameterIndex >= numParameterInfos())
         return;
 
+    // A host's wrapper hands its raw value to the parameter object before telling us; the
+    // framework's parameters keep a value that is no number (and a switch or a choice turns it
+    // into "off" or the first entry). The object goes back to the value the program holds, which
+    // is what plays, without telling the host again.
+    if (!std::isfinite(newValue))
+        if (auto* p = parameter(parameterIndex))
+            p->setValue(getParameterValue(parameterIndex));
+
     handleParameterChange(parameterIndex, newValue);
     presetModifiedCheckPending = true;
 }

@@ -270,4 +270,19 @@ TEST(ModuleChunks, ProcessorKeepsOutOfRangeHostValuesInRange)
             EXPECT_EQ(instance->automate(id, outside), AAX_SUCCESS) << id;
     expectEveryParameterInRange(*instance);
 }
+
+// A value that is no number at all leaves the parameter where it was, for the host as for the
+// sound: the framework's parameters would keep it and report it back.
+TEST(ModuleChunks, AHostValueThatIsNoNumberLeavesTheParameterAlone)
+{
+    auto instance = createdInstance(1);
+    ASSERT_NE(instance, nullptr);
+    for (const char* id : kProcessorParameters)
+    {
+        ASSERT_EQ(instance->automate(id, 0.0), AAX_SUCCESS) << id;
+        ASSERT_EQ(instance->automate(id, 1.0), AAX_SUCCESS) << id;
+        EXPECT_EQ(instance->automate(id, std::numeric_limits<double>::quiet_NaN()), AAX_SUCCESS) << id;
+        EXPECT_EQ(hostValue(*instance, id), 1.0) << id;
+    }
+}
 } // namespace

@@ -255,12 +255,14 @@ TEST_F(ProcessorTest, UnusableHostValuesAreKeptInsideTheParameterRange)
             const float model = processor->fuzz.getParameter(index);
             EXPECT_TRUE(stored >= 0.0f && stored <= 1.0f) << stored;
             EXPECT_TRUE(model >= 0.0f && model <= 1.0f) << model;
-            // What the host reads back from the parameter object itself. (The framework's
-            // float parameters pass NaN through as NaN; the footswitch must not.)
+            // What the host reads back from the parameter object itself: for a value that is no
+            // number, what the program holds and plays (the framework's parameters would keep
+            // NaN, or turn it into "off" and the first choice).
             const float reported = processor->getParameters()[index]->getValue();
-            if (index == ParameterIndex::onBypass || !std::isnan(sent))
+            EXPECT_TRUE(reported >= 0.0f && reported <= 1.0f) << reported;
+            if (std::isnan(sent))
             {
-                EXPECT_TRUE(reported >= 0.0f && reported <= 1.0f) << reported;
+                EXPECT_NEAR(reported, stored, 1.0e-5f);
             }
         }
     }
