@@ -23,6 +23,9 @@ public:
         lastIndex = count - 1;
         offset = -minimum;
         scale = static_cast<float>(lastIndex) / (maximum - minimum);
+        offsetAsDouble = static_cast<double>(offset);
+        scaleAsDouble = static_cast<double>(scale);
+        lastInterval = static_cast<double>(lastIndex - 1);
     }
     void setTable(const float* values) noexcept { table = values; }
 
@@ -33,7 +36,7 @@ public:
         // never reach the conversion; NaN lands on the top entry.
         if (u < 1.0)
             return static_cast<double>(table[0]);
-        if (!(u < static_cast<double>(lastIndex - 1)))
+        if (!(u < lastInterval))
             return static_cast<double>(table[lastIndex - 1]);
 
         const int i = static_cast<int>(u); // u >= 1, so truncation is floor
@@ -51,8 +54,7 @@ public:
         const StereoSample one = broadcast(1.0);
         const StereoSample belowCurve = lessThan(u, one);
         // NaN is neither below nor on the curve, so it takes the top entry.
-        const StereoSample onCurve =
-            maskAnd(lessOrEqual(one, u), lessThan(u, broadcast(static_cast<double>(lastIndex - 1))));
+        const StereoSample onCurve = maskAnd(lessOrEqual(one, u), lessThan(u, broadcast(lastInterval)));
         const StereoSample ends = select(belowCurve, broadcast(node(0)), broadcast(node(lastIndex - 1)));
         if (!anyLane(onCurve))
             return ends;
@@ -84,7 +86,7 @@ private:
     template <typename T>
     T position(T x) const noexcept
     {
-        return (static_cast<double>(offset) + x) * static_cast<double>(scale);
+        return (offsetAsDouble + x) * scaleAsDouble;
     }
 
     double node(int i) const noexcept { return static_cast<double>(table[i]); }
@@ -109,4 +111,8 @@ private:
     float offset = 0.0f;
     float scale = 0.0f;
     const float* table = nullptr;
+    // The same values as the per-sample arithmetic uses them, converted once.
+    double offsetAsDouble = 0.0;
+    double scaleAsDouble = 0.0;
+    double lastInterval = -2.0; // lastIndex - 1
 };

@@ -46,9 +46,8 @@ public:
         const StereoSample above = maskAnd(lessOrEqual(broadcast(kneeEnd), magnitude),
                                            lessOrEqual(magnitude, broadcast(largestFinite)));
         if (__builtin_expect(!bothLanes(maskOr(below, above)), 0))
-            return makeStereoSample(limit(x[0]), limit(x[1]));
-        const double bound = roundToFloat(ceiling);
-        return roundToFloat(minimum(maximum(x, broadcast(-bound)), broadcast(bound)));
+            return limitEachLane(x);
+        return roundToFloat(minimum(maximum(x, broadcast(-roundedCeiling)), broadcast(roundedCeiling)));
     }
 
     void processMonoInline(double& sample) noexcept { sample = limit(sample); }
@@ -62,6 +61,17 @@ public:
     }
 
 private:
+    static constexpr double roundedCeiling = static_cast<double>(static_cast<float>(ceiling));
+
+    // The knee, which needs a logarithm and an exponential, one lane at a time. Kept out of
+    // line and declared free of side effects (the library calls may set errno, which nothing
+    // reads): a call that may write memory would make every loop that holds a limiter reload
+    // its invariants on every frame.
+    __attribute__((noinline, cold, const)) static StereoSample limitEachLane(StereoSample x) noexcept
+    {
+        return makeStereoSample(limit(x[0]), limit(x[1]));
+    }
+
     // The rounded output of a ceiling gain of 4.4 / |x|: x * (4.4 / |x|) lies within two
     // double roundings of +-4.4, far closer than the float rounding boundaries around it, so
     // it always rounds to +-float(4.4) and the division can be skipped. Adding x - x (zero

@@ -99,8 +99,7 @@ inline StereoSample copySign(double magnitude, StereoSample sign) noexcept
 // Rounds each lane to single precision and back.
 inline StereoSample roundToFloat(StereoSample x) noexcept
 {
-    typedef float FloatPair __attribute__((vector_size(8)));
-    return __builtin_convertvector(__builtin_convertvector(x, FloatPair), StereoSample);
+    return _mm_cvtps_pd(_mm_cvtpd_ps(x));
 }
 
 inline double roundToFloat(double x) noexcept
