@@ -7,6 +7,19 @@
 
 namespace aaxhost
 {
+namespace
+{
+// The host's answer to a question with one value: refused without a place to put it.
+template <typename T, typename V>
+AAX_Result answer(T* out, const V& value)
+{
+    if (out == nullptr)
+        return AAX_ERROR_NULL_ARGUMENT;
+    *out = static_cast<T>(value);
+    return AAX_SUCCESS;
+}
+} // namespace
+
 HostController::HostController(AAX_CSampleRate sampleRate, AAX_EStemFormat inputFormat,
                                AAX_EStemFormat outputFormat)
     : mSampleRate(sampleRate), mInputFormat(inputFormat), mOutputFormat(outputFormat)
@@ -55,34 +68,22 @@ AAX_Result HostController::GetEffectID(AAX_IString* oEffectID)
 
 AAX_Result HostController::GetSampleRate(AAX_CSampleRate* oSampleRate)
 {
-    if (oSampleRate == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    *oSampleRate = mSampleRate;
-    return AAX_SUCCESS;
+    return answer(oSampleRate, mSampleRate);
 }
 
 AAX_Result HostController::GetInputStemFormat(AAX_EStemFormat* oStemFormat)
 {
-    if (oStemFormat == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    *oStemFormat = mInputFormat;
-    return AAX_SUCCESS;
+    return answer(oStemFormat, mInputFormat);
 }
 
 AAX_Result HostController::GetOutputStemFormat(AAX_EStemFormat* oStemFormat)
 {
-    if (oStemFormat == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    *oStemFormat = mOutputFormat;
-    return AAX_SUCCESS;
+    return answer(oStemFormat, mOutputFormat);
 }
 
 AAX_Result HostController::GetSignalLatency(int32_t* oSamples)
 {
-    if (oSamples == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    *oSamples = mLatency;
-    return AAX_SUCCESS;
+    return answer(oSamples, mLatency);
 }
 
 AAX_Result HostController::GetCycleCount(AAX_EProperty, AAX_CPropertyValue*)
@@ -92,10 +93,7 @@ AAX_Result HostController::GetCycleCount(AAX_EProperty, AAX_CPropertyValue*)
 
 AAX_Result HostController::GetTODLocation(AAX_CTimeOfDay* oLocation)
 {
-    if (oLocation == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    *oLocation = 0;
-    return AAX_SUCCESS;
+    return answer(oLocation, 0);
 }
 
 AAX_Result HostController::SetSignalLatency(int32_t iSamples)
@@ -137,10 +135,7 @@ AAX_Result HostController::ClearMeterPeakValue(AAX_CTypeID)
 
 AAX_Result HostController::GetMeterCount(uint32_t* oMeterCount)
 {
-    if (oMeterCount == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    *oMeterCount = 0;
-    return AAX_SUCCESS;
+    return answer(oMeterCount, 0);
 }
 
 AAX_Result HostController::GetNextMIDIPacket(AAX_CFieldIndex*, AAX_CMidiPacket*)
@@ -165,18 +160,12 @@ AAX_Result HostController::SendNotification(AAX_CTypeID, const void*, uint32_t)
 
 AAX_Result HostController::GetHybridSignalLatency(int32_t* oSamples)
 {
-    if (oSamples == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    *oSamples = 0;
-    return AAX_SUCCESS;
+    return answer(oSamples, 0);
 }
 
 AAX_Result HostController::GetCurrentAutomationTimestamp(AAX_CTransportCounter* oTimestamp)
 {
-    if (oTimestamp == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    *oTimestamp = 0;
-    return AAX_SUCCESS;
+    return answer(oTimestamp, 0);
 }
 
 AAX_Result HostController::GetHostName(AAX_IString* oHostName)
@@ -189,17 +178,11 @@ AAX_Result HostController::GetHostName(AAX_IString* oHostName)
 
 AAX_Result HostController::GetPlugInTargetPlatform(AAX_CTargetPlatform* oTargetPlatform)
 {
-    if (oTargetPlatform == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    *oTargetPlatform = 0;
-    return AAX_SUCCESS;
+    return answer(oTargetPlatform, 0);
 }
 
 AAX_Result HostController::GetIsAudioSuite(AAX_CBoolean* oIsAudioSuite)
 {
-    if (oIsAudioSuite == nullptr)
-        return AAX_ERROR_NULL_ARGUMENT;
-    *oIsAudioSuite = false;
-    return AAX_SUCCESS;
+    return answer(oIsAudioSuite, false);
 }
 } // namespace aaxhost
