@@ -1,0 +1,78 @@
+#include "UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace tsbtest
+{
+namespace
+{
+// The framework is started in the test program's main thread before the first test and shut
+// down after the last, so every test runs on the message thread.
+class JuceGuiEnvironment final : public ::testing::Environment
+{
+public:
+    void SetUp() override { initialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>(); }
+    void TearDown() override
+    {
+        // Asynchronous work still queued (a menu's closing, a repaint) finishes before shutdown.
+        runMessageLoopFor(20);
+        initialiser.reset();
+    }
+
+private:
+    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> initialiser;
+};
+
+[[maybe_unused]] const auto* const environment =
+    ::testing::AddGlobalTestEnvironment(new JuceGuiEnvironment);
+} // namespace
+
+bool hasDisplay()
+{
+    const char* display = std::getenv("DISPLAY");
+    return display != nullptr && *display != '\0';
+}
+
+juce::Image renderComponent(juce::Component& component, float scale)
+{
+    const auto width = juce::roundToInt(static_cast<float>(component.getWidth()) * scale);
+    const auto height = juce::roundToInt(static_cast<float>(component.getHeight()) * scale);
+    juce::Image image(juce::Image::ARGB, juce::jmax(1, width), juce::jmax(1, height), true);
+    juce::Graphics g(image);
+    g.addTransform(juce::AffineTransform::scale(scale));
+    component.paintEntireComponent(g, true);
+    return image;
+}
+
+juce::File saveArtefact(const juce::Image& image, const juce::String& name)
+{
+    const juce::File folder(TSB_ARTEFACT_DIR);
+    folder.createDirectory();
+    const auto file = folder.getChildFile(name + ".png");
+    file.deleteFile();
+    juce::FileOutputStream out(file);
+    if (out.openedOk())
+        juce::PNGImageFormat().writeImageToStream(image, out);
+    return file;
+}
+
+bool runMessageLoopUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
+    while (!condition())
+    {
+        if (juce::Time::getMillisecondCounter() >= end)
+            return condition();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    }
+    return true;
+}
+
+void runMessageLoopFor(int milliseconds)
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(milliseconds);
+}
+} // namespace tsbtest
