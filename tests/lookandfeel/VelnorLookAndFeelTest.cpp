@@ -1,5 +1,6 @@
 #include "VelnorLookAndFeel.h"
 
+#include "MouseActions.h"
 #include "PixelChecks.h"
 #include "UiTestSupport.h"
 
@@ -313,17 +314,8 @@ TEST(VelnorLookAndFeel, HoveredTextButtonTurnsWhite)
         ASSERT_NE(button.component.getPeer(), nullptr);
         tsbtest::runMessageLoopFor(100);
 
-        // The pointer is really moved there (the framework asks the display where it is), and
-        // the window is told at once rather than waiting for the display's motion event.
         const auto moveMouseTo = [&](juce::Point<int> local)
-        {
-            juce::Desktop::getInstance().getMainMouseSource().setScreenPosition(
-                button.component.localPointToGlobal(local).toFloat());
-            button.component.getPeer()->handleMouseEvent(
-                juce::MouseInputSource::InputSourceType::mouse, local.toFloat(), {},
-                juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                juce::Time::currentTimeMillis());
-        };
+        { tsbtest::moveMouseTo(button.component, local); };
 
         moveMouseTo({60, 20});
         ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return button.component.isMouseOver(); }, 2000));
