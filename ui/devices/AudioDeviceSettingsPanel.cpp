@@ -450,21 +450,26 @@ void AudioDeviceSettingsPanel::updateChannelList(std::unique_ptr<ChannelSelector
     list->refresh();
 }
 
+void AudioDeviceSettingsPanel::prepareSettingComboBox(std::unique_ptr<juce::ComboBox>& combo,
+                                                      std::unique_ptr<juce::Label>& label,
+                                                      const char* labelText)
+{
+    if (combo == nullptr)
+    {
+        combo = std::make_unique<juce::ComboBox>();
+        addAndMakeVisible(*combo);
+        label = std::make_unique<juce::Label>(juce::String(), juce::translate(labelText));
+        label->attachToComponent(combo.get(), true);
+        return;
+    }
+
+    combo->clear();
+    combo->onChange = nullptr;
+}
+
 void AudioDeviceSettingsPanel::updateSampleRateComboBox(juce::AudioIODevice* currentDevice)
 {
-    if (sampleRateDropDown == nullptr)
-    {
-        sampleRateDropDown = std::make_unique<juce::ComboBox>();
-        addAndMakeVisible(*sampleRateDropDown);
-
-        sampleRateLabel = std::make_unique<juce::Label>(juce::String(), juce::translate("Sample rate"));
-        sampleRateLabel->attachToComponent(sampleRateDropDown.get(), true);
-    }
-    else
-    {
-        sampleRateDropDown->clear();
-        sampleRateDropDown->onChange = nullptr;
-    }
+    prepareSettingComboBox(sampleRateDropDown, sampleRateLabel, "Sample rate");
 
     const auto rateText = [](int rate) { return juce::String(rate) + " Hz"; };
 
@@ -481,19 +486,7 @@ void AudioDeviceSettingsPanel::updateSampleRateComboBox(juce::AudioIODevice* cur
 
 void AudioDeviceSettingsPanel::updateBufferSizeComboBox(juce::AudioIODevice* currentDevice)
 {
-    if (bufferSizeDropDown == nullptr)
-    {
-        bufferSizeDropDown = std::make_unique<juce::ComboBox>();
-        addAndMakeVisible(*bufferSizeDropDown);
-
-        bufferSizeLabel = std::make_unique<juce::Label>(juce::String(), juce::translate("Audio buffer size"));
-        bufferSizeLabel->attachToComponent(bufferSizeDropDown.get(), true);
-    }
-    else
-    {
-        bufferSizeDropDown->clear();
-        bufferSizeDropDown->onChange = nullptr;
-    }
+    prepareSettingComboBox(bufferSizeDropDown, bufferSizeLabel, "Audio buffer size");
 
     auto currentRate = currentDevice->getCurrentSampleRate();
     if (currentRate == 0.0)

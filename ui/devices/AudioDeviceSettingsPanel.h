@@ -51,6 +51,9 @@ private:
     void updateInputsComboBox();
     void updateChannelList(std::unique_ptr<ChannelSelectorListBox>& list, std::unique_ptr<juce::Label>& label,
                            bool isInput);
+    // Makes the combo and its label the first time, empties the combo for new items later.
+    void prepareSettingComboBox(std::unique_ptr<juce::ComboBox>& combo, std::unique_ptr<juce::Label>& label,
+                                const char* labelText);
     void updateSampleRateComboBox(juce::AudioIODevice* currentDevice);
     void updateBufferSizeComboBox(juce::AudioIODevice* currentDevice);
     std::unique_ptr<juce::TextButton> makeButton(const juce::String& text, const juce::String& tooltip);

@@ -1,18 +1,15 @@
 #include "ChannelSelectorListBox.h"
 
-#include "CheckListRow.h"
-
 namespace Velnor
 {
 using ChannelList = AudioDeviceSettingsPanel::ChannelSelectorListBox;
 
 ChannelList::ChannelSelectorListBox(const AudioDeviceSetupDetails& setupDetails, BoxType boxType,
                                     const juce::String& noItemsText)
-    : juce::ListBox({}, nullptr), setup(setupDetails), type(boxType), noItemsMessage(noItemsText)
+    : CheckListBox(noItemsText), setup(setupDetails), type(boxType)
 {
     refresh();
     setModel(this);
-    setOutlineThickness(1);
 }
 
 ChannelList::~ChannelSelectorListBox() = default;
@@ -46,13 +43,6 @@ int ChannelList::getBestHeight(int maxHeight)
            getOutlineThickness() * 2;
 }
 
-void ChannelList::paintOverChildren(juce::Graphics& g)
-{
-    juce::ListBox::paintOverChildren(g);
-    if (items.isEmpty())
-        CheckListRow::paintEmptyMessage(g, *this, noItemsMessage);
-}
-
 int ChannelList::getNumRows()
 {
     return items.size();
@@ -71,24 +61,7 @@ void ChannelList::paintListBoxItem(int row, juce::Graphics& g, int width, int he
         return;
 
     g.fillAll(findColour(juce::ListBox::backgroundColourId));
-    CheckListRow::paint(g, *this, items[row], isRowEnabled(row), width, height);
-}
-
-void ChannelList::listBoxItemClicked(int row, const juce::MouseEvent& e)
-{
-    selectRow(row);
-    if (e.x < CheckListRow::tickColumnWidth(*this))
-        flipEnablement(row);
-}
-
-void ChannelList::listBoxItemDoubleClicked(int row, const juce::MouseEvent&)
-{
-    flipEnablement(row);
-}
-
-void ChannelList::returnKeyPressed(int row)
-{
-    flipEnablement(row);
+    paintRow(g, items[row], isRowEnabled(row), width, height);
 }
 
 juce::String ChannelList::getNameForChannelPair(const juce::String& name1, const juce::String& name2)

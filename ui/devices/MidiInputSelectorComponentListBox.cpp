@@ -1,18 +1,15 @@
 #include "MidiInputSelectorComponentListBox.h"
 
-#include "CheckListRow.h"
-
 namespace Velnor
 {
 using MidiInputList = AudioDeviceSelectorComponent::MidiInputSelectorComponentListBox;
 
 MidiInputList::MidiInputSelectorComponentListBox(juce::AudioDeviceManager& dm,
                                                  const juce::String& noItemsText)
-    : juce::ListBox({}, nullptr), deviceManager(dm), noItemsMessage(noItemsText)
+    : CheckListBox(noItemsText), deviceManager(dm)
 {
     updateDevices();
     setModel(this);
-    setOutlineThickness(1);
 }
 
 MidiInputList::~MidiInputSelectorComponentListBox() = default;
@@ -29,13 +26,6 @@ int MidiInputList::getBestHeight(int preferredHeight)
                       juce::jmin(getRowHeight() * getNumRows() + extra, preferredHeight));
 }
 
-void MidiInputList::paintOverChildren(juce::Graphics& g)
-{
-    juce::ListBox::paintOverChildren(g);
-    if (items.isEmpty())
-        CheckListRow::paintEmptyMessage(g, *this, noItemsMessage);
-}
-
 int MidiInputList::getNumRows()
 {
     return items.size();
@@ -50,25 +40,7 @@ void MidiInputList::paintListBoxItem(int row, juce::Graphics& g, int width, int 
         g.fillAll(findColour(juce::TextEditor::highlightColourId).withMultipliedAlpha(0.3f));
 
     const auto& item = items.getReference(row);
-    CheckListRow::paint(g, *this, item.name, deviceManager.isMidiInputDeviceEnabled(item.identifier), width,
-                        height);
-}
-
-void MidiInputList::listBoxItemClicked(int row, const juce::MouseEvent& e)
-{
-    selectRow(row);
-    if (e.x < CheckListRow::tickColumnWidth(*this))
-        flipEnablement(row);
-}
-
-void MidiInputList::listBoxItemDoubleClicked(int row, const juce::MouseEvent&)
-{
-    flipEnablement(row);
-}
-
-void MidiInputList::returnKeyPressed(int row)
-{
-    flipEnablement(row);
+    paintRow(g, item.name, deviceManager.isMidiInputDeviceEnabled(item.identifier), width, height);
 }
 
 void MidiInputList::flipEnablement(int row)
