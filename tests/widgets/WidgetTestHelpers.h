@@ -10,7 +10,7 @@
 
 namespace widgettest
 {
-// Opaque colour of frame k (k < 128): red carries 2k.
+// Opaque colour of frame k (k < 128): red carries 2k; neighbours differ in green and blue.
 juce::Colour frameColour(int frame);
 
 // A strip of frameCount frames of width x height pixels, frame k filled with frameColour(k).
