@@ -143,3 +143,40 @@ TEST(Knob, TextBoxTakesSignedNumbers)
     editor->insertTextAtCaret("-1x2.5e678");
     EXPECT_EQ(editor->getText(), "-12.56");
 }
+
+// In a real window: the disc is white while the pointer is over the knob, grey once it has
+// left. The pointer's moves reach the window as its peer's mouse events, so the display's
+// shared pointer, which other programs may be using, stays where it is.
+TEST(Knob, DiscIsWhiteUnderThePointer)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "hovering needs a window";
+
+    juce::Component window;
+    window.setBounds(100, 100, 200, 100);
+    Velnor::Knob knob;
+    knob.setBounds(10, 20, 60, 60);
+    window.addAndMakeVisible(knob);
+    window.addToDesktop(0);
+    window.setVisible(true);
+    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return window.isShowing(); }));
+    auto* peer = window.getPeer();
+    ASSERT_NE(peer, nullptr);
+
+    const auto movePointer = [&](juce::Point<float> position)
+    {
+        peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, position, {},
+                               juce::MouseInputSource::defaultPressure,
+                               juce::MouseInputSource::defaultOrientation, juce::Time::currentTimeMillis());
+    };
+    const auto disc = [&] { return pixelAt(render(knob), 16.0f, 1.0f); };
+
+    movePointer({40.0f, 50.0f});
+    ASSERT_TRUE(knob.isMouseOverOrDragging());
+    EXPECT_EQ(disc(), juce::Colour(juce::Colours::white));
+
+    movePointer({150.0f, 50.0f});
+    ASSERT_FALSE(knob.isMouseOverOrDragging());
+    EXPECT_EQ(disc(), grey);
+    window.removeFromDesktop();
+}

@@ -43,7 +43,9 @@ void KnobLookAndFeel::drawRotarySlider(juce::Graphics& g, int x, int y, int widt
     g.setColour(greyColour.withAlpha(dotAlphaFor(slider.getValue(), reversed)));
     g.strokePath(dots, juce::PathStrokeType(2.5f));
 
-    g.setColour(dragging || slider.isMouseOver(true) ? juce::Colours::white : greyColour);
+    // The framework's pointer-over test for drawing, as its own knobs use: it follows the
+    // pointer events the window received.
+    g.setColour(dragging || slider.isMouseOverOrDragging(true) ? juce::Colours::white : greyColour);
     g.fillEllipse(centreX - radius, centreY - radius, 2.0f * radius, 2.0f * radius);
 
     juce::Path pointer;
