@@ -11,7 +11,7 @@ namespace
 {
 const juce::Colour grey{0xffa5a4a4};
 constexpr float renderScale = 2.0f;
-const auto leftButton = juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier);
+using widgettest::leftButton;
 
 // A point of the knob's drawing, in the picture's pixels: at a distance from the centre and an
 // angle clockwise from twelve o'clock, on a 60 x 60 knob (radius 24, dots at 28).

@@ -9,7 +9,9 @@
 
 namespace
 {
-const auto leftButton = juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier);
+using widgettest::chooseMenuItem;
+using widgettest::leftButton;
+
 const char* const variantNames[] = {"V1 TRI REF", "V1 TRI STD", "V2 RAM 47",  "V2 RAM WHT", "V2 RAM 75",
                                     "V7 RUS BLK", "V9 TRI NYC", "ACTON FUZZ", "EL SUSTAIN", "J CREATOR"};
 
@@ -36,32 +38,18 @@ std::vector<MenuItemState> openMenuItems()
     return items;
 }
 
-void chooseMenuItem(int itemNumber)
-{
-    auto* menu = juce::Component::getCurrentlyModalComponent();
-    ASSERT_NE(menu, nullptr) << "no menu open";
-    for (int i = 0; i < itemNumber; ++i)
-        menu->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
-    menu->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
-}
-
-class VelnorTypeKnobMenu : public testing::Test
+class VelnorTypeKnobMenu : public widgettest::MenuTest
 {
 protected:
     void SetUp() override
     {
-        if (!tsbtest::hasDisplay())
-            GTEST_SKIP() << "the menu needs a display";
+        MenuTest::SetUp();
+        if (IsSkipped())
+            return;
         knob = std::make_unique<VelnorTypeKnob>("scaleKnob_");
         knob->setBounds(0, 0, 90, 24);
         knob->setImage(widgettest::makeStrip(10, 9, 3), 10);
     }
-    void TearDown() override
-    {
-        juce::PopupMenu::dismissAllActiveMenus();
-        tsbtest::runMessageLoopFor(20);
-    }
-
     std::unique_ptr<VelnorTypeKnob> knob;
 };
 } // namespace
@@ -132,7 +120,7 @@ TEST_F(VelnorTypeKnobMenu, ClickOpensTheMenuAndAChoiceSetsTheVariant)
     tsbtest::saveArtefact(tsbtest::renderComponent(*juce::Component::getCurrentlyModalComponent()),
                           "VelnorTypeKnob_menu");
 
-    chooseMenuItem(10); // "J CREATOR"
+    ASSERT_TRUE(chooseMenuItem(10)); // "J CREATOR"
     ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return changes > 0; }));
     EXPECT_EQ(changes, 1);
     EXPECT_NEAR(knob->getValue(), 0.99999893, 1e-8); // through the slider's step
@@ -166,7 +154,7 @@ TEST_F(VelnorTypeKnobMenu, ChoiceAfterTheKnobIsGoneIsIgnored)
     click(*knob, {40, 12}, {40, 12});
     ASSERT_NE(juce::Component::getCurrentlyModalComponent(), nullptr);
     knob.reset();
-    chooseMenuItem(2);
+    ASSERT_TRUE(chooseMenuItem(2));
     tsbtest::runMessageLoopFor(50); // must not touch the deleted knob
     SUCCEED();
 }
