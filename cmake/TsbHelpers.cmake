@@ -12,15 +12,20 @@ function(tsb_add_subdirectories)
     endforeach()
 endfunction()
 
-# tsb_add_test(<name> SOURCES ... [LIBS ...] [LABELS <label>])
+# tsb_add_test(<name> SOURCES ... [LIBS ...] [LABELS <label>] [OWN_DISPLAY])
+# OWN_DISPLAY: every test of the program runs on a virtual display of its own (for windows that
+# must keep the keyboard focus, which other programs' windows on a shared display take away).
 function(tsb_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_DISPLAY" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main tsb_warnings)
     # Every run of a test program, the discovery run included, gets a fresh temporary HOME:
     # the product resolves its folders when it loads, and no test may touch the real ones.
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-        "/bin/bash;${PROJECT_SOURCE_DIR}/tests/support/with-temp-home.sh")
+    set(emulator "/bin/bash;${PROJECT_SOURCE_DIR}/tests/support/with-temp-home.sh")
+    if(ARG_OWN_DISPLAY)
+        list(APPEND emulator "/bin/bash" "${PROJECT_SOURCE_DIR}/tests/support/with-own-display.sh")
+    endif()
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
     include(GoogleTest)
     set(props "")
     if(ARG_LABELS)

@@ -175,33 +175,31 @@ TEST_F(AboutTest, ClickOnTheBoxClosesItExceptOnTheNames)
     EXPECT_NE(window, nullptr);
 }
 
-TEST_F(AboutTest, EscapeClosesIt)
+// Escape, and what the window system tells the window when the user clicks into another one.
+TEST_F(AboutTest, EscapeAndLossOfFocusCloseIt)
 {
     if (!tsbtest::hasDisplay())
         GTEST_SKIP() << "needs a display";
 
-    auto window = launchBox();
-    ASSERT_NE(window, nullptr);
-    auto* peer = window->getPeer();
-    ASSERT_NE(peer, nullptr);
+    const struct
+    {
+        const char* name;
+        std::function<void(juce::ComponentPeer&)> act;
+    } cases[] = {
+        {"Escape",
+         [](juce::ComponentPeer& peer) { peer.handleKeyPress(juce::KeyPress(juce::KeyPress::escapeKey)); }},
+        {"focus loss", [](juce::ComponentPeer& peer) { peer.handleFocusLoss(); }},
+    };
 
-    peer->handleKeyPress(juce::KeyPress(juce::KeyPress::escapeKey));
-    EXPECT_TRUE(closes(window));
-}
+    for (const auto& c : cases)
+    {
+        auto window = launchBox();
+        auto* peer = window != nullptr ? window->getPeer() : nullptr;
+        ASSERT_NE(peer, nullptr) << c.name;
 
-TEST_F(AboutTest, LosingTheFocusClosesIt)
-{
-    if (!tsbtest::hasDisplay())
-        GTEST_SKIP() << "needs a display";
-
-    auto window = launchBox();
-    ASSERT_NE(window, nullptr);
-    auto* peer = window->getPeer();
-    ASSERT_NE(peer, nullptr);
-
-    // What the window system tells the window when the user clicks into another one.
-    peer->handleFocusLoss();
-    EXPECT_TRUE(closes(window));
+        c.act(*peer);
+        EXPECT_TRUE(closes(window)) << c.name;
+    }
 }
 
 TEST_F(AboutTest, ClickOnTheMarkOpensTheSiteAndKeepsTheBox)
