@@ -88,7 +88,11 @@ TEST_F(AboutTest, PictureShowsFrameTitleAndCredits)
     { return tsbtest::countPixels(image, area, [](juce::Colour c) { return c.getBrightness() > 0.3f; }); };
 
     Content plain(editor(), false);
+    // The mark as it stands once it has played to its end.
+    for (int tick = 0; tick < 40; ++tick)
+        plain.strip->timerCallback();
     const auto image = onBlack(plain);
+    EXPECT_GT(inkIn(image, plain.strip->getBounds()), 500) << "no mark";
     tsbtest::saveArtefact(image, "panels-about");
     Content extra(editor(), true);
     const auto withExtra = onBlack(extra);

@@ -298,6 +298,8 @@ TEST_F(MenuPresetTest, MenuButtonOpensThePopupAndItsChoiceIsCarriedOut)
     auto* popup = juce::Component::getCurrentlyModalComponent();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(&popup->getLookAndFeel(), &menu().menuLookAndFeel);
+    tsbtest::saveArtefact(popup->createComponentSnapshot(popup->getLocalBounds(), true, 2.0f),
+                          "panels-header-menu");
     auto* peer = popup->getPeer();
     ASSERT_NE(peer, nullptr);
     for (int i = 0; i < 3; ++i)
