@@ -26,10 +26,13 @@ manager_pid=""
 if command -v openbox >/dev/null 2>&1; then
     openbox >/dev/null 2>&1 &
     manager_pid=$!
-    # Ready once it has announced itself on the root window.
-    for _ in $(seq 100); do
+    # Ready once it has announced itself on the root window. The framework must not connect
+    # before: it looks up the window manager's names once, when it connects, and a window made
+    # with a name it found missing ends the program with an X error. On a busy machine that
+    # can take a few seconds.
+    for _ in $(seq 600); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.02
+        sleep 0.05
     done
 fi
 
