@@ -12,20 +12,21 @@ function(tsb_add_subdirectories)
     endforeach()
 endfunction()
 
-# tsb_add_test(<name> SOURCES ... [LIBS ...] [LABELS <label>] [OWN_DISPLAY])
-# OWN_DISPLAY: every test of the program runs on a virtual display of its own (for windows that
-# must keep the keyboard focus, which other programs' windows on a shared display take away).
+# tsb_add_test(<name> SOURCES ... [LIBS ...] [LABELS <label>])
 function(tsb_add_test name)
-    cmake_parse_arguments(ARG "OWN_DISPLAY" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main tsb_warnings)
     # Every run of a test program, the discovery run included, gets a fresh temporary HOME:
     # the product resolves its folders when it loads, and no test may touch the real ones.
-    set(emulator "/bin/bash;${PROJECT_SOURCE_DIR}/tests/support/with-temp-home.sh")
-    if(ARG_OWN_DISPLAY)
-        list(APPEND emulator "/bin/bash" "${PROJECT_SOURCE_DIR}/tests/support/with-own-display.sh")
+    # User-interface tests also get an X display and window manager of their own for every run:
+    # tests that open windows, menus and alerts running side by side on one display would take
+    # the keyboard focus from one another.
+    set(launcher "/bin/bash;${PROJECT_SOURCE_DIR}/tests/support/with-temp-home.sh")
+    if("ui" IN_LIST ARG_LABELS)
+        list(APPEND launcher "${PROJECT_SOURCE_DIR}/scripts/with-display")
     endif()
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
     include(GoogleTest)
     set(props "")
     if(ARG_LABELS)

@@ -5,8 +5,8 @@
 // that record instead of opening anything, and helpers for the preset folder of the test's
 // temporary home.
 
-#include "../../processor/ProcessorTestSupport.h"
-#include "../FileSizeLimit.h"
+#include "../processor/ProcessorTestSupport.h"
+#include "FileSizeLimit.h"
 #include "PanelTop.h"
 #include "PresetPaths.h"
 #include "SettingsDistortion.h"
