@@ -81,7 +81,19 @@ std::vector<unsigned long> EditorWindow::pixels(int width, int height) const
     return values;
 }
 
-void EditorWindow::run(int milliseconds, const std::function<void()>& idle)
+void EditorWindow::size(int& width, int& height) const
+{
+    width = 0;
+    height = 0;
+    XWindowAttributes attributes;
+    if (valid() && ::XGetWindowAttributes(mDisplay, mWindow, &attributes) != 0)
+    {
+        width = attributes.width;
+        height = attributes.height;
+    }
+}
+
+bool EditorWindow::run(int milliseconds, const std::function<void()>& idle)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (std::chrono::steady_clock::now() < end)
@@ -92,10 +104,11 @@ void EditorWindow::run(int milliseconds, const std::function<void()>& idle)
             ::XNextEvent(mDisplay, &event);
             if (event.type == ClientMessage &&
                 static_cast<unsigned long>(event.xclient.data.l[0]) == mDeleteMessage)
-                return;
+                return false;
         }
         if (idle)
             idle();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    return true;
 }
