@@ -1,0 +1,44 @@
+#pragma once
+
+// Small fixtures of the widget tests: synthetic film strips whose frames tell themselves apart
+// by colour, synthetic mouse events, and a probe that counts repaint requests.
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+#include <vector>
+
+namespace widgettest
+{
+// Opaque colour of frame k (k < 128): red carries 2k.
+juce::Colour frameColour(int frame);
+
+// A strip of frameCount frames of width x height pixels, frame k filled with frameColour(k).
+juce::Image makeStrip(int frameCount, int width, int height);
+
+// The frame whose colour is at (x, y), or -1 where nothing opaque was drawn.
+int frameAt(const juce::Image& image, int x, int y);
+
+// The frame shown at the centre of the component, painted off-screen.
+int frameShownBy(juce::Component& component);
+
+// The pictures side by side on a dark background, for the artefact of a widget's states.
+juce::Image sideBySide(const std::vector<juce::Image>& pictures, int gap = 8);
+
+// A mouse event on the component at the given position, as the framework would deliver it.
+juce::MouseEvent mouseEvent(juce::Component& component, juce::Point<float> position,
+                            juce::ModifierKeys modifiers, juce::Point<float> mouseDownPosition,
+                            bool dragged = false);
+
+// Counts the component's repaint requests from now on. The component must be visible; it is
+// no longer painted normally afterwards (render copies before installing the probe).
+class RepaintProbe final
+{
+public:
+    explicit RepaintProbe(juce::Component& component);
+    int count() const noexcept { return *counter; }
+
+private:
+    std::shared_ptr<int> counter;
+};
+} // namespace widgettest
