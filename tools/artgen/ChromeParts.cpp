@@ -1,0 +1,64 @@
+#include "ChromeParts.h"
+
+#include "ArtColours.h"
+#include "Lighting.h"
+
+namespace
+{
+Rgb reflectedFace()
+{
+    return Rgb::of(ArtColours::enclosure);
+}
+} // namespace
+
+Sample ChromeParts::screw(float x, float y, juce::Point<float> centre, float radius, float turn)
+{
+    const auto dx = x - centre.x;
+    const auto dy = y - centre.y;
+    const auto r = std::sqrt(dx * dx + dy * dy);
+    const auto coverage = std::clamp(radius - r + 0.5f, 0.0f, 1.0f);
+    if (coverage <= 0.0f)
+        return {};
+
+    // A low dome: its normal leans outwards more and more towards the rim.
+    const auto domeRadius = radius * 1.35f;
+    const auto dz = std::sqrt(std::max(0.05f, domeRadius * domeRadius - r * r));
+    auto colour = Lighting::chrome(Vec3{dx, dy, dz}.normalised(), reflectedFace());
+
+    // The cross recess: two slots, dark inside, the wall that faces the light catching it.
+    const auto c = std::cos(turn);
+    const auto s = std::sin(turn);
+    const auto u = dx * c + dy * s;
+    const auto v = -dx * s + dy * c;
+    const auto halfLength = radius * 0.62f;
+    const auto halfWidth = radius * 0.13f;
+    auto slot = [&](float along, float across)
+    {
+        const auto a = std::clamp(along, -halfLength, halfLength);
+        const auto d = std::hypot(along - a, across);
+        return std::clamp(halfWidth - d + 0.5f, 0.0f, 1.0f);
+    };
+    const auto recess = std::max(slot(u, v), slot(v, u));
+    if (recess > 0.0f)
+    {
+        const auto towardsLight = -(dx * Lighting::toLight().x + dy * Lighting::toLight().y) / radius;
+        const auto wall = Rgb::grey(0.10f + 0.22f * smoothStep(-0.2f, 0.6f, towardsLight));
+        colour = colour.mixedWith(wall, recess);
+    }
+    return {colour, coverage};
+}
+
+Sample ChromeParts::bezel(float x, float y, juce::Point<float> centre, float inner, float outer)
+{
+    const auto dx = x - centre.x;
+    const auto dy = y - centre.y;
+    const auto r = std::sqrt(dx * dx + dy * dy);
+    const auto coverage = std::clamp(std::min(outer - r, r - inner) + 0.5f, 0.0f, 1.0f);
+    if (coverage <= 0.0f || r <= 0.0f)
+        return {};
+    const auto mid = 0.5f * (inner + outer);
+    const auto t = std::clamp((r - mid) / (0.5f * (outer - inner)), -0.97f, 0.97f);
+    const Vec3 out{dx / r, dy / r, 0.0f};
+    const auto normal = (out * t + Vec3{0.0f, 0.0f, std::sqrt(1.0f - t * t)}).normalised();
+    return {Lighting::chrome(normal, reflectedFace()), coverage};
+}

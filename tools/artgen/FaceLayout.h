@@ -1,0 +1,45 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+// Where the editor places the pedal's controls on the 1060 x 1300 face, and the size of each
+// film strip's frame. The face's printing is laid out around these boxes, so the two must
+// agree; the editor holds the same table.
+namespace FaceLayout
+{
+inline constexpr int faceWidth = 1060;
+inline constexpr int faceHeight = 1300;
+
+inline const juce::Rectangle<int> sustainKnob{250, 286, 134, 138};
+inline const juce::Rectangle<int> toneKnob{473, 286, 134, 138};
+inline const juce::Rectangle<int> levelKnob{692, 286, 134, 138};
+inline const juce::Rectangle<int> led{401, 448, 32, 32};
+inline const juce::Rectangle<int> selector{358, 820, 361, 91};
+inline const juce::Rectangle<int> footswitch{478, 928, 126, 121};
+
+inline constexpr int knobFrames = 101;
+inline constexpr int selectorFrames = 10;
+inline constexpr int footswitchFrames = 4;
+inline constexpr int ledFrames = 4;
+inline const juce::Rectangle<int> knobFrame{0, 0, 134, 138};
+inline const juce::Rectangle<int> selectorFrame{0, 0, 360, 91};
+inline const juce::Rectangle<int> footswitchFrame{0, 0, 126, 121};
+inline const juce::Rectangle<int> ledFrame{0, 0, 32, 32};
+
+inline constexpr int markFrames = 37;
+inline const juce::Rectangle<int> markFrame{0, 0, 240, 240};
+
+// The part of the face hidden under the header strip and the open settings strip, and under
+// the window's corner resizer: nothing that must be read goes there.
+inline const juce::Rectangle<int> headerCover{0, 0, 1060, 120};
+inline const juce::Rectangle<int> resizerCover{1024, 1264, 36, 36};
+
+// The knobs sweep 300 degrees, from 150 degrees left of straight up to 150 degrees right.
+inline constexpr float knobSweepDegrees = 300.0f;
+
+// Centre of a knob inside its frame, and where that lands on the face.
+inline juce::Point<float> knobCentreInFrame()
+{
+    return knobFrame.toFloat().getCentre();
+}
+} // namespace FaceLayout
