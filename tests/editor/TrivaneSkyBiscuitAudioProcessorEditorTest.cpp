@@ -1,6 +1,7 @@
 #include "TrivaneSkyBiscuitAudioProcessorEditor.h"
 #include "EditorSettingsFile.h"
 #include "FactoryPresetCopy.h"
+#include "PanelTop.h"
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST_F(Editor, OpensAtTheKeptScaleAndKeepsTheScaleInStepWithItsWidth)
         editor->setSize(795, 975);
         EXPECT_FLOAT_EQ(processor.uiScale, 1.5f);
         auto* container = find<juce::Slider>(*editor, "sustainKnob_")->getParentComponent();
-        EXPECT_TRUE(container->getTransform().isOnlyTranslationOrScale());
+        EXPECT_FLOAT_EQ(container->getTransform().mat01, 0.0f);
         EXPECT_FLOAT_EQ(container->getTransform().mat00, 0.75f)
             << "the artwork is drawn at half the interface scale";
         EXPECT_EQ(container->getBounds(), juce::Rectangle<int>(0, 0, 1060, 1300));

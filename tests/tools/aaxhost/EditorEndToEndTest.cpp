@@ -281,6 +281,8 @@ public:
 
     void screenshot(const std::string& step)
     {
+        // The window server and the editor's repaint a moment to catch up with the last step.
+        std::this_thread::sleep_for(400ms);
         artefacts.createDirectory();
         ask("screenshot " +
             artefacts.getChildFile(juce::String(step) + ".png").getFullPathName().toStdString());
@@ -538,8 +540,12 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         const auto state = host.state();
         ASSERT_NE(state, nullptr);
         for (const auto* misc : state->getChildWithTagNameIterator("MISCELLANEOUS"))
+        {
             if (misc->getStringAttribute("id") == "SCALE")
+            {
                 EXPECT_NEAR(misc->getDoubleAttribute("value"), 1.5, 0.01);
+            }
+        }
         EXPECT_NEAR(host.parameters()["tone"], settled["tone"], near) << "resizing changes no sound";
         host.screenshot("08-resized-by-corner");
     }
