@@ -137,13 +137,13 @@ TEST(AnimationStrip, ClickOpensTheAddressWhenThereIsOne)
         strip.mouseDown(widgettest::mouseEvent(strip, {5, 5}, button, {5, 5}));
     };
 
-    click(juce::ModifierKeys::leftButtonModifier);
+    click(widgettest::leftButton);
     EXPECT_TRUE(opened.isEmpty());
 
     strip.setURL("https://velnor.example/");
-    click(juce::ModifierKeys::leftButtonModifier);
+    click(widgettest::leftButton);
     strip.setURL(juce::String("https://velnor.example/trivane"));
-    click(juce::ModifierKeys::rightButtonModifier); // any button
+    click(widgettest::rightButton); // any button
     EXPECT_EQ(opened, juce::StringArray({"https://velnor.example/", "https://velnor.example/trivane"}));
 }
 

@@ -5,6 +5,7 @@
 #include "ButtonNext.h"
 #include "ButtonPrev.h"
 #include "IconSvg.h"
+#include "VelnorLookAndFeel.h"
 
 #include "UiTestSupport.h"
 #include "WidgetTestHelpers.h"
@@ -103,15 +104,18 @@ void expectColour(juce::Colour actual, juce::Colour expected, const char* what)
     }
 }
 
+// The buttons are drawn with the product's look-and-feel, which leaves the toggled-on
+// background transparent. The buttons of a test go before the fixture's look-and-feel.
 class IconButton : public testing::Test
 {
 protected:
-    // The product's look-and-feel leaves the toggled-on background transparent.
-    static void prepare(juce::DrawableButton& button, int width, int height)
+    void prepare(juce::DrawableButton& button, int width, int height)
     {
-        button.setColour(juce::DrawableButton::backgroundOnColourId, juce::Colours::transparentBlack);
+        button.setLookAndFeel(&lookAndFeel);
         button.setBounds(0, 0, width, height);
     }
+
+    Velnor::LookAndFeel lookAndFeel;
 };
 } // namespace
 

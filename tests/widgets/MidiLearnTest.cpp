@@ -16,33 +16,10 @@ public:
     juce::StringArray messages;
 };
 
-const auto rightButton = juce::ModifierKeys(juce::ModifierKeys::rightButtonModifier);
-const auto leftButton = juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier);
-
-// Picks the menu item by keyboard, as a user would, straight after the menu opened.
-void chooseMenuItem(int itemNumber)
-{
-    auto* menu = juce::Component::getCurrentlyModalComponent();
-    ASSERT_NE(menu, nullptr) << "no menu open";
-    for (int i = 0; i < itemNumber; ++i)
-        menu->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
-    menu->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
-}
-
-class MidiLearnMenu : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (!tsbtest::hasDisplay())
-            GTEST_SKIP() << "the menu needs a display";
-    }
-    void TearDown() override
-    {
-        juce::PopupMenu::dismissAllActiveMenus();
-        tsbtest::runMessageLoopFor(20);
-    }
-};
+using widgettest::chooseMenuItem;
+using widgettest::leftButton;
+using widgettest::rightButton;
+using MidiLearnMenu = widgettest::MenuTest;
 } // namespace
 
 TEST(MidiLearn, MessagesNameSenderRequestAndComponent)
@@ -99,7 +76,7 @@ TEST_F(MidiLearnMenu, KnobRightClickBroadcastsTheChoice)
     for (const int item : {1, 2})
     {
         knob.mouseDown(widgettest::mouseEvent(knob, {20, 20}, rightButton, {20, 20}));
-        chooseMenuItem(item);
+        ASSERT_TRUE(chooseMenuItem(item));
         ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return log.messages.size() == item; }));
     }
     EXPECT_EQ(log.messages, juce::StringArray({"VelnorKnobMidiLearn midiLearn paramName:drive",
@@ -125,7 +102,7 @@ TEST_F(MidiLearnMenu, FootswitchRightClickNeitherSwitchesNorClicks)
     footswitch.mouseDown(widgettest::mouseEvent(footswitch, {20, 20}, rightButton, {20, 20}));
     EXPECT_FALSE(footswitch.isDown());
     footswitch.mouseUp(widgettest::mouseEvent(footswitch, {20, 20}, rightButton, {20, 20}));
-    chooseMenuItem(1);
+    ASSERT_TRUE(chooseMenuItem(1));
     ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return !log.messages.isEmpty(); }));
     EXPECT_EQ(log.messages,
               juce::StringArray({"Velnor4StateButton3PDTMidiLearn midiLearn paramName:onSwitch_"}));
@@ -165,7 +142,7 @@ TEST_F(MidiLearnMenu, ResultAfterTheWidgetIsGoneIsIgnored)
     knob->addActionListener(&log);
     knob->mouseDown(widgettest::mouseEvent(*knob, {20, 20}, rightButton, {20, 20}));
     knob.reset();
-    chooseMenuItem(1);
+    ASSERT_TRUE(chooseMenuItem(1));
     tsbtest::runMessageLoopFor(50);
     EXPECT_TRUE(log.messages.isEmpty());
 }

@@ -72,6 +72,29 @@ juce::MouseEvent mouseEvent(juce::Component& component, juce::Point<float> posit
                             mouseDownPosition, now, 1, dragged);
 }
 
+bool chooseMenuItem(int itemNumber)
+{
+    auto* menu = juce::Component::getCurrentlyModalComponent();
+    if (menu == nullptr)
+        return false;
+    for (int i = 0; i < itemNumber; ++i)
+        menu->keyPressed(juce::KeyPress(juce::KeyPress::downKey));
+    menu->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
+    return true;
+}
+
+void MenuTest::SetUp()
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "menus need a display";
+}
+
+void MenuTest::TearDown()
+{
+    juce::PopupMenu::dismissAllActiveMenus();
+    tsbtest::runMessageLoopFor(20);
+}
+
 namespace
 {
 class CountingImage final : public juce::CachedComponentImage

@@ -5,12 +5,14 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 
 namespace widgettest
 {
-// Opaque colour of frame k (k < 128): red carries 2k.
+// Opaque colour of frame k (k < 128): red carries 2k; neighbours differ in green and blue.
 juce::Colour frameColour(int frame);
 
 // A strip of frameCount frames of width x height pixels, frame k filled with frameColour(k).
@@ -29,6 +31,23 @@ juce::Image sideBySide(const std::vector<juce::Image>& pictures, int gap = 8);
 juce::MouseEvent mouseEvent(juce::Component& component, juce::Point<float> position,
                             juce::ModifierKeys modifiers, juce::Point<float> mouseDownPosition,
                             bool dragged = false);
+
+inline const juce::ModifierKeys leftButton{juce::ModifierKeys::leftButtonModifier};
+inline const juce::ModifierKeys rightButton{juce::ModifierKeys::rightButtonModifier};
+
+// Picks item n (1 = the first selectable) of the open menu by keyboard, as a user would.
+// Done straight after the menu opened, before the message loop runs: the menu closes itself
+// once it sees no window of the program focused, which a shared test display does not promise.
+// Answers false when no menu is open.
+bool chooseMenuItem(int itemNumber);
+
+// Tests of real popup menus: skipped without a display; menus left open are closed after.
+class MenuTest : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
 
 // Counts the component's repaint requests from now on. The component must be visible; it is
 // no longer painted normally afterwards (render copies before installing the probe).

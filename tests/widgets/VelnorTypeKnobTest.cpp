@@ -1,0 +1,160 @@
+#include "VelnorTypeKnob.h"
+
+#include "UiTestSupport.h"
+#include "WidgetTestHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+using widgettest::chooseMenuItem;
+using widgettest::leftButton;
+
+const char* const variantNames[] = {"V1 TRI REF", "V1 TRI STD", "V2 RAM 47",  "V2 RAM WHT", "V2 RAM 75",
+                                    "V7 RUS BLK", "V9 TRI NYC", "ACTON FUZZ", "EL SUSTAIN", "J CREATOR"};
+
+void click(VelnorTypeKnob& knob, juce::Point<float> pressedAt, juce::Point<float> releasedAt)
+{
+    knob.mouseDown(widgettest::mouseEvent(knob, pressedAt, leftButton, pressedAt));
+    knob.mouseUp(widgettest::mouseEvent(knob, releasedAt, leftButton, pressedAt, pressedAt != releasedAt));
+}
+
+// The open menu's items as the accessibility layer reports them: text and whether ticked.
+struct MenuItemState
+{
+    juce::String text;
+    bool ticked;
+};
+
+std::vector<MenuItemState> openMenuItems()
+{
+    std::vector<MenuItemState> items;
+    if (auto* menu = juce::Component::getCurrentlyModalComponent())
+        for (auto* child : menu->getChildren())
+            if (auto* handler = child->getAccessibilityHandler())
+                items.push_back({handler->getTitle(), handler->getCurrentState().isChecked()});
+    return items;
+}
+
+class VelnorTypeKnobMenu : public widgettest::MenuTest
+{
+protected:
+    void SetUp() override
+    {
+        MenuTest::SetUp();
+        if (IsSkipped())
+            return;
+        knob = std::make_unique<VelnorTypeKnob>("scaleKnob_");
+        knob->setBounds(0, 0, 90, 24);
+        knob->setImage(widgettest::makeStrip(10, 9, 3), 10);
+    }
+    std::unique_ptr<VelnorTypeKnob> knob;
+};
+} // namespace
+
+TEST(VelnorTypeKnob, TenPositionsShowTheirFrames)
+{
+    VelnorTypeKnob knob("scaleKnob_");
+    EXPECT_EQ(knob.getInterval(), 0.11111099272966385);
+    knob.setBounds(0, 0, 36, 12);
+    knob.setImage(widgettest::makeStrip(10, 9, 3), 10);
+
+    std::vector<juce::Image> pictures;
+    for (int k = 0; k < 10; ++k)
+    {
+        // As the editor shows a variant index.
+        knob.setValue(static_cast<double>(static_cast<float>(k) / 9.0f), juce::dontSendNotification);
+        EXPECT_NEAR(knob.getValue(), k * 0.11111099272966385, 1e-12);
+        EXPECT_EQ(widgettest::frameShownBy(knob), k) << "variant " << k;
+        EXPECT_EQ(juce::roundToInt(knob.getValue() * 9.0), k);
+        pictures.push_back(tsbtest::renderComponent(knob, 2.0f));
+    }
+    tsbtest::saveArtefact(widgettest::sideBySide(pictures), "VelnorTypeKnob");
+}
+
+TEST(VelnorTypeKnob, MenuNamesTheTenVariantsAndTicksTheCurrentOne)
+{
+    for (int current = 0; current < 10; ++current)
+    {
+        const auto menu = VelnorTypeKnob::createVariantMenu(current);
+        int id = 1;
+        for (juce::PopupMenu::MenuItemIterator it(menu); it.next(); ++id)
+        {
+            const auto& item = it.getItem();
+            ASSERT_LE(id, 10);
+            EXPECT_EQ(item.itemID, id);
+            EXPECT_EQ(item.text, variantNames[id - 1]);
+            EXPECT_TRUE(item.isEnabled);
+            EXPECT_EQ(item.isTicked, id == current + 1) << "current " << current << " item " << id;
+        }
+        EXPECT_EQ(id, 11);
+    }
+}
+
+TEST(VelnorTypeKnob, PopupFontIsTwiceTheStandardFont)
+{
+    VelnorTypeKnob::PopupMenuFont2xLaf lookAndFeel;
+    const auto font = lookAndFeel.getPopupMenuFont();
+    EXPECT_FLOAT_EQ(font.getHeight(), 28.0f);
+    EXPECT_FLOAT_EQ(font.getExtraKerningFactor(), 0.05f);
+    EXPECT_EQ(font.getTypefacePtr()->getName(),
+              Velnor::LookAndFeel::getStandardFont().getTypefacePtr()->getName());
+}
+
+TEST_F(VelnorTypeKnobMenu, ClickOpensTheMenuAndAChoiceSetsTheVariant)
+{
+    int changes = 0;
+    knob->onValueChange = [&] { ++changes; };
+    knob->setValue(3.0f / 9.0f, juce::dontSendNotification);
+
+    click(*knob, {40, 12}, {40, 12});
+    const auto items = openMenuItems();
+    ASSERT_EQ(items.size(), 10u);
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+        EXPECT_EQ(items[i].text, variantNames[i]);
+        EXPECT_EQ(items[i].ticked, i == 3) << items[i].text;
+    }
+    tsbtest::saveArtefact(tsbtest::renderComponent(*juce::Component::getCurrentlyModalComponent()),
+                          "VelnorTypeKnob_menu");
+
+    ASSERT_TRUE(chooseMenuItem(10)); // "J CREATOR"
+    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return changes > 0; }));
+    EXPECT_EQ(changes, 1);
+    EXPECT_NEAR(knob->getValue(), 0.99999893, 1e-8); // through the slider's step
+    EXPECT_EQ(juce::roundToInt(knob->getValue() * 9.0), 9);
+    EXPECT_EQ(widgettest::frameShownBy(*knob), 9);
+
+    // A dismissed menu changes nothing.
+    click(*knob, {40, 12}, {40, 12});
+    ASSERT_NE(juce::Component::getCurrentlyModalComponent(), nullptr);
+    juce::PopupMenu::dismissAllActiveMenus();
+    tsbtest::runMessageLoopFor(50);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(VelnorTypeKnobMenu, OpensOnlyWhenReleasedWhereItWasPressed)
+{
+    click(*knob, {40, 12}, {41, 12}); // a pixel away: a drag
+    EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr);
+
+    // A release without a fresh press never opens it either.
+    click(*knob, {40, 12}, {40, 12});
+    ASSERT_NE(juce::Component::getCurrentlyModalComponent(), nullptr);
+    juce::PopupMenu::dismissAllActiveMenus();
+    tsbtest::runMessageLoopFor(50);
+    knob->mouseUp(widgettest::mouseEvent(*knob, {40, 12}, leftButton, {40, 12}));
+    EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr);
+}
+
+TEST_F(VelnorTypeKnobMenu, ChoiceAfterTheKnobIsGoneIsIgnored)
+{
+    click(*knob, {40, 12}, {40, 12});
+    ASSERT_NE(juce::Component::getCurrentlyModalComponent(), nullptr);
+    knob.reset();
+    ASSERT_TRUE(chooseMenuItem(2));
+    tsbtest::runMessageLoopFor(50); // must not touch the deleted knob
+    SUCCEED();
+}
