@@ -394,6 +394,17 @@ std::pair<int, juce::String> activeChannel(Host& host)
             channelElement != nullptr ? channelElement->getStringAttribute("presetPath") : juce::String()};
 }
 
+// A view setting ("VIEW", "SCALE") the plug-in keeps in its state; -1 when there is none.
+double viewSetting(Host& host, const char* id)
+{
+    const auto state = host.state();
+    if (state != nullptr)
+        for (const auto* misc : state->getChildWithTagNameIterator("MISCELLANEOUS"))
+            if (misc->getStringAttribute("id") == id)
+                return misc->getDoubleAttribute("value");
+    return -1.0;
+}
+
 // The value a preset file gives a parameter, normalised as the host shows it.
 double presetValue(const juce::File& preset, const char* property)
 {
@@ -469,7 +480,8 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
     {
         SCOPED_TRACE("open the settings strip and switch oversampling to 4x");
         host.click(515, 15);
-        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(host.waitFor([&] { return viewSetting(host, "VIEW") == 1.0; }))
+            << "the session keeps the strip open";
         host.click(325, 46);
         EXPECT_TRUE(
             host.waitFor([&] { return std::abs(host.parameters()["oversampling"] - 2.0 / 3.0) < near; }));
@@ -537,15 +549,7 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         host.drag(524, 644, 265, 325);
         EXPECT_TRUE(host.waitFor([&] { return host.viewSize().x == 795; })) << host.viewSize().x;
         EXPECT_NEAR(host.viewSize().y, 975, 1);
-        const auto state = host.state();
-        ASSERT_NE(state, nullptr);
-        for (const auto* misc : state->getChildWithTagNameIterator("MISCELLANEOUS"))
-        {
-            if (misc->getStringAttribute("id") == "SCALE")
-            {
-                EXPECT_NEAR(misc->getDoubleAttribute("value"), 1.5, 0.01);
-            }
-        }
+        EXPECT_NEAR(viewSetting(host, "SCALE"), 1.5, 0.01) << "the session keeps the size";
         EXPECT_NEAR(host.parameters()["tone"], settled["tone"], near) << "resizing changes no sound";
         host.screenshot("08-resized-by-corner");
     }
@@ -559,6 +563,8 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         host.keys("Return");
         EXPECT_TRUE(host.waitFor([&] { return host.viewSize() == juce::Point<int>(375, 460); }))
             << host.viewSize().x;
+        EXPECT_NEAR(viewSetting(host, "SCALE"), 375.0 / 530.0, 0.001);
+        EXPECT_NEAR(host.parameters()["tone"], settled["tone"], near);
         host.screenshot("09-resized-small");
     }
     EXPECT_NEAR(channelA["type"], 3.0 / 9.0, near) << "channel A kept what was set there";
