@@ -1,0 +1,237 @@
+#include "PanelTestSupport.h"
+
+#include "AboutLaunch.h"
+#include "MouseActions.h"
+#include "PixelChecks.h"
+#include "ProductIdentity.h"
+
+namespace
+{
+using namespace paneltest;
+using Content = Velnor::Trivane::About::Content<StandInEditor>;
+using Layout = Velnor::Trivane::About::Layout;
+
+class AboutTest : public PanelTest
+{
+protected:
+    ~AboutTest() override
+    {
+        if (auto* modal = juce::Component::getCurrentlyModalComponent())
+            modal->exitModalState(0);
+        tsbtest::runMessageLoopFor(20);
+    }
+
+    // The About window while it is open, or null.
+    static Velnor::Trivane::About::DialogWindow* openBox()
+    {
+        return dynamic_cast<Velnor::Trivane::About::DialogWindow*>(
+            juce::Component::getCurrentlyModalComponent());
+    }
+
+    static Content* contentOf(Velnor::Trivane::About::DialogWindow* window)
+    {
+        return window != nullptr ? dynamic_cast<Content*>(window->getContentComponent()) : nullptr;
+    }
+
+    juce::Component::SafePointer<Velnor::Trivane::About::DialogWindow> launchBox()
+    {
+        showOnScreen();
+        Velnor::Trivane::About::launch(editor(), false);
+        tsbtest::runMessageLoopUntil([] { return openBox() != nullptr && openBox()->isShowing(); });
+        tsbtest::runMessageLoopFor(100);
+        return openBox();
+    }
+
+    // The box as its window shows it: the content over the window's black background.
+    static juce::Image onBlack(juce::Component& content)
+    {
+        juce::Image image(juce::Image::ARGB, content.getWidth(), content.getHeight(), true);
+        juce::Graphics g(image);
+        g.fillAll(juce::Colours::black);
+        content.paintEntireComponent(g, true);
+        return image;
+    }
+
+    static bool closes(const juce::Component::SafePointer<Velnor::Trivane::About::DialogWindow>& window)
+    {
+        return tsbtest::runMessageLoopUntil([&window] { return window == nullptr; }, 3000);
+    }
+};
+
+TEST_F(AboutTest, SizeAndPartsFollowTheInterfaceScale)
+{
+    const struct
+    {
+        float scale;
+        int width;
+        int height;
+    } cases[] = {{1.0f, 460, 350}, {2.0f, 920, 700}, {375.0f / 530.0f, 325, 247}};
+
+    for (const auto& c : cases)
+    {
+        processor->uiScale = c.scale;
+        Content content(editor(), false);
+
+        EXPECT_EQ(content.getWidth(), c.width) << c.scale;
+        EXPECT_EQ(content.getHeight(), c.height) << c.scale;
+        const auto areas =
+            Layout::areasFor(content.getLocalBounds(), Layout::scaled(Layout::baseValues(), c.scale));
+        EXPECT_EQ(content.strip->getBounds(), areas[Layout::artArea]) << c.scale;
+        EXPECT_EQ(content.credits->getBounds(), areas[Layout::namesArea]) << c.scale;
+    }
+}
+
+TEST_F(AboutTest, PictureShowsFrameTitleAndCredits)
+{
+    processor->uiScale = 1.0f;
+    const auto inkIn = [](const juce::Image& image, juce::Rectangle<int> area)
+    { return tsbtest::countPixels(image, area, [](juce::Colour c) { return c.getBrightness() > 0.3f; }); };
+
+    Content plain(editor(), false);
+    const auto image = onBlack(plain);
+    tsbtest::saveArtefact(image, "panels-about");
+    Content extra(editor(), true);
+    const auto withExtra = onBlack(extra);
+
+    // The orange frame, 4 wide and 10 in from the edges.
+    for (const auto& point : {juce::Point<int>(11, 175), juce::Point<int>(13, 175), juce::Point<int>(230, 11),
+                              juce::Point<int>(448, 175)})
+        EXPECT_TRUE(tsbtest::nearlySameColour(image.getPixelAt(point.x, point.y), juce::Colour(0xffed562b)))
+            << point.toString();
+    EXPECT_FALSE(tsbtest::nearlySameColour(image.getPixelAt(15, 175), juce::Colour(0xffed562b)));
+
+    EXPECT_GT(inkIn(image, {206, 24, 230, 24}), 100) << "no title";
+    EXPECT_GT(inkIn(image, {206, 64, 230, 41}), 50) << "no version";
+    EXPECT_GT(inkIn(image, {24, 175, 412, 16}), 30) << "no heading";
+    // Three format lines, and a fourth with the extra credit.
+    EXPECT_GT(inkIn(image, {24, 249 + 24, 412, 12}), 30);
+    EXPECT_EQ(inkIn(image, {24, 249 + 36, 412, 12}), 0);
+    EXPECT_GT(inkIn(withExtra, {24, 249 + 36, 412, 12}), 30);
+
+    processor->uiScale = 2.0f;
+    Content large(editor(), false);
+    tsbtest::saveArtefact(onBlack(large), "panels-about-scale2");
+}
+
+TEST_F(AboutTest, OpensAsAModalBorderlessWindowOverTheEditor)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    auto window = launchBox();
+    auto* box = window.getComponent();
+    auto* content = contentOf(box);
+    if (box == nullptr || content == nullptr)
+        FAIL() << "no About box";
+
+    EXPECT_TRUE(box->isAlwaysOnTop());
+    EXPECT_FALSE(box->isUsingNativeTitleBar());
+    EXPECT_EQ(box->getTitleBarHeight(), 0);
+    EXPECT_FALSE(box->isResizable());
+    EXPECT_EQ(box->getName(), "");
+    EXPECT_EQ(content->getScreenBounds().getCentre(), editor().getScreenBounds().getCentre());
+    // Just the content, at the size it was made: no title bar, at most the one-pixel border.
+    EXPECT_EQ(content->getBounds().getWidth(), 460);
+    EXPECT_EQ(content->getBounds().getHeight(), 350);
+    EXPECT_LE(box->getWidth() - content->getWidth(), 2);
+    EXPECT_LE(box->getHeight() - content->getHeight(), 2);
+
+    // The mark plays and the names scroll while the box is open.
+    const auto offset = content->credits->getOffset();
+    const auto before = tsbtest::renderComponent(*content->strip);
+    tsbtest::runMessageLoopFor(300);
+    EXPECT_LT(content->credits->getOffset(), offset);
+    const auto after = tsbtest::renderComponent(*content->strip);
+    int changed = 0;
+    for (int y = 0; y < after.getHeight(); ++y)
+        for (int x = 0; x < after.getWidth(); ++x)
+            changed += before.getPixelAt(x, y) != after.getPixelAt(x, y) ? 1 : 0;
+    EXPECT_GT(changed, 100) << "the mark does not move";
+    tsbtest::saveArtefact(tsbtest::renderComponent(*box), "panels-about-window");
+}
+
+// Clicks on the frame, the title or the format credits close the box; a click on the scrolling
+// names does nothing.
+TEST_F(AboutTest, ClickOnTheBoxClosesItExceptOnTheNames)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    for (const auto where : {juce::Point<int>(230, 260), juce::Point<int>(12, 12), juce::Point<int>(300, 35)})
+    {
+        auto window = launchBox();
+        auto* content = contentOf(window.getComponent());
+        ASSERT_NE(content, nullptr);
+
+        tsbtest::clickAt(*content, where);
+        EXPECT_TRUE(closes(window)) << where.toString();
+    }
+
+    auto window = launchBox();
+    auto* content = contentOf(window.getComponent());
+    ASSERT_NE(content, nullptr);
+    tsbtest::clickAt(*content, {230, 220});
+    tsbtest::runMessageLoopFor(100);
+    EXPECT_NE(window, nullptr);
+}
+
+TEST_F(AboutTest, EscapeClosesIt)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    auto window = launchBox();
+    ASSERT_NE(window, nullptr);
+    auto* peer = window->getPeer();
+    ASSERT_NE(peer, nullptr);
+
+    peer->handleKeyPress(juce::KeyPress(juce::KeyPress::escapeKey));
+    EXPECT_TRUE(closes(window));
+}
+
+TEST_F(AboutTest, LosingTheFocusClosesIt)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    auto window = launchBox();
+    ASSERT_NE(window, nullptr);
+    auto* peer = window->getPeer();
+    ASSERT_NE(peer, nullptr);
+
+    // What the window system tells the window when the user clicks into another one.
+    peer->handleFocusLoss();
+    EXPECT_TRUE(closes(window));
+}
+
+TEST_F(AboutTest, ClickOnTheMarkOpensTheSiteAndKeepsTheBox)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    auto window = launchBox();
+    auto* content = contentOf(window.getComponent());
+    ASSERT_NE(content, nullptr);
+
+    tsbtest::click(*content->strip);
+    tsbtest::runMessageLoopFor(50);
+
+    ASSERT_EQ(services.browsed.size(), 1u);
+    EXPECT_EQ(services.browsed[0].toString(false), ProductIdentity::siteUrl);
+    EXPECT_NE(window, nullptr);
+}
+
+TEST_F(AboutTest, LogoOfTheHeaderOpensTheBox)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    showOnScreen();
+    tsbtest::click(*top().logoButton);
+
+    ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return openBox() != nullptr; }));
+    auto* content = contentOf(openBox());
+    ASSERT_NE(content, nullptr);
+    EXPECT_FALSE(content->showExtraCredit);
+}
+} // namespace

@@ -1,0 +1,323 @@
+#include "PanelTestSupport.h"
+
+#include "MouseActions.h"
+#include "PatchXml.h"
+#include "PresetFile.h"
+#include "ProductIdentity.h"
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace
+{
+using namespace paneltest;
+
+class MenuPresetTest : public PanelTest
+{
+protected:
+    using Menu = Velnor::Trivane::Menu::Preset<Processor, StandInEditor>;
+
+    Menu& menu() { return *top().menu; }
+
+    // Every value of the current channel as a freshly made processor reads it back from a file.
+    std::vector<float> valuesReadBackFrom(const juce::File& file)
+    {
+        auto other = makeProcessor();
+        const auto document = Velnor::PresetFile::read(file);
+        EXPECT_NE(other->readPatchXml(document.get(), true), Processor::readNothing)
+            << file.getFullPathName();
+        std::vector<float> values;
+        for (int i = 0; i < Processor::numParameters; ++i)
+            values.push_back(other->getParameterValue(i));
+        return values;
+    }
+
+    std::vector<float> currentValues()
+    {
+        std::vector<float> values;
+        for (int i = 0; i < Processor::numParameters; ++i)
+            values.push_back(processor->getParameterValue(i));
+        return values;
+    }
+
+    void setSound()
+    {
+        processor->toneParam->setValueNotifyingHost(0.123f);
+        processor->sustainParam->setValueNotifyingHost(0.9f);
+        *processor->typeParam = 7;
+        *processor->oversamplingParam = 2;
+        *processor->onBypassParam = false;
+    }
+
+    static juce::StringArray outline(const juce::PopupMenu& menu, const juce::String& indent = {})
+    {
+        juce::StringArray lines;
+        for (juce::PopupMenu::MenuItemIterator it(menu); it.next();)
+        {
+            const auto& item = it.getItem();
+            auto line = indent + (item.isSeparator ? juce::String("---")
+                                                   : juce::String(item.itemID) + " " + item.text);
+            if (!item.isSeparator && (!item.isEnabled || item.isTicked))
+                line << (item.isEnabled ? "" : " (disabled)") << (item.isTicked ? " (ticked)" : "");
+            lines.add(line);
+            if (item.subMenu != nullptr)
+                lines.addArray(outline(*item.subMenu, indent + "  "));
+        }
+        return lines;
+    }
+};
+
+TEST_F(MenuPresetTest, MenuHoldsEveryItemInOrder)
+{
+    const auto popup = menu().buildMenu();
+
+    EXPECT_EQ(
+        outline(popup),
+        juce::StringArray({"1 Save Preset", "2 Save Preset As...", "---", "3 Go to Preset Folder...", "---",
+                           "9 User Manual", "---", "10 Visit Velnor", "---", "0 User Interface Size",
+                           "  4 Resize to Small", "  5 Resize to Medium", "  6 Resize to Large",
+                           "  7 Resize to X-Large", "  ---", "  8 Set current as default", "---"}));
+}
+
+TEST_F(MenuPresetTest, SizeItemsResizeTheEditorFromTheDefaultSize)
+{
+    const struct
+    {
+        int id;
+        int width;
+        int height;
+    } cases[] = {{Menu::resizeLargeItem, 750, 919},
+                 {Menu::resizeSmallItem, 375, 460},
+                 {Menu::resizeXLargeItem, 1060, 1300},
+                 {Menu::resizeMediumItem, 530, 650}};
+
+    for (const auto& c : cases)
+    {
+        menu().handleMenuResult(c.id);
+        EXPECT_EQ(editor().getWidth(), c.width) << c.id;
+        EXPECT_EQ(editor().getHeight(), c.height) << c.id;
+        EXPECT_FLOAT_EQ(processor->uiScale, static_cast<float>(c.width) / 530.0f) << c.id;
+    }
+
+    EXPECT_EQ(editor().settingsFileWrites, 0);
+}
+
+TEST_F(MenuPresetTest, SetCurrentAsDefaultRemembersTheWindowSize)
+{
+    menu().handleMenuResult(Menu::resizeSmallItem);
+    menu().handleMenuResult(Menu::setDefaultSizeItem);
+
+    EXPECT_EQ(editor().baseWidth_, 375);
+    EXPECT_EQ(editor().baseHeight_, 460);
+    EXPECT_EQ(editor().settingsFileWrites, 1);
+}
+
+TEST_F(MenuPresetTest, FolderSiteAndManualItemsGoToTheDesktop)
+{
+    presetFolder().deleteRecursively();
+    menu().handleMenuResult(Menu::presetFolderItem);
+    ASSERT_EQ(services.opened.size(), 1u);
+    EXPECT_EQ(services.opened[0], presetFolder());
+    EXPECT_TRUE(presetFolder().isDirectory());
+
+    menu().handleMenuResult(Menu::visitMakerItem);
+    ASSERT_EQ(services.browsed.size(), 1u);
+    EXPECT_EQ(services.browsed[0].toString(false), ProductIdentity::siteUrl);
+
+    const auto manual = services.manualsFolder.getChildFile("TrivaneSkyBiscuit Manual.pdf");
+    writeText(manual, "%PDF-1.4");
+    menu().handleMenuResult(Menu::userManualItem);
+    ASSERT_EQ(services.opened.size(), 2u);
+    EXPECT_EQ(services.opened[1], manual);
+    manual.deleteFile();
+
+    for (const int id : {0, static_cast<int>(Menu::interfaceSizeMenu), 11, 12, 99, -1})
+        menu().handleMenuResult(id);
+    EXPECT_EQ(services.opened.size(), 2u);
+    EXPECT_EQ(services.browsed.size(), 1u);
+    EXPECT_EQ(foremostAlert(), nullptr);
+}
+
+TEST_F(MenuPresetTest, MissingManualIsReported)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the alert";
+
+    services.manualsFolder.deleteRecursively();
+    menu().handleMenuResult(Menu::userManualItem);
+
+    auto* alert = waitForAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getDescription(), "Trivane Sky Biscuit. User Manual not found");
+    EXPECT_TRUE(services.opened.empty());
+    EXPECT_TRUE(answerAlert("OK"));
+}
+
+TEST_F(MenuPresetTest, SavePresetAsksFirstAndNoSavesNothing)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the question";
+
+    const auto target = presetFolder().getChildFile("V1 TRI REF Earth Movement.vtsbp");
+    writeText(target, "the old file");
+    setSound();
+    processor->presetModifiedCheckPending = false;
+
+    menu().handleMenuResult(Menu::savePresetItem);
+    auto* question = waitForAlert();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getName(), "V1 TRI REF Earth Movement is already exist.");
+    EXPECT_TRUE(answerAlert("NO"));
+    tsbtest::runMessageLoopFor(50);
+
+    EXPECT_EQ(target.loadFileAsString(), "the old file");
+    EXPECT_EQ(presetPath(0), "V1 TRI REF Earth Movement.vtsbp");
+    EXPECT_FALSE(processor->presetModifiedCheckPending);
+}
+
+TEST_F(MenuPresetTest, SavePresetWithYesWritesWhatTheProcessorReadsBack)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the question";
+
+    setSound();
+    menu().handleMenuResult(Menu::savePresetItem);
+    EXPECT_TRUE(answerAlert("YES"));
+    tsbtest::runMessageLoopFor(50);
+
+    // The initial preset path is a bare name: the file goes into the preset folder.
+    const auto target = presetFolder().getChildFile("V1 TRI REF Earth Movement.vtsbp");
+    ASSERT_TRUE(target.existsAsFile());
+    const auto expected = currentValues();
+    const auto readBack = valuesReadBackFrom(target);
+    ASSERT_EQ(readBack.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(readBack[i], expected[i], 1e-5f) << "parameter " << i;
+
+    EXPECT_EQ(presetPath(0), "V1 TRI REF Earth Movement.vtsbp");
+    EXPECT_TRUE(processor->presetModifiedCheckPending);
+    EXPECT_EQ(top().presetList->comboBox->getText(), "V1 TRI REF Earth Movement");
+    EXPECT_EQ(top().presetList->presetFiles.size(), 1);
+}
+
+TEST_F(MenuPresetTest, SaveAsWritesTheChosenFileAndListsIt)
+{
+    setSound();
+    processor->selectChannel(1);
+    processor->toneParam->setValueNotifyingHost(0.77f);
+    services.answer = presetFolder().getChildFile("Mine/New One");
+
+    menu().handleMenuResult(Menu::savePresetAsItem);
+    ASSERT_TRUE(
+        tsbtest::runMessageLoopUntil([this] { return presetPath(1) != "V1 TRI REF Earth Movement.vtsbp"; }));
+
+    const auto written = presetFolder().getChildFile("Mine/New One.vtsbp");
+    EXPECT_EQ(services.chooserTitle, "Save");
+    EXPECT_EQ(services.chooserFolder, presetFolder());
+    EXPECT_EQ(services.chooserPattern, "*.vtsbp");
+    EXPECT_EQ(services.chooserFlags, juce::FileBrowserComponent::saveMode);
+    EXPECT_NE(menu().fileChooser, nullptr);
+
+    ASSERT_TRUE(written.existsAsFile());
+    EXPECT_NEAR(valuesReadBackFrom(written)[Index::tone], 0.77f, 1e-5f);
+    EXPECT_EQ(presetPath(1), written.getFullPathName());
+    EXPECT_EQ(presetPath(0), "V1 TRI REF Earth Movement.vtsbp");
+
+    auto& list = *top().presetList;
+    EXPECT_EQ(list.presetFiles, juce::Array<juce::File>({written}));
+    EXPECT_EQ(list.comboBox->getText(), "New One");
+    juce::PopupMenu::MenuItemIterator items(*list.comboBox->getRootMenu());
+    ASSERT_TRUE(items.next());
+    EXPECT_EQ(items.getItem().text, "Mine");
+    ASSERT_NE(items.getItem().subMenu, nullptr);
+}
+
+TEST_F(MenuPresetTest, CancelledSaveAsWritesNothing)
+{
+    services.answer = juce::File();
+    menu().handleMenuResult(Menu::savePresetAsItem);
+    tsbtest::runMessageLoopFor(50);
+
+    EXPECT_EQ(presetFolder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
+    EXPECT_EQ(presetPath(0), "V1 TRI REF Earth Movement.vtsbp");
+}
+
+TEST_F(MenuPresetTest, SaveAsGivesTheFileThePresetExtensionTheListLooksFor)
+{
+    const struct
+    {
+        const char* chosen;
+        const char* written;
+    } cases[] = {{"Lead.vtsbp", "Lead.vtsbp"}, {"Fuzz 2.5", "Fuzz 2.5.vtsbp"}, {"Wall.VTSBP", "Wall.vtsbp"}};
+
+    for (const auto& c : cases)
+    {
+        services.answer = presetFolder().getChildFile(c.chosen);
+        menu().handleMenuResult(Menu::savePresetAsItem);
+        tsbtest::runMessageLoopFor(30);
+        EXPECT_TRUE(presetFolder().getChildFile(c.written).existsAsFile()) << c.chosen;
+        EXPECT_EQ(presetPath(0), presetFolder().getChildFile(c.written).getFullPathName()) << c.chosen;
+    }
+}
+
+TEST_F(MenuPresetTest, FailedSaveIsReportedAndChangesNothing)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the alert";
+
+    const auto existing = writeText(presetFolder().getChildFile("Keep.vtsbp"), "the old preset");
+    presetPath(0) = existing.getFullPathName();
+
+    // A disk that fills up half-way (the file-size limit holds for every user).
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousSignal = signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = previous;
+    tight.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    menu().savePreset(existing.getFullPathName());
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, previousSignal);
+
+    EXPECT_EQ(existing.loadFileAsString(), "the old preset");
+    auto* alert = waitForAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->getDescription().contains("could not be saved")) << alert->getDescription();
+    EXPECT_TRUE(answerAlert("OK"));
+
+    // A folder that cannot exist: the channel keeps its preset.
+    writeText(presetFolder().getChildFile("plain"), "a file, not a folder");
+    services.answer = presetFolder().getChildFile("plain/Inside.vtsbp");
+    menu().handleMenuResult(Menu::savePresetAsItem);
+    ASSERT_NE(waitForAlert(), nullptr);
+    EXPECT_TRUE(answerAlert("OK"));
+    EXPECT_EQ(presetPath(0), existing.getFullPathName());
+}
+
+TEST_F(MenuPresetTest, MenuButtonOpensThePopupAndItsChoiceIsCarriedOut)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the popup";
+
+    showOnScreen();
+    tsbtest::click(*menu().menuButton);
+    ASSERT_TRUE(tsbtest::runMessageLoopUntil(
+        [] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+    tsbtest::runMessageLoopFor(100);
+
+    // Down to "Go to Preset Folder..." and choose it with the keyboard, as a person could.
+    auto* popup = juce::Component::getCurrentlyModalComponent();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(&popup->getLookAndFeel(), &menu().menuLookAndFeel);
+    auto* peer = popup->getPeer();
+    ASSERT_NE(peer, nullptr);
+    for (int i = 0; i < 3; ++i)
+        peer->handleKeyPress(juce::KeyPress(juce::KeyPress::downKey));
+    peer->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
+
+    ASSERT_TRUE(tsbtest::runMessageLoopUntil([this] { return !services.opened.empty(); }));
+    EXPECT_EQ(services.opened[0], presetFolder());
+    EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr);
+}
+} // namespace

@@ -1,0 +1,227 @@
+#include "PanelTestSupport.h"
+
+#include "MouseActions.h"
+#include "PatchXml.h"
+
+namespace paneltest
+{
+std::unique_ptr<Processor> makeProcessor()
+{
+    std::unique_ptr<juce::AudioProcessor> created(createPluginFilter());
+    auto* concrete = dynamic_cast<Processor*>(created.get());
+
+    if (concrete == nullptr)
+        return nullptr;
+
+    created.release();
+    return std::unique_ptr<Processor>(concrete);
+}
+
+StandInEditor::StandInEditor(Processor& processor) : audioProcessor(processor)
+{
+    setLookAndFeel(&lookAndFeel_);
+    topPanel_ = std::make_unique<TopPanel>(processor, *this, TopPanel::Options{});
+    addAndMakeVisible(*topPanel_);
+    settingsPanel_ = std::make_unique<SettingsPanel>(processor, *this);
+    addAndMakeVisible(*settingsPanel_);
+    setSize(530, 650);
+}
+
+StandInEditor::~StandInEditor()
+{
+    setLookAndFeel(nullptr);
+}
+
+void StandInEditor::resized()
+{
+    const auto scale = static_cast<float>(getWidth()) / 530.0f;
+    audioProcessor.uiScale = scale;
+    topPanel_->setBounds(0, 0, 530, 30);
+    topPanel_->setTransform(juce::AffineTransform::scale(scale));
+    settingsPanel_->setBounds(0, 29, 530, 31);
+    settingsPanel_->setTransform(juce::AffineTransform::scale(scale));
+    topPanel_->toFront(false);
+}
+
+RecordingServices::RecordingServices()
+    : manualsFolder(
+          juce::File::getSpecialLocation(juce::File::userHomeDirectory).getChildFile("User Manuals"))
+{
+}
+
+void RecordingServices::chooseFileToSave(std::unique_ptr<juce::FileChooser>& holder,
+                                         const juce::String& title, const juce::File& initialFolder,
+                                         const juce::String& pattern, int flags,
+                                         std::function<void(const juce::File&)> done)
+{
+    // The chooser is made as the real one is, but never shown.
+    holder = std::make_unique<juce::FileChooser>(title, initialFolder, pattern, true, false, nullptr);
+    chooserFlags = flags;
+    chooserTitle = title;
+    chooserFolder = initialFolder;
+    chooserPattern = pattern;
+    // As a real dialog does: the answer comes later, on the message thread.
+    juce::MessageManager::callAsync([done = std::move(done), file = answer] { done(file); });
+}
+
+void RecordingServices::openWithSystem(const juce::File& fileOrFolder)
+{
+    opened.push_back(fileOrFolder);
+}
+
+void RecordingServices::openInBrowser(const juce::URL& url)
+{
+    browsed.push_back(url);
+}
+
+juce::File writePresetFile(const juce::File& file,
+                           const std::vector<std::pair<juce::String, juce::String>>& values,
+                           const juce::String& presetVersion)
+{
+    juce::XmlElement root(PatchXml::rootTag);
+    root.setAttribute("version", "1.0");
+    root.createNewChildElement("DeviceName")->addTextElement("Trivane SkyBiscuit");
+    auto* properties = root.createNewChildElement("Properties");
+    properties->setAttribute("deviceProductID", PatchXml::productIdentifier());
+    properties->setAttribute("deviceVersion", "1.0.0");
+    properties->setAttribute("presetVersion", presetVersion);
+
+    for (const auto& [name, text] : values)
+    {
+        auto* value = properties->createNewChildElement("Value");
+        value->setAttribute("property", name);
+        value->setAttribute("type", text == "true" || text == "false" ? "boolean" : "number");
+        value->addTextElement(text);
+    }
+
+    file.getParentDirectory().createDirectory();
+    root.writeTo(file);
+    return file;
+}
+
+juce::File writeText(const juce::File& file, const juce::String& text)
+{
+    file.getParentDirectory().createDirectory();
+    file.replaceWithText(text);
+    return file;
+}
+
+PanelTest::PanelTest()
+{
+    presetFolder().deleteRecursively();
+    presetFolder().createDirectory();
+    processor = makeProcessor();
+}
+
+PanelTest::~PanelTest()
+{
+    // The editor goes first, so that closing what it left open answers nobody.
+    standIn.reset();
+    dismissAlerts();
+    tsbtest::runMessageLoopFor(10);
+    presetFolder().deleteRecursively();
+}
+
+StandInEditor& PanelTest::editor()
+{
+    if (standIn == nullptr)
+        standIn = std::make_unique<StandInEditor>(*processor);
+
+    return *standIn;
+}
+
+void PanelTest::showOnScreen()
+{
+    auto& shown = editor();
+    shown.setOpaque(true);
+    shown.addToDesktop(juce::ComponentPeer::windowHasTitleBar);
+    shown.setTopLeftPosition(100, 100);
+    shown.setVisible(true);
+    shown.toFront(true);
+    tsbtest::runMessageLoopUntil([&shown] { return shown.isShowing() && shown.getPeer() != nullptr; });
+    tsbtest::runMessageLoopFor(100);
+}
+
+float PanelTest::live(int index) const
+{
+    const auto* parameter = processor->getParameters()[index];
+    return parameter != nullptr ? parameter->getValue() : -1.0f;
+}
+
+float PanelTest::stored(int channel, int index) const
+{
+    const auto& program = processor->programs[static_cast<size_t>(processor->getCurrentProgram())];
+    return program.values[static_cast<size_t>(channel)][static_cast<size_t>(index)];
+}
+
+juce::String& PanelTest::presetPath(int channel) const
+{
+    return processor->programs[static_cast<size_t>(processor->getCurrentProgram())]
+        .presetPath[static_cast<size_t>(channel)];
+}
+
+HostRecorder::HostRecorder(Processor& processorToWatch) : processor(processorToWatch)
+{
+    processor.addListener(this);
+}
+
+HostRecorder::~HostRecorder()
+{
+    processor.removeListener(this);
+}
+
+void HostRecorder::audioProcessorParameterChanged(juce::AudioProcessor*, int index, float value)
+{
+    parameterChanges.push_back({index, value, processor.isSuspended()});
+}
+
+void HostRecorder::audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails& details)
+{
+    displayUpdates.push_back(details);
+}
+
+juce::AlertWindow* foremostAlert()
+{
+    for (int i = juce::Desktop::getInstance().getNumComponents(); --i >= 0;)
+        if (auto* alert = dynamic_cast<juce::AlertWindow*>(juce::Desktop::getInstance().getComponent(i)))
+            if (alert->isVisible())
+                return alert;
+
+    return nullptr;
+}
+
+juce::AlertWindow* waitForAlert()
+{
+    tsbtest::runMessageLoopUntil([] { return foremostAlert() != nullptr; }, 3000);
+    // Let the window map before it is clicked.
+    tsbtest::runMessageLoopFor(50);
+    return foremostAlert();
+}
+
+bool answerAlert(const juce::String& buttonText)
+{
+    juce::Component::SafePointer<juce::AlertWindow> alert(waitForAlert());
+
+    if (alert == nullptr)
+        return false;
+
+    for (auto* child : alert->getChildren())
+        if (auto* button = dynamic_cast<juce::Button*>(child);
+            button != nullptr && button->getButtonText() == buttonText)
+        {
+            tsbtest::click(*button);
+            return tsbtest::runMessageLoopUntil([&alert] { return alert == nullptr || !alert->isVisible(); });
+        }
+
+    return false;
+}
+
+void dismissAlerts()
+{
+    for (int attempt = 0; attempt < 10 && foremostAlert() != nullptr; ++attempt)
+    {
+        foremostAlert()->exitModalState(0);
+        tsbtest::runMessageLoopFor(20);
+    }
+}
+} // namespace paneltest

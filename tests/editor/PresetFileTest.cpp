@@ -1,0 +1,161 @@
+#include "PresetFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+using Velnor::PresetFile;
+
+class PresetFileTest : public ::testing::Test
+{
+protected:
+    juce::TemporaryFile folderName;
+    juce::File folder = folderName.getFile();
+
+    PresetFileTest() { folder.createDirectory(); }
+    ~PresetFileTest() override
+    {
+        folder.setReadOnly(false, true);
+        folder.deleteRecursively();
+    }
+
+    static juce::XmlElement document(const juce::String& text)
+    {
+        juce::XmlElement root("velnorPatch");
+        root.createNewChildElement("DeviceName")->addTextElement(text);
+        return root;
+    }
+
+    static juce::String deviceName(const juce::XmlElement* root)
+    {
+        return root != nullptr ? root->getChildElementAllSubText("DeviceName", {}) : juce::String("(none)");
+    }
+
+    static bool canWriteInto(const juce::File& dir)
+    {
+        return access(dir.getFullPathName().toRawUTF8(), W_OK) == 0;
+    }
+};
+
+TEST_F(PresetFileTest, WrittenDocumentReadsBackWholeAndLeavesNoOtherFile)
+{
+    const auto target = folder.getChildFile("Sub/Deeper/Warm Wall.vtsbp");
+
+    ASSERT_TRUE(PresetFile::write(document("first"), target).wasOk());
+    ASSERT_TRUE(PresetFile::write(document("second"), target).wasOk());
+
+    EXPECT_EQ(deviceName(PresetFile::read(target).get()), "second");
+    // Nothing beside the preset, not even a hidden temporary.
+    EXPECT_EQ(target.getParentDirectory().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
+}
+
+TEST_F(PresetFileTest, FailedWriteReportsAndKeepsTheOldFile)
+{
+    const auto target = folder.getChildFile("Keep.vtsbp");
+    ASSERT_TRUE(PresetFile::write(document("old"), target).wasOk());
+    ASSERT_EQ(chmod(folder.getFullPathName().toRawUTF8(), 0555), 0);
+
+    if (canWriteInto(folder))
+        GTEST_SKIP() << "running with rights that ignore folder permissions (the disk-full case still runs)";
+
+    const auto result = PresetFile::write(document("new"), target);
+
+    EXPECT_TRUE(result.failed());
+    EXPECT_TRUE(result.getErrorMessage().contains("Keep.vtsbp"));
+    EXPECT_EQ(deviceName(PresetFile::read(target).get()), "old");
+}
+
+// A disk that fills up half-way through the write, made with the file-size limit, which holds
+// for every user.
+TEST_F(PresetFileTest, WriteCutShortByAFullDiskKeepsTheOldFile)
+{
+    const auto target = folder.getChildFile("Keep.vtsbp");
+    ASSERT_TRUE(PresetFile::write(document("old"), target).wasOk());
+    const auto oldText = target.loadFileAsString();
+
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousSignal = signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = previous;
+    tight.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+
+    const auto result = PresetFile::write(document(juce::String::repeatedString("new", 100)), target);
+
+    setrlimit(RLIMIT_FSIZE, &previous);
+    signal(SIGXFSZ, previousSignal);
+
+    EXPECT_TRUE(result.failed());
+    EXPECT_EQ(target.loadFileAsString(), oldText);
+    EXPECT_EQ(folder.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
+}
+
+TEST_F(PresetFileTest, WritingOverAFolderOrIntoAnUncreatableFolderFails)
+{
+    folder.getChildFile("Taken.vtsbp").createDirectory();
+    folder.getChildFile("plain").replaceWithText("a file where a folder should be");
+
+    EXPECT_TRUE(PresetFile::write(document("x"), folder.getChildFile("Taken.vtsbp")).failed());
+    EXPECT_TRUE(PresetFile::write(document("x"), folder.getChildFile("plain/Inside.vtsbp")).failed());
+}
+
+TEST_F(PresetFileTest, ReadRefusesWhatIsNotOneCompleteDocument)
+{
+    const auto complete = folder.getChildFile("complete.vtsbp");
+    ASSERT_TRUE(PresetFile::write(document("whole"), complete).wasOk());
+    const auto text = complete.loadFileAsString();
+
+    const struct
+    {
+        const char* name;
+        juce::String content;
+    } cases[] = {
+        {"empty", ""},
+        {"not xml", "this is not a preset"},
+        {"cut off in an element", text.substring(0, text.indexOf("</DeviceName>") + 2)},
+        {"cut off after a closing tag", text.substring(0, text.lastIndexOf("</"))},
+        {"binary", juce::String::fromUTF8("\x01\x02\x03\xff", 4)},
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto file = folder.getChildFile(juce::String(c.name) + ".vtsbp");
+        file.replaceWithText(c.content);
+        EXPECT_EQ(PresetFile::read(file), nullptr) << c.name;
+    }
+
+    EXPECT_EQ(PresetFile::read(folder.getChildFile("missing.vtsbp")), nullptr);
+    EXPECT_EQ(PresetFile::read(folder), nullptr);
+    EXPECT_EQ(deviceName(PresetFile::read(complete).get()), "whole");
+}
+
+TEST_F(PresetFileTest, ReadRefusesUnreadableAndOversizedFiles)
+{
+    const auto locked = folder.getChildFile("locked.vtsbp");
+    ASSERT_TRUE(PresetFile::write(document("secret"), locked).wasOk());
+    ASSERT_EQ(chmod(locked.getFullPathName().toRawUTF8(), 0), 0);
+
+    if (access(locked.getFullPathName().toRawUTF8(), R_OK) != 0)
+    {
+        EXPECT_EQ(PresetFile::read(locked), nullptr);
+    }
+
+    const auto huge = folder.getChildFile("huge.vtsbp");
+    {
+        juce::FileOutputStream out(huge);
+        out << "<velnorPatch><DeviceName>";
+        const juce::String filler(juce::String::repeatedString("x", 4096));
+        while (out.getPosition() <= PresetFile::maximumSize)
+            out << filler;
+        out << "</DeviceName></velnorPatch>";
+    }
+
+    EXPECT_EQ(PresetFile::read(huge), nullptr);
+}
+} // namespace

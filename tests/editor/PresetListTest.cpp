@@ -1,0 +1,325 @@
+#include "PanelTestSupport.h"
+
+#include "MouseActions.h"
+#include "PatchXml.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace
+{
+using namespace paneltest;
+
+class PresetListTest : public PanelTest
+{
+protected:
+    using List = Velnor::List::Preset<Processor, StandInEditor>;
+
+    List& list() { return *top().presetList; }
+    juce::ComboBox& box() { return *list().comboBox; }
+    juce::Button& previous() { return arrow(0); }
+    juce::Button& next() { return arrow(1); }
+
+    juce::Button& arrow(int index)
+    {
+        auto* button = list().navigationButtons[index];
+        if (button == nullptr)
+            throw std::logic_error("the list has no arrow " + std::to_string(index));
+        return *button;
+    }
+
+    juce::File preset(const juce::String& relativePath, float tone, const juce::String& version = "1.0")
+    {
+        return writePresetFile(presetFolder().getChildFile(relativePath),
+                               {{"tone", juce::String(tone, 5)}, {"sustain", "0.10000"}, {"type", "3"}},
+                               version);
+    }
+
+    // Picks the preset as the popup does: the box selects it and tells its owner later.
+    void choose(const juce::String& name)
+    {
+        for (int i = 0; i < box().getNumItems(); ++i)
+            if (box().getItemText(i) == name)
+            {
+                box().setSelectedItemIndex(i, juce::sendNotificationAsync);
+                tsbtest::runMessageLoopFor(30);
+                return;
+            }
+
+        ADD_FAILURE() << "no item " << name;
+    }
+
+    juce::StringArray listed()
+    {
+        juce::StringArray names;
+        for (const auto& file : list().presetFiles)
+            names.add(file.getRelativePathFrom(presetFolder()));
+        return names;
+    }
+
+    void clearFlags()
+    {
+        processor->controlsNeedRefresh = false;
+        processor->presetModifiedCheckPending = false;
+    }
+};
+
+TEST_F(PresetListTest, ListsTheFolderWhenBuiltAndSelectsTheChannelsPreset)
+{
+    preset("B.vtsbp", 0.1f);
+    preset("a.vtsbp", 0.2f);
+    preset("Z/c.vtsbp", 0.3f);
+    // The initial preset, holding nothing that differs from the defaults.
+    writePresetFile(presetFolder().getChildFile("V1 TRI REF Earth Movement.vtsbp"), {});
+
+    EXPECT_EQ(listed(),
+              juce::StringArray({"Z/c.vtsbp", "a.vtsbp", "B.vtsbp", "V1 TRI REF Earth Movement.vtsbp"}));
+    EXPECT_EQ(box().getNumItems(), 4);
+    EXPECT_EQ(box().getItemId(0), 1);
+    EXPECT_EQ(box().getItemText(0), "c");
+    // The initial preset path is a bare name in the preset folder.
+    EXPECT_EQ(box().getSelectedItemIndex(), 3);
+    EXPECT_EQ(box().getText(), "V1 TRI REF Earth Movement");
+}
+
+TEST_F(PresetListTest, ChoosingAPresetLoadsItIntoTheActiveChannelOnly)
+{
+    const auto a = preset("a.vtsbp", 0.2f);
+    preset("b.vtsbp", 0.7f);
+    processor->selectChannel(1);
+    HostRecorder host(*processor);
+    clearFlags();
+
+    choose("a");
+
+    EXPECT_NEAR(live(Index::tone), 0.2f, 1e-6f);
+    EXPECT_NEAR(stored(1, Index::tone), 0.2f, 1e-6f);
+    EXPECT_NEAR(stored(0, Index::tone), 0.541f, 1e-6f);
+    EXPECT_EQ(juce::roundToInt(processor->typeParam->getIndex()), 3);
+    EXPECT_EQ(presetPath(1), a.getFullPathName());
+    EXPECT_EQ(presetPath(0), "V1 TRI REF Earth Movement.vtsbp");
+    EXPECT_TRUE(processor->controlsNeedRefresh);
+    EXPECT_TRUE(processor->presetModifiedCheckPending);
+    EXPECT_FALSE(host.displayUpdates.empty());
+    EXPECT_FALSE(host.parameterChanges.empty());
+    for (const auto& change : host.parameterChanges)
+        EXPECT_TRUE(change.whileSuspended)
+            << "parameter " << change.index << " reached the host while playing";
+    EXPECT_EQ(box().getText(), "a");
+}
+
+TEST_F(PresetListTest, ModifiedMarkComesWithAChangeAndGoesWhenTheValueIsBack)
+{
+    preset("a.vtsbp", 0.2f);
+    choose("a");
+    list().checkModified();
+    EXPECT_EQ(box().getText(), "a");
+
+    processor->toneParam->setValueNotifyingHost(0.2f + 0.00002f);
+    list().checkModified();
+    EXPECT_EQ(box().getText(), "a*");
+    EXPECT_EQ(box().getItemText(0), "a*");
+
+    processor->toneParam->setValueNotifyingHost(0.2f);
+    list().checkModified();
+    EXPECT_EQ(box().getText(), "a");
+    EXPECT_EQ(box().getItemText(0), "a");
+}
+
+TEST_F(PresetListTest, ArrowsStepThroughTheListAndStopAtItsEnds)
+{
+    for (const auto* name : {"p1.vtsbp", "p2.vtsbp", "p3.vtsbp"})
+        preset(name, 0.1f);
+    presetPath(0) = presetFolder().getChildFile("p2.vtsbp").getFullPathName();
+    list().refreshList();
+    EXPECT_TRUE(previous().isEnabled());
+    EXPECT_TRUE(next().isEnabled());
+
+    next().triggerClick();
+    tsbtest::runMessageLoopFor(50);
+    EXPECT_EQ(presetPath(0), presetFolder().getChildFile("p3.vtsbp").getFullPathName());
+    EXPECT_EQ(box().getText(), "p3");
+    EXPECT_TRUE(previous().isEnabled());
+    EXPECT_FALSE(next().isEnabled());
+
+    // A disabled arrow does nothing; the list does not wrap round.
+    next().triggerClick();
+    tsbtest::runMessageLoopFor(50);
+    EXPECT_EQ(box().getText(), "p3");
+
+    previous().triggerClick();
+    tsbtest::runMessageLoopFor(50);
+    previous().triggerClick();
+    tsbtest::runMessageLoopFor(50);
+    EXPECT_EQ(presetPath(0), presetFolder().getChildFile("p1.vtsbp").getFullPathName());
+    EXPECT_FALSE(previous().isEnabled());
+    EXPECT_TRUE(next().isEnabled());
+}
+
+TEST_F(PresetListTest, ArrowsStartFromInitWhenTheChannelsPresetIsNotListed)
+{
+    preset("Init.vtsbp", 0.5f);
+    preset("Later.vtsbp", 0.9f);
+    presetPath(0) = "/elsewhere/Gone.vtsbp";
+    list().refreshList();
+
+    next().triggerClick();
+    tsbtest::runMessageLoopFor(50);
+
+    EXPECT_EQ(presetPath(0), presetFolder().getChildFile("Later.vtsbp").getFullPathName());
+    EXPECT_NEAR(live(Index::tone), 0.9f, 1e-6f);
+}
+
+TEST_F(PresetListTest, AStepPastTheEndSelectsNothingAndChangesNoSound)
+{
+    preset("only.vtsbp", 0.9f);
+    presetPath(0) = "/elsewhere/Gone.vtsbp";
+    list().refreshList();
+    ASSERT_EQ(box().getSelectedItemIndex(), -1);
+
+    previous().triggerClick();
+    tsbtest::runMessageLoopFor(50);
+
+    EXPECT_EQ(box().getSelectedItemIndex(), -1);
+    EXPECT_NEAR(live(Index::tone), 0.541f, 1e-6f);
+    EXPECT_EQ(presetPath(0), "/elsewhere/Gone.vtsbp");
+}
+
+TEST_F(PresetListTest, ArrowStatesFollowThePosition)
+{
+    const struct
+    {
+        int presets;
+        int index;
+        bool previousOn;
+        bool nextOn;
+    } cases[] = {
+        {3, 0, false, true}, {3, 1, true, true},   {3, 2, true, false},
+        {1, 0, false, true}, {0, -1, true, false}, {3, -1, true, true},
+    };
+
+    for (const auto& c : cases)
+    {
+        presetFolder().deleteRecursively();
+        presetFolder().createDirectory();
+        for (int i = 0; i < c.presets; ++i)
+            preset("p" + juce::String(i) + ".vtsbp", 0.1f);
+        list().refreshList();
+
+        list().updateNavigationButtons(c.index);
+        EXPECT_EQ(previous().isEnabled(), c.previousOn) << c.presets << " presets, index " << c.index;
+        EXPECT_EQ(next().isEnabled(), c.nextOn) << c.presets << " presets, index " << c.index;
+    }
+}
+
+TEST_F(PresetListTest, MissingPresetFolderGivesAnEmptyList)
+{
+    presetFolder().deleteRecursively();
+
+    EXPECT_EQ(box().getNumItems(), 0);
+    EXPECT_TRUE(previous().isEnabled());
+    EXPECT_FALSE(next().isEnabled());
+    EXPECT_EQ(box().getText(), "");
+}
+
+TEST_F(PresetListTest, ShowPresetShowsANameWithoutLoadingIt)
+{
+    preset("a.vtsbp", 0.2f);
+    preset("Init.vtsbp", 0.3f);
+
+    list().showPreset(presetFolder().getChildFile("a.vtsbp").getFullPathName());
+    EXPECT_EQ(box().getText(), "a");
+    list().showPreset("missing.vtsbp");
+    EXPECT_EQ(box().getText(), "Init");
+    EXPECT_NEAR(live(Index::tone), 0.541f, 1e-6f);
+}
+
+TEST_F(PresetListTest, PressingTheBoxReadsTheFolderAgain)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display";
+
+    preset("first.vtsbp", 0.1f);
+    showOnScreen();
+    ASSERT_EQ(box().getNumItems(), 1);
+    preset("added later.vtsbp", 0.2f);
+
+    tsbtest::clickAt(box(), {20, box().getHeight() / 2});
+    tsbtest::runMessageLoopFor(100);
+
+    EXPECT_EQ(listed(), juce::StringArray({"added later.vtsbp", "first.vtsbp"}));
+    EXPECT_TRUE(juce::PopupMenu::dismissAllActiveMenus());
+    tsbtest::runMessageLoopFor(50);
+}
+
+TEST_F(PresetListTest, NewerPresetIsAppliedAndThenWarnedAbout)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the alert";
+
+    const auto newer = preset("From the future.vtsbp", 0.25f, "1.1");
+    choose("From the future");
+
+    EXPECT_NEAR(live(Index::tone), 0.25f, 1e-6f);
+    EXPECT_EQ(presetPath(0), newer.getFullPathName());
+    auto* alert = waitForAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getName(), "From the future.vtsbp");
+    EXPECT_TRUE(answerAlert("OK"));
+}
+
+// A file that does not load leaves the sound, the channel's preset and the box as they were,
+// and says why.
+TEST_F(PresetListTest, PresetThatDoesNotLoadChangesNothing)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the alert";
+
+    const auto good = preset("Good.vtsbp", 0.3f);
+    const auto text = good.loadFileAsString();
+    const struct
+    {
+        const char* name;
+        std::function<void(const juce::File&)> make;
+        const char* reason;
+    } cases[] = {
+        {"Cut off", [&](const juce::File& f) { writeText(f, text.substring(0, text.length() / 2)); },
+         "damaged"},
+        {"Empty", [](const juce::File& f) { writeText(f, ""); }, "damaged"},
+        {"Not xml", [](const juce::File& f) { writeText(f, "tone = 1"); }, "damaged"},
+        {"Other product",
+         [&](const juce::File& f)
+         { writeText(f, text.replace(PatchXml::productIdentifier(), "com.other.Thing")); },
+         "another product"},
+        {"Deleted", [](const juce::File& f) { writeText(f, "x"); }, "cannot be found"},
+    };
+
+    for (const auto& c : cases)
+        c.make(presetFolder().getChildFile(juce::String(c.name) + ".vtsbp"));
+
+    choose("Good");
+    const auto goodPath = presetPath(0);
+
+    for (const auto& c : cases)
+    {
+        list().refreshList();
+        const auto file = presetFolder().getChildFile(juce::String(c.name) + ".vtsbp");
+        if (juce::String(c.name) == "Deleted")
+            file.deleteFile();
+        const auto before = file.loadFileAsString();
+
+        choose(c.name);
+
+        EXPECT_NEAR(live(Index::tone), 0.3f, 1e-6f) << c.name;
+        EXPECT_EQ(presetPath(0), goodPath) << c.name;
+        EXPECT_EQ(box().getText(), "Good") << c.name;
+        EXPECT_EQ(file.loadFileAsString(), before) << c.name;
+
+        auto* alert = waitForAlert();
+        ASSERT_NE(alert, nullptr) << c.name;
+        EXPECT_EQ(alert->getName(), juce::String(c.name) + ".vtsbp");
+        EXPECT_TRUE(alert->getDescription().contains(c.reason)) << c.name << ": " << alert->getDescription();
+        EXPECT_TRUE(answerAlert("OK")) << c.name;
+    }
+}
+} // namespace

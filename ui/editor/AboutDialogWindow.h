@@ -1,0 +1,21 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace Velnor::Trivane::About
+{
+// The About box's borderless window: it closes as soon as it loses the keyboard focus, as a
+// click into another window does.
+class DialogWindow final : public juce::DialogWindow
+{
+public:
+    DialogWindow(const juce::String& title, juce::Colour background, bool escapeCloses, bool addToDesktop,
+                 float scale);
+    ~DialogWindow() override;
+
+    void focusLost(FocusChangeType cause) override;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DialogWindow)
+};
+} // namespace Velnor::Trivane::About

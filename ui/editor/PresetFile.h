@@ -1,0 +1,29 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+namespace Velnor
+{
+// Reading and writing single preset files. A preset is read whole or not at all, and written so
+// that the file on disk is either the old one or the complete new one, never a mixture.
+class PresetFile final
+{
+public:
+    PresetFile() = delete;
+
+    // Presets are a few hundred bytes; anything far larger is not one and is not read into
+    // memory.
+    static constexpr juce::int64 maximumSize = 1 << 20;
+
+    // The document in the file, or null when the file cannot be read, is too large or does
+    // not hold one complete XML document.
+    static std::unique_ptr<juce::XmlElement> read(const juce::File& file);
+
+    // Writes the document through a temporary file beside the target, which then replaces the
+    // target. Missing folders on the way are created. On failure an existing target is left
+    // as it was and the result says why.
+    static juce::Result write(const juce::XmlElement& document, const juce::File& target);
+};
+} // namespace Velnor

@@ -1,0 +1,232 @@
+#pragma once
+
+#include "Alert.h"
+#include "ButtonNext.h"
+#include "ButtonPrev.h"
+#include "CurrentProgram.h"
+#include "PresetFile.h"
+#include "PresetFolder.h"
+#include "PresetPaths.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <memory>
+
+namespace Velnor::List
+{
+// The preset list of the header: a combo box offering every preset file of the user's preset
+// folder (one submenu per subfolder) with "previous" and "next" arrows over its right end.
+// Choosing a preset loads it into the active channel of the current program; the box shows the
+// channel's preset, marked with "*" while the sound differs from the file. The folder is read
+// again on every press on the box, after every save and when the header is built.
+template <typename Processor, typename Editor>
+class Preset final : public juce::Component
+{
+public:
+    // Rescans the folder before it opens its popup, so the popup always shows the disk.
+    class ComboBox final : public juce::ComboBox
+    {
+    public:
+        explicit ComboBox(Preset& owner) : juce::ComboBox(juce::String()), list(owner) {}
+        ~ComboBox() override = default;
+
+        void mouseDown(const juce::MouseEvent& e) override
+        {
+            list.refreshList();
+            juce::ComboBox::mouseDown(e);
+        }
+
+    private:
+        Preset& list;
+
+        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(ComboBox)
+    };
+
+    Preset(Processor& processorToUse, Editor& editorToUse) : processor(processorToUse), editor(editorToUse)
+    {
+        comboBox = std::make_unique<ComboBox>(*this);
+        comboBox->setJustificationType(juce::Justification::centred);
+        comboBox->setBufferedToImage(true);
+        addAndMakeVisible(*comboBox);
+
+        addNavigationButton(std::make_unique<Velnor::Button::Prev>(), -1);
+        addNavigationButton(std::make_unique<Velnor::Button::Next>(), +1);
+
+        comboBox->onChange = [this]
+        {
+            loadPreset(comboBox->getSelectedItemIndex());
+            updateNavigationButtons(comboBox->getSelectedItemIndex());
+        };
+
+        refreshList();
+    }
+
+    ~Preset() override = default;
+
+    // Reads the preset folder again, rebuilds the box's menu and selects the channel's preset.
+    void refreshList()
+    {
+        const auto folder = getPresetFolder(false);
+        const auto pattern = "*." + processor.presetExtension;
+
+        presetFiles.clearQuick();
+        comboBox->clear(juce::dontSendNotification);
+
+        int counter = 0;
+        buildPresetMenu(*comboBox->getRootMenu(), folder, counter, pattern, presetFiles, true);
+        selectCurrentPreset();
+    }
+
+    static juce::PopupMenu buildPresetMenu(juce::PopupMenu& menu, const juce::File& folder, int& counter,
+                                           const juce::String& pattern, juce::Array<juce::File>& files,
+                                           bool includeSubfolders)
+    {
+        return PresetFolder::buildPresetMenu(menu, folder, counter, pattern, files, includeSubfolders);
+    }
+
+    // Where a stored preset path stands in the list: a bare file name lies in the preset
+    // folder. A preset that is not listed falls back to "Init"; -1 when that is missing too.
+    int indexOfPreset(const juce::String& path) const
+    {
+        const auto index = presetFiles.indexOf(getPresetFolder(false).getChildFile(path));
+
+        if (index >= 0)
+            return index;
+
+        return presetFiles.indexOf(getInitPresetFile(processor.presetExtension, false));
+    }
+
+    // Shows the preset's name in the box, without selecting or loading anything.
+    void showPreset(const juce::String& path)
+    {
+        const auto index = indexOfPreset(path);
+        const auto text = juce::isPositiveAndBelow(index, presetFiles.size())
+                              ? presetFiles.getReference(index).getFileNameWithoutExtension()
+                              : juce::String();
+        comboBox->setText(text, juce::dontSendNotification);
+    }
+
+    // Marks the shown preset with "*" while the current values differ from its file.
+    void checkModified()
+    {
+        const auto index = indexOfPreset(CurrentProgram::presetPath(processor));
+
+        if (!juce::isPositiveAndBelow(index, presetFiles.size()))
+            return;
+
+        const auto& file = presetFiles.getReference(index);
+
+        if (!file.existsAsFile())
+            return;
+
+        const auto document = PresetFile::read(file);
+        const auto name = file.getFileNameWithoutExtension();
+
+        if (processor.isPresetModified(document.get()))
+            showItemText(index, name + "*");
+        else if (name != comboBox->getText())
+            showItemText(index, name);
+    }
+
+    // Loads a listed preset into the active channel of the current program. A file that cannot
+    // be read, or is not a preset of this product, changes nothing: the sound, the channel's
+    // preset and the box stay as they were, and the user is told.
+    void loadPreset(int index)
+    {
+        processor.controlsNeedRefresh = true;
+        processor.presetModifiedCheckPending = true;
+        processor.updateHostDisplay();
+
+        if (!juce::isPositiveAndBelow(index, presetFiles.size()))
+            return;
+
+        const auto file = presetFiles[index];
+        const auto document = PresetFile::read(file);
+
+        switch (processor.readPatchXml(document.get(), true))
+        {
+        case Processor::presetApplied:
+            CurrentProgram::presetPath(processor) = file.getFullPathName();
+            return;
+
+        case Processor::presetFromNewerVersion:
+            CurrentProgram::presetPath(processor) = file.getFullPathName();
+            Velnor::Alert::showNewerPresetVersion(file.getFileName(), nullptr, {});
+            return;
+
+        case Processor::presetOfAnotherProduct:
+            refuse(file, "is a preset of another product.");
+            return;
+
+        default:
+            refuse(file, file.existsAsFile() ? "is damaged or is not a Trivane Sky Biscuit preset."
+                                             : "cannot be found or cannot be read.");
+            return;
+        }
+    }
+
+    // Previous is off on the first preset, next on the last (and on an empty list).
+    void updateNavigationButtons(int index)
+    {
+        const auto count = comboBox->getNumItems();
+        navigationButtons[0]->setEnabled(index != 0);
+        navigationButtons[1]->setEnabled(index == 0 || index != count - 1);
+    }
+
+    void resized() override
+    {
+        auto area = getLocalBounds().reduced(0, 3);
+        comboBox->setBounds(area);
+
+        auto arrows = area.withTrimmedRight(6).removeFromRight(24);
+        navigationButtons[0]->setBounds(arrows.removeFromLeft(12));
+        navigationButtons[1]->setBounds(arrows.removeFromLeft(12));
+    }
+
+    Processor& processor;
+    Editor& editor;
+    juce::OwnedArray<juce::Button> navigationButtons;
+    juce::Array<juce::File> presetFiles;
+    std::unique_ptr<ComboBox> comboBox;
+
+private:
+    void addNavigationButton(std::unique_ptr<juce::Button> button, int direction)
+    {
+        button->onClick = [this, direction] { step(direction); };
+        addAndMakeVisible(*button);
+        navigationButtons.add(button.release());
+    }
+
+    // The arrows step from the channel's preset; a step past either end selects nothing.
+    void step(int direction)
+    {
+        const auto index = indexOfPreset(CurrentProgram::presetPath(processor));
+        comboBox->setSelectedItemIndex(index + direction, juce::sendNotificationAsync);
+    }
+
+    // Selects the channel's preset in the box (nothing when it is not listed), then sets the
+    // arrows and the modified mark to match.
+    void selectCurrentPreset()
+    {
+        comboBox->setSelectedItemIndex(indexOfPreset(CurrentProgram::presetPath(processor)),
+                                       juce::dontSendNotification);
+        updateNavigationButtons(comboBox->getSelectedItemIndex());
+        checkModified();
+    }
+
+    void showItemText(int index, const juce::String& text)
+    {
+        comboBox->changeItemText(index + 1, text);
+        comboBox->setText(text, juce::dontSendNotification);
+    }
+
+    void refuse(const juce::File& file, const juce::String& reason)
+    {
+        selectCurrentPreset();
+        Velnor::Alert::show(file.getFileName(), reason + "\nThe current sound is unchanged.", nullptr, {},
+                            juce::MessageBoxIconType::WarningIcon);
+    }
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Preset)
+};
+} // namespace Velnor::List
