@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <memory>
 
+#if JUCE_LINUX
+#include <dlfcn.h>
+#endif
+
 namespace tsbtest
 {
 namespace
@@ -14,7 +18,17 @@ namespace
 class JuceGuiEnvironment final : public ::testing::Environment
 {
 public:
-    void SetUp() override { initialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>(); }
+    void SetUp() override
+    {
+#if JUCE_LINUX
+        // The framework loads Xlib when it first talks to the display and unloads it at
+        // shutdown. Xlib's own caches (input method, resource database) then lose their roots
+        // and the leak checker of the sanitizer build reports them as leaks of the program.
+        // Keep Xlib loaded for the program's life, as a real host does.
+        dlopen("libX11.so.6", RTLD_NOW | RTLD_NODELETE);
+#endif
+        initialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+    }
     void TearDown() override
     {
         // Asynchronous work still queued (a menu's closing, a repaint) finishes before shutdown.
@@ -26,8 +40,7 @@ private:
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> initialiser;
 };
 
-[[maybe_unused]] const auto* const environment =
-    ::testing::AddGlobalTestEnvironment(new JuceGuiEnvironment);
+[[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new JuceGuiEnvironment);
 } // namespace
 
 bool hasDisplay()
