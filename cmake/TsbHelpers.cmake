@@ -19,8 +19,14 @@ function(tsb_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main tsb_warnings)
     # Every run of a test program, the discovery run included, gets a fresh temporary HOME:
     # the product resolves its folders when it loads, and no test may touch the real ones.
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-        "/bin/bash;${PROJECT_SOURCE_DIR}/tests/support/with-temp-home.sh")
+    # User-interface tests also get an X display and window manager of their own for every run:
+    # tests that open windows, menus and alerts running side by side on one display would take
+    # the keyboard focus from one another.
+    set(launcher "/bin/bash;${PROJECT_SOURCE_DIR}/tests/support/with-temp-home.sh")
+    if("ui" IN_LIST ARG_LABELS)
+        list(APPEND launcher "${PROJECT_SOURCE_DIR}/scripts/with-display")
+    endif()
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
     include(GoogleTest)
     set(props "")
     if(ARG_LABELS)

@@ -4,7 +4,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <map>
 #include <poll.h>
 #include <spawn.h>
@@ -15,7 +14,7 @@
 extern char** environ;
 
 // The pedal face driven as a person drives it: the stand-in host loads the module and shows its
-// editor in a window on a private virtual display with a window manager, the test moves the
+// editor in a window on the test's private virtual display with a window manager, the test moves the
 // mouse and presses keys with xdotool (real X input events, no calls into the editor), and asks
 // the host after each step what reached it: the plug-in's parameters as the host reads them, and
 // the automation the plug-in reported. A picture of every step is kept under build/artefacts.
@@ -29,8 +28,7 @@ const juce::File artefacts = juce::File(TSB_ARTEFACT_DIR).getChildFile("editor-e
 class Child final
 {
 public:
-    Child(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
-          int passFd = -1)
+    explicit Child(const std::vector<std::string>& arguments)
     {
         int toChild[2];
         int fromChild[2];
@@ -40,22 +38,11 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
         posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-        if (passFd >= 0)
-            posix_spawn_file_actions_adddup2(&actions, passFd, 3);
-        std::vector<std::string> environment;
-        for (char** entry = environ; *entry != nullptr; ++entry)
-            environment.emplace_back(*entry);
-        for (const auto& extra : extraEnvironment)
-            environment.push_back(extra);
         std::vector<char*> argv;
         for (const auto& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (auto& entry : environment)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        if (posix_spawnp(&mPid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+        if (posix_spawnp(&mPid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
             mPid = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(toChild[0]);
@@ -132,59 +119,6 @@ private:
     std::string mPending;
 };
 
-// An X server of the test's own, with a window manager: no other test's windows share it, so
-// nothing can take the focus or cover the editor.
-class PrivateDisplay final
-{
-public:
-    PrivateDisplay()
-    {
-        int numberPipe[2];
-        if (::pipe(numberPipe) != 0)
-            return;
-        // Xvfb picks a free display number itself and writes it to descriptor 3.
-        mServer = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
-                                                                   "1600x1300x24", "-nolisten", "tcp"},
-                                          std::vector<std::string>{}, numberPipe[1]);
-        ::close(numberPipe[1]);
-        std::string number;
-        pollfd input{numberPipe[0], POLLIN, 0};
-        char c = 0;
-        while (::poll(&input, 1, 10000) > 0 && ::read(numberPipe[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        ::close(numberPipe[0]);
-        if (number.empty())
-            return;
-        mName = ":" + number;
-        mManager = std::make_unique<Child>(std::vector<std::string>{"openbox"}, environment());
-        // The manager is ready once it has announced itself on the root window.
-        for (int i = 0; i < 200 && !managed(); ++i)
-            std::this_thread::sleep_for(25ms);
-    }
-
-    ~PrivateDisplay()
-    {
-        mManager.reset();
-        mServer.reset();
-    }
-
-    bool valid() const { return !mName.empty(); }
-    const std::string& name() const { return mName; }
-    std::vector<std::string> environment() const { return {"DISPLAY=" + mName}; }
-
-private:
-    bool managed() const
-    {
-        return std::system(("xprop -display " + mName +
-                            " -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window")
-                               .c_str()) == 0;
-    }
-
-    std::string mName;
-    std::unique_ptr<Child> mServer;
-    std::unique_ptr<Child> mManager;
-};
-
 struct Parameters
 {
     std::map<std::string, double> byName;
@@ -199,8 +133,8 @@ struct Parameters
 class Host final
 {
 public:
-    explicit Host(const PrivateDisplay& display)
-        : mDisplay(display), mProcess({TSB_AAXHOST_EXECUTABLE, "--gui", "--control"}, display.environment())
+    explicit Host(std::string display)
+        : mDisplay(std::move(display)), mProcess({TSB_AAXHOST_EXECUTABLE, "--gui", "--control"})
     {
         if (mProcess.readLine(60s) != "ready")
             return;
@@ -294,14 +228,14 @@ public:
         artefacts.createDirectory();
         const auto file = artefacts.getChildFile(juce::String(step) + ".png").getFullPathName().toStdString();
         [[maybe_unused]] const int result =
-            std::system(("import -display " + mDisplay.name() + " -window root '" + file + "'").c_str());
+            std::system(("import -display " + mDisplay + " -window root '" + file + "'").c_str());
     }
 
     // xdotool with the given command, against the host's window where it names "W".
     bool input(const std::string& commands) const
     {
         auto text = juce::String(commands).replace("W", mWindow).toStdString();
-        return std::system(("DISPLAY=" + mDisplay.name() + " xdotool " + text).c_str()) == 0;
+        return std::system(("DISPLAY=" + mDisplay + " xdotool " + text).c_str()) == 0;
     }
 
     void click(int x, int y) const
@@ -329,7 +263,7 @@ public:
     juce::Rectangle<int> popupMenu() const
     {
         const auto command =
-            "DISPLAY=" + mDisplay.name() +
+            "DISPLAY=" + mDisplay +
             " xdotool search --onlyvisible --name '^menu$' getwindowgeometry --shell %@ 2>/dev/null";
         std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
         if (pipe == nullptr)
@@ -372,7 +306,7 @@ public:
     const std::string& window() const { return mWindow; }
 
 private:
-    const PrivateDisplay& mDisplay;
+    std::string mDisplay;
     Child mProcess;
     std::string mWindow;
 };
@@ -428,8 +362,12 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
                   ("'" + juce::String(TSB_INSTALL_CONTENT).toStdString() + "' '" TSB_BUILD_DIR "'").c_str()),
               0);
 
-    PrivateDisplay display;
-    ASSERT_TRUE(display.valid()) << "Xvfb did not start";
+    // The test runner gives every user-interface test program an X display and window manager
+    // of its own (scripts/with-display), so no other test's windows can take the focus or cover
+    // the editor.
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+        GTEST_SKIP() << "no X display";
     Host host(display);
     ASSERT_TRUE(host.ready()) << "the host did not open the editor";
     ASSERT_EQ(host.viewSize(), juce::Point<int>(530, 650));
