@@ -115,7 +115,8 @@ juce::Result EditorSession::saveScreenshot(const juce::File& file) const
 {
     const auto image = capture();
     if (!image.isValid())
-        return juce::Result::fail("cannot read the window's pixels");
+        return juce::Result::fail(
+            "cannot read the window's pixels (a window larger than the screen cannot be read)");
     juce::MemoryOutputStream bytes;
     juce::PNGImageFormat png;
     if (!png.writeImageToStream(image, bytes))

@@ -69,8 +69,25 @@ std::vector<unsigned long> EditorWindow::pixels(int width, int height) const
     if (!valid() || width <= 0 || height <= 0)
         return values;
     ::XSync(mDisplay, False);
+    // A window that reaches past the screen's edge cannot be read; the server says so with an
+    // error, which would otherwise end the program.
+    static bool failed = false;
+    failed = false;
+    const auto previous = ::XSetErrorHandler(
+        [](Display*, XErrorEvent*) -> int
+        {
+            failed = true;
+            return 0;
+        });
     XImage* image = ::XGetImage(mDisplay, mWindow, 0, 0, static_cast<unsigned>(width),
                                 static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    ::XSync(mDisplay, False);
+    ::XSetErrorHandler(previous);
+    if (failed && image != nullptr)
+    {
+        XDestroyImage(image);
+        image = nullptr;
+    }
     if (image == nullptr)
         return values;
     values.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));

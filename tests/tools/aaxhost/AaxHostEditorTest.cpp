@@ -92,3 +92,37 @@ TEST(AaxHostEditor, ScreenshotIsAPictureOfTheWindowAtTheEditorsSize)
     EXPECT_GT(colours.size(), 10u) << "a window with content, not a plain fill";
     file.deleteFile();
 }
+
+// The size a picture is asked for is the size of the window the host shows: the editor opens at
+// that width, keeping its proportions within its limits.
+TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
+{
+    if (!hasDisplay())
+        GTEST_SKIP() << "no X display";
+    struct Case
+    {
+        juce::StringArray size;
+        int width;
+        int height;
+        bool noted;
+    };
+    const Case cases[] = {
+        {{}, 530, 650, false},
+        {{"--size", "795x975"}, 795, 975, false},
+        {{"--size", "375x460"}, 375, 460, false},
+        {{"--size", "3000x3000"}, 1060, 1300, true},
+    };
+    for (const auto& c : cases)
+    {
+        const auto file = juce::File::createTempFile(".png");
+        juce::StringArray arguments{"--screenshot", file.getFullPathName()};
+        arguments.addArray(c.size);
+        const auto run = aaxhost(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto image = juce::ImageFileFormat::loadFrom(file);
+        EXPECT_EQ(image.getWidth(), c.width) << c.size.joinIntoString(" ");
+        EXPECT_EQ(image.getHeight(), c.height) << c.size.joinIntoString(" ");
+        EXPECT_EQ(run.output.contains("opened at"), c.noted) << run.output;
+        file.deleteFile();
+    }
+}
