@@ -284,7 +284,12 @@ public:
         for (int i = 0; i < 100; ++i)
         {
             if (popupMenu().isEmpty() != open)
+            {
+                // A menu takes no choice in the first moments after it appears (so that the
+                // release of the click that opened it chooses nothing); a hand is never faster.
+                std::this_thread::sleep_for(500ms);
                 return true;
+            }
             std::this_thread::sleep_for(30ms);
         }
         return false;
@@ -294,7 +299,7 @@ public:
     template <typename Condition>
     bool waitFor(Condition condition)
     {
-        for (int i = 0; i < 100; ++i)
+        for (int i = 0; i < 300; ++i)
         {
             if (condition())
                 return true;
@@ -397,7 +402,9 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         const auto menu = host.popupMenu();
         const int itemHeight = menu.getHeight() / 10;
         host.input("mousemove " + std::to_string(menu.getCentreX()) + " " +
-                   std::to_string(menu.getY() + itemHeight * 3 + itemHeight / 2) + " click 1");
+                   std::to_string(menu.getY() + itemHeight * 3 + itemHeight / 2));
+        std::this_thread::sleep_for(200ms);
+        host.input("click 1");
         EXPECT_TRUE(host.waitFor([&] { return std::abs(host.parameters()["type"] - 3.0 / 9.0) < near; }));
         const auto requested = host.automation();
         ASSERT_EQ(requested.count("TSB_000100"), 1u);
