@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 // Centre of bar k (1..10) in the meter's pixels: the shapes are fitted, centred, into the
@@ -56,6 +58,11 @@ TEST(Meter, LightsTruncatedTenthsOfTheLevel)
     EXPECT_EQ(Velnor::Meter::barsLitFor(0.999f), 9);
     EXPECT_EQ(Velnor::Meter::barsLitFor(1.0f), 10);
     EXPECT_EQ(Velnor::Meter::barsLitFor(-0.05f), 0);
+    // A hot or broken input signal: the ends of the scale, never an overflow.
+    EXPECT_EQ(Velnor::Meter::barsLitFor(3.0f), 11);
+    EXPECT_EQ(Velnor::Meter::barsLitFor(std::numeric_limits<float>::infinity()), 11);
+    EXPECT_EQ(Velnor::Meter::barsLitFor(-std::numeric_limits<float>::infinity()), -1);
+    EXPECT_EQ(Velnor::Meter::barsLitFor(std::numeric_limits<float>::quiet_NaN()), 0);
 }
 
 TEST(Meter, DrawsLitBarsOverTheFaintMeter)

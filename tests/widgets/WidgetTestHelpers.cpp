@@ -6,9 +6,10 @@ namespace widgettest
 {
 juce::Colour frameColour(int frame)
 {
+    // Green and blue only make neighbouring frames look different in the pictures.
     return juce::Colour::fromRGB(static_cast<juce::uint8>(2 * frame),
-                                 static_cast<juce::uint8>(255 - 2 * frame),
-                                 static_cast<juce::uint8>(60 + frame % 7 * 20));
+                                 static_cast<juce::uint8>(55 + frame * 67 % 200),
+                                 static_cast<juce::uint8>(55 + frame * 113 % 200));
 }
 
 juce::Image makeStrip(int frameCount, int width, int height)

@@ -3,6 +3,8 @@
 #include "SharedConstantsControls.h"
 #include "SharedConstantsGraphics.h"
 
+#include <cmath>
+
 namespace Velnor
 {
 Meter::Meter() = default;
@@ -11,7 +13,12 @@ Meter::~Meter() = default;
 
 int Meter::barsLitFor(float newLevel)
 {
-    return static_cast<int>(newLevel * 10.0f);
+    // The level is a peak of the input: a hot, infinite or broken signal must neither overflow
+    // the conversion nor ask for millions of bars. Past either end the picture is the same.
+    const auto tenths = newLevel * 10.0f;
+    if (std::isnan(tenths))
+        return 0;
+    return static_cast<int>(juce::jlimit(-1.0f, 11.0f, tenths));
 }
 
 void Meter::setLevel(const float& newLevel)

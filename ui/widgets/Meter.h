@@ -19,7 +19,8 @@ public:
 
     void paint(juce::Graphics& g) override;
 
-    // Number of lit bars for a level: trunc(10 x level) in single precision.
+    // Number of lit bars for a level: trunc(10 x level) in single precision, kept within -1
+    // (nothing drawn) and 11 (the ten bars); 0 for a level that is not a number.
     static int barsLitFor(float level);
 
 private:
