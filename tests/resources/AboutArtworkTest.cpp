@@ -26,14 +26,9 @@ int orangePixels(const juce::Image& frame)
 // The About box plays frames 1 to 36 forward and back: each step of that run must move.
 TEST(AboutArtwork, EveryStepOfTheShownRunChangesThePicture)
 {
-    const auto strip = decode("about");
-    for (int frame = 1; frame + 1 < markFrames; ++frame)
-    {
-        SCOPED_TRACE(frame);
-        EXPECT_GE(countDifferingPixels(frameOf(strip, markFrames, frame),
-                                       frameOf(strip, markFrames, frame + 1), 24),
-                  30);
-    }
+    const auto changes = changedPixelsPerStep(decode("about"), markFrames, 1, markFrames - 1, 24);
+    for (std::size_t step = 0; step < changes.size(); ++step)
+        EXPECT_GE(changes[step], 30) << "from frame " << step + 1;
 }
 
 TEST(AboutArtwork, MarkBuildsUpToTheFrameThatIsHeld)

@@ -66,6 +66,16 @@ int countDifferingPixels(const juce::Image& a, const juce::Image& b, int thresho
     return count;
 }
 
+std::vector<int> changedPixelsPerStep(const juce::Image& strip, int frames, int first, int last,
+                                      int threshold)
+{
+    std::vector<int> changes;
+    for (int frame = first; frame < last; ++frame)
+        changes.push_back(countDifferingPixels(frameOf(strip, frames, frame),
+                                               frameOf(strip, frames, frame + 1), threshold));
+    return changes;
+}
+
 bool isCreamInk(juce::Colour c)
 {
     return c.getAlpha() > 200 && c.getFloatRed() > 0.75f && c.getFloatGreen() > 0.65f &&

@@ -52,6 +52,11 @@ float luminance(juce::Colour c);
 // any channel, alpha included.
 int countDifferingPixels(const juce::Image& a, const juce::Image& b, int threshold);
 
+// For each step of a strip from frame `first` to frame `last`, how many pixels change by more
+// than `threshold`: element i is the change from frame first + i to the next.
+std::vector<int> changedPixelsPerStep(const juce::Image& strip, int frames, int first, int last,
+                                      int threshold);
+
 // The cream ink the face is printed with, as opposed to the blue paint, chrome or black.
 bool isCreamInk(juce::Colour c);
 int countCreamInk(const juce::Image& image, juce::Rectangle<int> area);

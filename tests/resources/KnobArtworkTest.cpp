@@ -39,14 +39,9 @@ float pointerDegrees(const juce::Image& frame)
 
 TEST(KnobArtwork, EveryStepOfTheStripTurnsTheKnob)
 {
-    const auto strip = decode("knob");
-    for (int frame = 0; frame + 1 < knobFrames; ++frame)
-    {
-        SCOPED_TRACE(frame);
-        EXPECT_GE(countDifferingPixels(frameOf(strip, knobFrames, frame),
-                                       frameOf(strip, knobFrames, frame + 1), 40),
-                  20);
-    }
+    const auto changes = changedPixelsPerStep(decode("knob"), knobFrames, 0, knobFrames - 1, 40);
+    for (std::size_t step = 0; step < changes.size(); ++step)
+        EXPECT_GE(changes[step], 20) << "from frame " << step;
 }
 
 // 101 frames sweep 300 degrees: frame k points -150 + 3k degrees from straight up.

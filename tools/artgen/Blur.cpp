@@ -5,49 +5,47 @@
 
 namespace
 {
-std::vector<float> kernelFor(float sigma)
+// Three box blurs in a row come within a few percent of a Gaussian, at a cost that does not
+// grow with its width. The radii are the usual choice for three passes of a given sigma.
+std::vector<int> boxRadii(float sigma)
 {
-    const auto radius = std::max(1, static_cast<int>(std::ceil(sigma * 3.0f)));
-    std::vector<float> kernel(static_cast<std::size_t>(2 * radius + 1));
-    auto total = 0.0f;
-    for (int i = -radius; i <= radius; ++i)
-    {
-        const auto w = std::exp(-0.5f * static_cast<float>(i * i) / (sigma * sigma));
-        kernel[static_cast<std::size_t>(i + radius)] = w;
-        total += w;
-    }
-    for (auto& w : kernel)
-        w /= total;
-    return kernel;
+    constexpr int passes = 3;
+    const auto variance = 12.0f * sigma * sigma;
+    auto lower = static_cast<int>(std::floor(std::sqrt(variance / passes + 1.0f)));
+    if (lower % 2 == 0)
+        --lower;
+    const auto l = static_cast<float>(lower);
+    const auto wider =
+        std::lround((variance - passes * l * l - 4.0f * passes * l - 3.0f * passes) / (-4.0f * l - 4.0f));
+    std::vector<int> radii;
+    for (int i = 0; i < passes; ++i)
+        radii.push_back(((i < wider ? lower : lower + 2) - 1) / 2);
+    return radii;
 }
 
-// One pass along rows (stride 1) or columns (stride width) of a planar float image.
-void convolve(std::vector<float>& plane, int width, int height, bool alongRows,
-              const std::vector<float>& kernel)
+// One box pass along rows (alongRows) or columns of a planar float image; outside is empty.
+void boxPass(std::vector<float>& plane, int width, int height, bool alongRows, int radius)
 {
-    const auto radius = static_cast<int>(kernel.size() / 2);
     const auto length = alongRows ? width : height;
     const auto lines = alongRows ? height : width;
+    const auto stride = alongRows ? 1 : width;
+    const auto scale = 1.0f / static_cast<float>(2 * radius + 1);
     std::vector<float> line(static_cast<std::size_t>(length));
     for (int l = 0; l < lines; ++l)
     {
-        auto at = [&](int i) -> float&
-        {
-            const auto index = alongRows ? l * width + i : i * width + l;
-            return plane[static_cast<std::size_t>(index)];
-        };
+        const auto start = alongRows ? l * width : l;
         for (int i = 0; i < length; ++i)
-            line[static_cast<std::size_t>(i)] = at(i);
+            line[static_cast<std::size_t>(i)] = plane[static_cast<std::size_t>(start + i * stride)];
+        auto sum = 0.0f;
+        for (int i = 0; i < std::min(radius, length); ++i)
+            sum += line[static_cast<std::size_t>(i)];
         for (int i = 0; i < length; ++i)
         {
-            auto sum = 0.0f;
-            for (int k = -radius; k <= radius; ++k)
-            {
-                const auto j = i + k;
-                if (j >= 0 && j < length)
-                    sum += line[static_cast<std::size_t>(j)] * kernel[static_cast<std::size_t>(k + radius)];
-            }
-            at(i) = sum;
+            if (i + radius < length)
+                sum += line[static_cast<std::size_t>(i + radius)];
+            if (i - radius - 1 >= 0)
+                sum -= line[static_cast<std::size_t>(i - radius - 1)];
+            plane[static_cast<std::size_t>(start + i * stride)] = sum * scale;
         }
     }
 }
@@ -62,24 +60,26 @@ juce::Image Blur::gaussian(const juce::Image& source, float sigma)
     for (auto& plane : planes)
         plane.resize(count);
     {
-        const juce::Image::BitmapData in(source, juce::Image::BitmapData::readOnly);
+        const auto argb = source.convertedToFormat(juce::Image::ARGB);
+        const juce::Image::BitmapData in(argb, juce::Image::BitmapData::readOnly);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
             {
-                const auto p = in.getPixelColour(x, y).getPixelARGB();
+                const auto* p = reinterpret_cast<const juce::PixelARGB*>(in.getPixelPointer(x, y));
                 const auto i = static_cast<std::size_t>(y * width + x);
-                planes[0][i] = p.getAlpha();
-                planes[1][i] = p.getRed();
-                planes[2][i] = p.getGreen();
-                planes[3][i] = p.getBlue();
+                planes[0][i] = p->getAlpha();
+                planes[1][i] = p->getRed();
+                planes[2][i] = p->getGreen();
+                planes[3][i] = p->getBlue();
             }
     }
-    const auto kernel = kernelFor(sigma);
+    const auto radii = boxRadii(sigma);
     for (auto& plane : planes)
-    {
-        convolve(plane, width, height, true, kernel);
-        convolve(plane, width, height, false, kernel);
-    }
+        for (const auto radius : radii)
+        {
+            boxPass(plane, width, height, true, radius);
+            boxPass(plane, width, height, false, radius);
+        }
     juce::Image result(juce::Image::ARGB, width, height, true);
     juce::Image::BitmapData out(result, juce::Image::BitmapData::writeOnly);
     auto byte = [](float v) { return static_cast<juce::uint8>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };

@@ -21,7 +21,7 @@ Sample ChromeParts::screw(float x, float y, juce::Point<float> centre, float rad
         return {};
 
     // A low dome: its normal leans outwards more and more towards the rim.
-    const auto domeRadius = radius * 1.35f;
+    const auto domeRadius = radius * 1.7f;
     const auto dz = std::sqrt(std::max(0.05f, domeRadius * domeRadius - r * r));
     auto colour = Lighting::chrome(Vec3{dx, dy, dz}.normalised(), reflectedFace());
 
@@ -31,7 +31,7 @@ Sample ChromeParts::screw(float x, float y, juce::Point<float> centre, float rad
     const auto u = dx * c + dy * s;
     const auto v = -dx * s + dy * c;
     const auto halfLength = radius * 0.62f;
-    const auto halfWidth = radius * 0.13f;
+    const auto halfWidth = radius * 0.11f;
     auto slot = [&](float along, float across)
     {
         const auto a = std::clamp(along, -halfLength, halfLength);
@@ -41,8 +41,11 @@ Sample ChromeParts::screw(float x, float y, juce::Point<float> centre, float rad
     const auto recess = std::max(slot(u, v), slot(v, u));
     if (recess > 0.0f)
     {
+        // Deepest where the slots cross; the walls on the far side from the light catch it.
         const auto towardsLight = -(dx * Lighting::toLight().x + dy * Lighting::toLight().y) / radius;
-        const auto wall = Rgb::grey(0.10f + 0.22f * smoothStep(-0.2f, 0.6f, towardsLight));
+        const auto depth = 1.0f - smoothStep(0.0f, radius * 0.5f, std::hypot(dx, dy));
+        const auto wall =
+            Rgb::grey((0.08f + 0.24f * smoothStep(-0.2f, 0.6f, towardsLight)) * (1.0f - 0.6f * depth));
         colour = colour.mixedWith(wall, recess);
     }
     return {colour, coverage};

@@ -171,7 +171,7 @@ void printFrame(juce::Graphics& g)
 void printCaptions(juce::Graphics& g)
 {
     const auto selector = FaceLayout::selector.toFloat();
-    const auto caption = Lettering::centred("CIRCUIT", Lettering::font(Lettering::Weight::bold, 21.0f, 0.4f),
+    const auto caption = Lettering::centred("CIRCUIT", Lettering::font(Lettering::Weight::bold, 25.0f, 0.4f),
                                             {selector.getCentreX(), 797.0f});
     Lettering::print(g, caption, ArtColours::cream, ArtColours::ink.withAlpha(0.6f), 1.6f);
 

@@ -61,7 +61,7 @@ Rgb paintedBlack(Vec3 normal)
 Rgb metal(Vec3 normal, float albedo)
 {
     static const Rgb tint{0.92f, 0.94f, 0.97f};
-    return tint * (albedo * (0.26f + 0.82f * Lighting::diffuse(normal))) +
+    return tint * (albedo * (0.3f + 0.8f * Lighting::diffuse(normal))) +
            Rgb::grey(0.55f * Lighting::specular(normal, 28.0f));
 }
 
@@ -101,7 +101,7 @@ Sample groove(const Polar& p)
 Sample chamfer(const Polar& p)
 {
     const auto t = (p.r - capRadius) / (grooveInner - capRadius);
-    const auto slope = 0.25f + 1.6f * t * t;
+    const auto slope = 0.3f + 0.75f * t;
     const auto normal = (p.out * slope + Vec3{0.0f, 0.0f, 1.0f}).normalised();
     const auto polished = Lighting::chrome(normal, Rgb::of(ArtColours::enclosure));
     return {polished * 0.72f + metal(normal, 0.55f) * 0.28f, 1.0f};

@@ -40,8 +40,8 @@ Rgb Lighting::chrome(Vec3 normal, Rgb surfaceBelow)
     const auto elevation = reflected.z;
 
     // Ceiling, walls at the horizon, and the face below.
-    const auto ceiling = 0.34f + 0.30f * std::max(0.0f, elevation);
-    const auto walls = 0.09f;
+    const auto ceiling = 0.24f + 0.46f * std::max(0.0f, elevation);
+    const auto walls = 0.07f;
     auto grey = walls + (ceiling - walls) * smoothStep(0.04f, 0.32f, elevation);
     Rgb colour = Rgb::grey(grey);
     const auto belowWeight = smoothStep(0.02f, -0.25f, elevation);
