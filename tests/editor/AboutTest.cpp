@@ -88,7 +88,11 @@ TEST_F(AboutTest, PictureShowsFrameTitleAndCredits)
     { return tsbtest::countPixels(image, area, [](juce::Colour c) { return c.getBrightness() > 0.3f; }); };
 
     Content plain(editor(), false);
+    // The mark as it stands once it has played to its end.
+    for (int tick = 0; tick < 40; ++tick)
+        plain.strip->timerCallback();
     const auto image = onBlack(plain);
+    EXPECT_GT(inkIn(image, plain.strip->getBounds()), 500) << "no mark";
     tsbtest::saveArtefact(image, "panels-about");
     Content extra(editor(), true);
     const auto withExtra = onBlack(extra);
@@ -175,33 +179,31 @@ TEST_F(AboutTest, ClickOnTheBoxClosesItExceptOnTheNames)
     EXPECT_NE(window, nullptr);
 }
 
-TEST_F(AboutTest, EscapeClosesIt)
+// Escape, and what the window system tells the window when the user clicks into another one.
+TEST_F(AboutTest, EscapeAndLossOfFocusCloseIt)
 {
     if (!tsbtest::hasDisplay())
         GTEST_SKIP() << "needs a display";
 
-    auto window = launchBox();
-    ASSERT_NE(window, nullptr);
-    auto* peer = window->getPeer();
-    ASSERT_NE(peer, nullptr);
+    const struct
+    {
+        const char* name;
+        std::function<void(juce::ComponentPeer&)> act;
+    } cases[] = {
+        {"Escape",
+         [](juce::ComponentPeer& peer) { peer.handleKeyPress(juce::KeyPress(juce::KeyPress::escapeKey)); }},
+        {"focus loss", [](juce::ComponentPeer& peer) { peer.handleFocusLoss(); }},
+    };
 
-    peer->handleKeyPress(juce::KeyPress(juce::KeyPress::escapeKey));
-    EXPECT_TRUE(closes(window));
-}
+    for (const auto& c : cases)
+    {
+        auto window = launchBox();
+        auto* peer = window != nullptr ? window->getPeer() : nullptr;
+        ASSERT_NE(peer, nullptr) << c.name;
 
-TEST_F(AboutTest, LosingTheFocusClosesIt)
-{
-    if (!tsbtest::hasDisplay())
-        GTEST_SKIP() << "needs a display";
-
-    auto window = launchBox();
-    ASSERT_NE(window, nullptr);
-    auto* peer = window->getPeer();
-    ASSERT_NE(peer, nullptr);
-
-    // What the window system tells the window when the user clicks into another one.
-    peer->handleFocusLoss();
-    EXPECT_TRUE(closes(window));
+        c.act(*peer);
+        EXPECT_TRUE(closes(window)) << c.name;
+    }
 }
 
 TEST_F(AboutTest, ClickOnTheMarkOpensTheSiteAndKeepsTheBox)

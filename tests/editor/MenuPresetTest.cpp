@@ -5,10 +5,6 @@
 #include "PresetFile.h"
 #include "ProductIdentity.h"
 
-#include <csignal>
-
-#include <sys/resource.h>
-
 namespace
 {
 using namespace paneltest;
@@ -269,16 +265,8 @@ TEST_F(MenuPresetTest, FailedSaveIsReportedAndChangesNothing)
     const auto existing = writeText(presetFolder().getChildFile("Keep.vtsbp"), "the old preset");
     presetPath(0) = existing.getFullPathName();
 
-    // A disk that fills up half-way (the file-size limit holds for every user).
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousSignal = signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = previous;
-    tight.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    menu().savePreset(existing.getFullPathName());
-    setrlimit(RLIMIT_FSIZE, &previous);
-    signal(SIGXFSZ, previousSignal);
+    // A disk that fills up half-way.
+    withFileSizeLimit(64, [&] { menu().savePreset(existing.getFullPathName()); });
 
     EXPECT_EQ(existing.loadFileAsString(), "the old preset");
     auto* alert = waitForAlert();
@@ -310,6 +298,8 @@ TEST_F(MenuPresetTest, MenuButtonOpensThePopupAndItsChoiceIsCarriedOut)
     auto* popup = juce::Component::getCurrentlyModalComponent();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(&popup->getLookAndFeel(), &menu().menuLookAndFeel);
+    tsbtest::saveArtefact(popup->createComponentSnapshot(popup->getLocalBounds(), true, 2.0f),
+                          "panels-header-menu");
     auto* peer = popup->getPeer();
     ASSERT_NE(peer, nullptr);
     for (int i = 0; i < 3; ++i)

@@ -5,18 +5,6 @@
 
 namespace paneltest
 {
-std::unique_ptr<Processor> makeProcessor()
-{
-    std::unique_ptr<juce::AudioProcessor> created(createPluginFilter());
-    auto* concrete = dynamic_cast<Processor*>(created.get());
-
-    if (concrete == nullptr)
-        return nullptr;
-
-    created.release();
-    return std::unique_ptr<Processor>(concrete);
-}
-
 StandInEditor::StandInEditor(Processor& processor) : audioProcessor(processor)
 {
     setLookAndFeel(&lookAndFeel_);
@@ -110,7 +98,6 @@ PanelTest::PanelTest()
 {
     presetFolder().deleteRecursively();
     presetFolder().createDirectory();
-    processor = makeProcessor();
 }
 
 PanelTest::~PanelTest()

@@ -5,6 +5,8 @@
 // that record instead of opening anything, and helpers for the preset folder of the test's
 // temporary home.
 
+#include "../processor/ProcessorTestSupport.h"
+#include "FileSizeLimit.h"
 #include "PanelTop.h"
 #include "PresetPaths.h"
 #include "SettingsDistortion.h"
@@ -15,14 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace paneltest
 {
 using Processor = TrivaneSkyBiscuitAudioProcessor;
-
-std::unique_ptr<Processor> makeProcessor();
+namespace Index = ParameterIndex;
 
 // The editor as far as the panels see it: the header at the top, the settings strip under it,
 // the members the header's menu writes, and the interface scale the About box reads.
@@ -88,9 +90,9 @@ juce::File writePresetFile(const juce::File& file,
                            const juce::String& presetVersion = "1.0");
 juce::File writeText(const juce::File& file, const juce::String& text);
 
-// A test with the framework, a processor, the stand-in editor and a fresh, empty preset folder
-// in the test's temporary home; the recording services stand in for the desktop.
-class PanelTest : public ::testing::Test
+// A processor test with the stand-in editor and a fresh, empty preset folder in the test's
+// temporary home; the recording services stand in for the desktop.
+class PanelTest : public ProcessorTest
 {
 protected:
     PanelTest();
@@ -108,7 +110,6 @@ protected:
     juce::String& presetPath(int channel) const;
 
     RecordingServices services;
-    std::unique_ptr<Processor> processor;
 
 private:
     std::unique_ptr<StandInEditor> standIn;
@@ -148,15 +149,4 @@ bool answerAlert(const juce::String& buttonText);
 // Closes every alert still open (with its first button).
 void dismissAlerts();
 
-namespace Index
-{
-constexpr int onBypass = 0;
-constexpr int inputVol = 1;
-constexpr int type = 2;
-constexpr int sustain = 3;
-constexpr int tone = 4;
-constexpr int level = 5;
-constexpr int dryWet = 6;
-constexpr int oversampling = 7;
-} // namespace Index
 } // namespace paneltest

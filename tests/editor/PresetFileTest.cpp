@@ -1,10 +1,9 @@
 #include "PresetFile.h"
 
+#include "FileSizeLimit.h"
+
 #include <gtest/gtest.h>
 
-#include <csignal>
-
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,25 +70,16 @@ TEST_F(PresetFileTest, FailedWriteReportsAndKeepsTheOldFile)
     EXPECT_EQ(deviceName(PresetFile::read(target).get()), "old");
 }
 
-// A disk that fills up half-way through the write, made with the file-size limit, which holds
-// for every user.
+// A disk that fills up half-way through the write.
 TEST_F(PresetFileTest, WriteCutShortByAFullDiskKeepsTheOldFile)
 {
     const auto target = folder.getChildFile("Keep.vtsbp");
     ASSERT_TRUE(PresetFile::write(document("old"), target).wasOk());
     const auto oldText = target.loadFileAsString();
 
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousSignal = signal(SIGXFSZ, SIG_IGN);
-    rlimit tight = previous;
-    tight.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-
-    const auto result = PresetFile::write(document(juce::String::repeatedString("new", 100)), target);
-
-    setrlimit(RLIMIT_FSIZE, &previous);
-    signal(SIGXFSZ, previousSignal);
+    juce::Result result = juce::Result::ok();
+    paneltest::withFileSizeLimit(
+        64, [&] { result = PresetFile::write(document(juce::String::repeatedString("new", 100)), target); });
 
     EXPECT_TRUE(result.failed());
     EXPECT_EQ(target.loadFileAsString(), oldText);

@@ -245,10 +245,13 @@ TEST_F(PresetListTest, PressingTheBoxReadsTheFolderAgain)
     preset("added later.vtsbp", 0.2f);
 
     tsbtest::clickAt(box(), {20, box().getHeight() / 2});
-    tsbtest::runMessageLoopFor(100);
+    const auto popupOpened = tsbtest::runMessageLoopUntil(
+        [] { return juce::Component::getCurrentlyModalComponent() != nullptr; }, 3000);
 
     EXPECT_EQ(listed(), juce::StringArray({"added later.vtsbp", "first.vtsbp"}));
-    EXPECT_TRUE(juce::PopupMenu::dismissAllActiveMenus());
+    EXPECT_EQ(box().getNumItems(), 2);
+    EXPECT_TRUE(popupOpened);
+    juce::PopupMenu::dismissAllActiveMenus();
     tsbtest::runMessageLoopFor(50);
 }
 
