@@ -238,9 +238,12 @@ public:
         return std::system(("DISPLAY=" + mDisplay + " xdotool " + text).c_str()) == 0;
     }
 
+    // The pointer comes to rest on the target before the button goes down, as a hand does.
     void click(int x, int y) const
     {
-        input("mousemove --window W " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+        input("mousemove --window W " + std::to_string(x) + " " + std::to_string(y));
+        std::this_thread::sleep_for(150ms);
+        input("click 1");
     }
 
     // A press, a movement in small steps as a hand makes it, and a release.
@@ -406,6 +409,7 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         std::this_thread::sleep_for(200ms);
         host.input("click 1");
         EXPECT_TRUE(host.waitFor([&] { return std::abs(host.parameters()["type"] - 3.0 / 9.0) < near; }));
+        EXPECT_TRUE(host.waitForPopup(false)) << "the popup closed with the choice";
         const auto requested = host.automation();
         ASSERT_EQ(requested.count("TSB_000100"), 1u);
         EXPECT_NEAR(requested.at("TSB_000100"), 3.0 / 9.0, near);
@@ -458,6 +462,7 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         ASSERT_TRUE(host.waitForPopup(true)) << "the preset list opened no popup";
         host.screenshotOfScreen("06-preset-list");
         host.keys("Down Return");
+        EXPECT_TRUE(host.waitForPopup(false));
         EXPECT_TRUE(host.waitFor([&] { return activeChannel(host).second != pathBefore; }));
         picked = juce::File(activeChannel(host).second);
         ASSERT_TRUE(picked.existsAsFile()) << picked.getFullPathName();
@@ -480,6 +485,7 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         ASSERT_TRUE(host.waitForPopup(true)) << "the menu did not open";
         host.screenshotOfScreen("07-menu");
         host.keys("Down Return");
+        EXPECT_TRUE(host.waitForPopup(false));
         std::this_thread::sleep_for(700ms);
         host.screenshotOfScreen("07-save-question");
         host.keys("Return");
@@ -506,6 +512,7 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         std::this_thread::sleep_for(300ms);
         host.screenshotOfScreen("09-size-menu");
         host.keys("Return");
+        EXPECT_TRUE(host.waitForPopup(false));
         EXPECT_TRUE(host.waitFor([&] { return host.viewSize() == juce::Point<int>(375, 460); }))
             << host.viewSize().x;
         EXPECT_NEAR(viewSetting(host, "SCALE"), 375.0 / 530.0, 0.001);
