@@ -207,11 +207,6 @@ bool TrivaneSkyBiscuitAudioProcessor::isMidiEffect() const
     return false;
 }
 
-juce::AudioProcessorEditor* TrivaneSkyBiscuitAudioProcessor::createEditor()
-{
-    return new juce::GenericAudioProcessorEditor(*this);
-}
-
 bool TrivaneSkyBiscuitAudioProcessor::hasEditor() const
 {
     return true;

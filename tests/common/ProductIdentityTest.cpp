@@ -13,6 +13,12 @@ juce::File home()
     const char* path = std::getenv("HOME");
     return juce::File(path != nullptr ? path : "");
 }
+
+// The test runner also moves the shared folder of the factory content into HOME.
+juce::File commonData()
+{
+    return home().getChildFile("common-data");
+}
 } // namespace
 
 // The preset list, the settings file and the header menu build their paths from these
@@ -35,10 +41,10 @@ TEST(ProductIdentity, FilesLandInTheMakersFolders)
         {"settings file", productAppDataFolder.getChildFile(productName + settingsSuffix),
          home().getChildFile(".config/TrivaneSkyBiscuit/TrivaneSkyBiscuit.settings")},
         {"user manual", userManualsFolder.getChildFile(productName + manualSuffix),
-         juce::File("/opt/Velnor/User Manuals/TrivaneSkyBiscuit Manual.pdf")},
-        {"default presets", defaultPresetsFolder, juce::File("/opt/Velnor/Default Presets")},
-        {"libraries", librariesFolder, juce::File("/opt/Velnor/Libraries")},
-        {"misc", miscFolder, juce::File("/opt/Velnor/Misc")},
+         commonData().getChildFile("Velnor/User Manuals/TrivaneSkyBiscuit Manual.pdf")},
+        {"default presets", defaultPresetsFolder, commonData().getChildFile("Velnor/Default Presets")},
+        {"libraries", librariesFolder, commonData().getChildFile("Velnor/Libraries")},
+        {"misc", miscFolder, commonData().getChildFile("Velnor/Misc")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.actual.getFullPathName(), c.expected.getFullPathName()) << c.what;
@@ -47,6 +53,27 @@ TEST(ProductIdentity, FilesLandInTheMakersFolders)
     EXPECT_FALSE(presetsFolder.isAChildOf(makerCommonFolder));
     EXPECT_TRUE(presetsFolder.isAChildOf(makerDocumentsFolder));
     EXPECT_TRUE(userManualsFolder.isAChildOf(makerCommonFolder));
+}
+
+// Only an absolute path moves the shared folder; anything else leaves the system's own, which is
+// fixed at /opt on this platform.
+TEST(ProductIdentity, CommonDataFolderMovesOnlyToAnAbsolutePath)
+{
+    const juce::File system("/opt");
+    struct Case
+    {
+        const char* value;
+        juce::File expected;
+    };
+    const Case cases[] = {
+        {"", system},
+        {"relative/folder", system},
+        {"/tmp/tsb-content", juce::File("/tmp/tsb-content")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProductIdentity::resolveCommonDataFolder(c.value).getFullPathName(),
+                  c.expected.getFullPathName())
+            << c.value;
 }
 
 TEST(ProductIdentity, ProductIdentifierIsTheMakersReversedDomainAndProductName)

@@ -1,12 +1,16 @@
 #include "AaxHostCommand.h"
 
+#include "AudioFileIO.h"
+#include "DemoPhrase.h"
 #include "DemoRender.h"
 #include "DescriptionPrinter.h"
+#include "EditorSession.h"
 #include "FileRender.h"
 #include "ModuleSession.h"
 #include "RenderOptions.h"
 #include "StandInHost.h"
 
+#include <cstdlib>
 #include <sstream>
 
 namespace
@@ -21,12 +25,20 @@ int fail(std::ostream& err, const juce::String& message, int code = AaxHostComma
 
 juce::String usage()
 {
-    return RenderOptions::usage(toolName, false,
-                                "  --module FILE           the plug-in module to load (default: the one "
-                                "built with this host)\n"
-                                "  --describe              print what the module registers, then stop\n"
-                                "  --editor MILLISECONDS   open the editor for that long (in a window when "
-                                "DISPLAY is set)\n") +
+    return RenderOptions::usage(
+               toolName, false,
+               "  --module FILE           the plug-in module to load (default: the one "
+               "built with this host)\n"
+               "  --describe              print what the module registers, then stop\n"
+               "  --editor MILLISECONDS   open the editor for that long (in a window when "
+               "DISPLAY is set)\n"
+               "  --gui                   open the editor in a window and play the demo phrase\n"
+               "                          (or --in FILE) through it in a loop, until the window\n"
+               "                          is closed; needs an X display\n"
+               "  --screenshot FILE.png   write a picture of the editor's window, then stop\n"
+               "  --size WxH              open the editor at this size (its proportions stay;\n"
+               "                          the width decides)\n"
+               "  --control               with --gui: take commands on standard input (for tests)\n") +
            "\nThe audio goes through the plug-in module, loaded and driven as an AAX host drives it.\n"
            "Presets are read and written by the plug-in itself, which the host interface does not\n"
            "reach; tsb_render applies them through the processor directly.\n";
@@ -63,6 +75,74 @@ int renderDemo(aaxhost::StandInHost& host, const RenderOptions& options, std::os
     };
     if (auto result = DemoRender::run(renderVariant, out); result.failed())
         return fail(err, result.getErrorMessage());
+    return AaxHostCommand::success;
+}
+
+// The editor in a window of its own, with audio playing through the plug-in as in a session.
+struct EditorRun
+{
+    bool gui = false;
+    bool control = false;
+    juce::File screenshot;
+    int width = 0;
+    int height = 0;
+};
+
+int runEditor(aaxhost::StandInHost& host, const RenderOptions& options, const EditorRun& run,
+              std::ostream& out, std::ostream& err)
+{
+    juce::AudioBuffer<float> loop;
+    double sampleRate = DemoPhrase::defaultSampleRate;
+    if (options.inputFile != juce::File())
+    {
+        if (auto read = AudioFileIO::readWav(options.inputFile, loop, sampleRate); read.failed())
+            return fail(err, read.getErrorMessage());
+    }
+    else
+        loop = DemoPhrase::render(sampleRate);
+
+    ModuleSession session(host);
+    if (auto opened = session.open(loop.getNumChannels(), sampleRate); opened.failed())
+        return fail(err, opened.getErrorMessage());
+    if (auto result = applySettings(session, options); result.failed())
+        return fail(err, result.getErrorMessage());
+    if (run.width > 0)
+    {
+        // The plug-in opens at its default width times the scale it keeps; half a pixel more
+        // keeps the product from truncating to one pixel less.
+        const auto scale = static_cast<float>((run.width + 0.5) / 530.0);
+        if (auto result = session.setInterfaceScale(scale); result.failed())
+            return fail(err, result.getErrorMessage());
+    }
+
+    EditorSession editor(session, loop);
+    if (auto opened = editor.open(); opened.failed())
+        return fail(err, opened.getErrorMessage() +
+                             (run.gui ? juce::String("; --gui needs a display to show the window on "
+                                                     "(--screenshot makes a virtual one for itself)")
+                                      : juce::String()));
+    const auto size = editor.viewSize();
+    if (run.width > 0 && (size.x != run.width || (run.height > 0 && std::abs(size.y - run.height) > 1)))
+        out << "editor: opened at " << size.x << " x " << size.y << " (asked for " << run.width << " x "
+            << run.height << "; the pedal keeps its proportions within 375 x 460 to 1060 x 1300)\n";
+
+    if (run.screenshot != juce::File())
+    {
+        // Long enough for the editor's first ticks and paints, and for a few blocks of audio.
+        editor.run(1500);
+        if (auto saved = editor.saveScreenshot(run.screenshot); saved.failed())
+            return fail(err, saved.getErrorMessage());
+        out << "screenshot: " << run.screenshot.getFullPathName() << " (" << size.x << " x " << size.y
+            << ")\n";
+    }
+    else if (run.control)
+        editor.serve(out);
+    else
+    {
+        out << "editor: " << size.x << " x " << size.y << "; close its window to stop\n";
+        out.flush();
+        editor.runUntilClosed();
+    }
     return AaxHostCommand::success;
 }
 
@@ -104,6 +184,7 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
     juce::String modulePath = defaultModule;
     bool describe = false;
     int editorTime = 0;
+    EditorRun editorRun;
     juce::StringArray renderArguments;
     for (int i = 0; i < arguments.size(); ++i)
     {
@@ -120,6 +201,30 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
             if (i + 1 >= arguments.size() || !arguments[i + 1].containsOnly("0123456789"))
                 return fail(err, "--editor needs a time in milliseconds (see --help)", usageError);
             editorTime = arguments[++i].getIntValue();
+        }
+        else if (arguments[i] == "--gui")
+            editorRun.gui = true;
+        else if (arguments[i] == "--control")
+            editorRun.control = true;
+        else if (arguments[i] == "--screenshot")
+        {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return fail(err, "--screenshot needs a file (see --help)", usageError);
+            editorRun.screenshot = juce::File::getCurrentWorkingDirectory().getChildFile(arguments[++i]);
+        }
+        else if (arguments[i] == "--size")
+        {
+            const juce::String size = i + 1 < arguments.size() ? arguments[i + 1] : juce::String();
+            const auto width = size.upToFirstOccurrenceOf("x", false, true);
+            const auto height = size.fromFirstOccurrenceOf("x", false, true);
+            if (!size.containsChar('x') || width.isEmpty() || height.isEmpty() ||
+                !width.containsOnly("0123456789") || !height.containsOnly("0123456789") ||
+                width.length() > 5 || height.length() > 5)
+                return fail(err, "--size needs WIDTHxHEIGHT in pixels, e.g. 795x975 (see --help)",
+                            usageError);
+            editorRun.width = width.getIntValue();
+            editorRun.height = height.getIntValue();
+            ++i;
         }
         else
             renderArguments.add(arguments[i]);
@@ -138,6 +243,18 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
                     "presets are read and written by the plug-in itself, not through the host interface "
                     "(tsb_render applies them through the processor directly)",
                     usageError);
+
+    const bool editorMode = editorRun.gui || editorRun.screenshot != juce::File();
+    if ((editorRun.control && !editorRun.gui) || (editorRun.width > 0 && !editorMode))
+        return fail(err,
+                    juce::String(editorRun.control ? "--control" : "--size") +
+                        " goes with --gui or --screenshot",
+                    usageError);
+    if (editorRun.gui && editorRun.screenshot != juce::File())
+        return fail(err, "--gui and --screenshot do not go together", usageError);
+    if (editorMode &&
+        (options.outputFile != juce::File() || options.saveStateFile != juce::File() || describe))
+        return fail(err, "--gui and --screenshot show the editor; they write no audio or state", usageError);
 
     aaxhost::StandInHost host(modulePath.toStdString());
     if (!host.module().loaded())
@@ -160,6 +277,8 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
             session.printParameters(text);
         out << text.str();
     }
+    else if (editorMode)
+        code = runEditor(host, options, editorRun, out, err);
     else
         code = options.isDemo() && editorTime == 0 ? renderDemo(host, options, out, err)
                                                    : renderFiles(host, options, editorTime, out, err);

@@ -69,8 +69,25 @@ std::vector<unsigned long> EditorWindow::pixels(int width, int height) const
     if (!valid() || width <= 0 || height <= 0)
         return values;
     ::XSync(mDisplay, False);
+    // A window that reaches past the screen's edge cannot be read; the server says so with an
+    // error, which would otherwise end the program.
+    static bool failed = false;
+    failed = false;
+    const auto previous = ::XSetErrorHandler(
+        [](Display*, XErrorEvent*) -> int
+        {
+            failed = true;
+            return 0;
+        });
     XImage* image = ::XGetImage(mDisplay, mWindow, 0, 0, static_cast<unsigned>(width),
                                 static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    ::XSync(mDisplay, False);
+    ::XSetErrorHandler(previous);
+    if (failed && image != nullptr)
+    {
+        XDestroyImage(image);
+        image = nullptr;
+    }
     if (image == nullptr)
         return values;
     values.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
@@ -81,7 +98,19 @@ std::vector<unsigned long> EditorWindow::pixels(int width, int height) const
     return values;
 }
 
-void EditorWindow::run(int milliseconds, const std::function<void()>& idle)
+void EditorWindow::size(int& width, int& height) const
+{
+    width = 0;
+    height = 0;
+    XWindowAttributes attributes;
+    if (valid() && ::XGetWindowAttributes(mDisplay, mWindow, &attributes) != 0)
+    {
+        width = attributes.width;
+        height = attributes.height;
+    }
+}
+
+bool EditorWindow::run(int milliseconds, const std::function<void()>& idle)
 {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     while (std::chrono::steady_clock::now() < end)
@@ -92,10 +121,11 @@ void EditorWindow::run(int milliseconds, const std::function<void()>& idle)
             ::XNextEvent(mDisplay, &event);
             if (event.type == ClientMessage &&
                 static_cast<unsigned long>(event.xclient.data.l[0]) == mDeleteMessage)
-                return;
+                return false;
         }
         if (idle)
             idle();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    return true;
 }

@@ -20,14 +20,19 @@ public:
     // The window as the plug-in's wrapper takes it: the X window identifier as a pointer.
     void* nativeView() const noexcept;
 
+    // The X window identifier (0 without a display).
+    unsigned long id() const noexcept { return mWindow; }
     void resize(int width, int height);
+    // The window's current size as the server has it (0 x 0 without a display).
+    void size(int& width, int& height) const;
     // Windows that others (the editor) have put inside this one, after the server has caught up.
     int childCount() const;
     // The pixel values of the window's top-left area, row by row (empty without a display).
     std::vector<unsigned long> pixels(int width, int height) const;
     // Answers the window's events for the given time, calling idle between them as a host's main
-    // thread idles; closing the window ends it early. Without a display only idle runs.
-    void run(int milliseconds, const std::function<void()>& idle);
+    // thread idles; closing the window ends it early (and answers false). Without a display only
+    // idle runs.
+    bool run(int milliseconds, const std::function<void()>& idle);
 
 private:
     struct _XDisplay* mDisplay = nullptr;

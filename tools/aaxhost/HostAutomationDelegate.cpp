@@ -2,6 +2,8 @@
 
 #include "AAX_UIDs.h"
 
+#include <cstdio>
+
 namespace aaxhost
 {
 HostAutomationDelegate::HostAutomationDelegate()
@@ -29,24 +31,28 @@ AAX_Result HostAutomationDelegate::PostSetValueRequest(AAX_CParamID iParameterID
     if (mRegistered.count(text(iParameterID)) == 0)
         return AAX_ERROR_INVALID_PARAMETER_ID;
     mRequests.emplace_back(text(iParameterID), iNormalizedValue);
+    record("request", iParameterID, iNormalizedValue);
     return AAX_SUCCESS;
 }
 
 AAX_Result HostAutomationDelegate::PostCurrentValue(AAX_CParamID iParameterID, double iNormalizedValue)
 {
     mCurrentValues[text(iParameterID)] = iNormalizedValue;
+    record("current", iParameterID, iNormalizedValue);
     return AAX_SUCCESS;
 }
 
 AAX_Result HostAutomationDelegate::PostTouchRequest(AAX_CParamID iParameterID)
 {
     mTouched.insert(text(iParameterID));
+    record("touch", iParameterID);
     return AAX_SUCCESS;
 }
 
 AAX_Result HostAutomationDelegate::PostReleaseRequest(AAX_CParamID iParameterID)
 {
     mTouched.erase(text(iParameterID));
+    record("release", iParameterID);
     return AAX_SUCCESS;
 }
 
@@ -56,6 +62,25 @@ AAX_Result HostAutomationDelegate::GetTouchState(AAX_CParamID iParameterID, AAX_
         return AAX_ERROR_NULL_ARGUMENT;
     *oTouched = mTouched.count(text(iParameterID)) != 0;
     return AAX_SUCCESS;
+}
+
+void HostAutomationDelegate::record(const char* what, AAX_CParamID identifier)
+{
+    mEvents.push_back(std::string(what) + " " + text(identifier));
+}
+
+void HostAutomationDelegate::record(const char* what, AAX_CParamID identifier, double value)
+{
+    char number[32];
+    std::snprintf(number, sizeof number, "%.6f", value);
+    mEvents.push_back(std::string(what) + " " + text(identifier) + " " + number);
+}
+
+std::vector<std::string> HostAutomationDelegate::takeEvents()
+{
+    std::vector<std::string> taken;
+    taken.swap(mEvents);
+    return taken;
 }
 
 std::vector<std::pair<std::string, double>> HostAutomationDelegate::takeRequests()

@@ -30,6 +30,10 @@ public:
     AAX_Result PostReleaseRequest(AAX_CParamID iParameterID) override;
     AAX_Result GetTouchState(AAX_CParamID iParameterID, AAX_CBoolean* oTouched) override;
 
+    // Everything the plug-in reported, one line each, oldest first ("touch ID", "request ID VALUE",
+    // "current ID VALUE", "release ID"); taking them empties the record.
+    std::vector<std::string> takeEvents();
+
     // The requests not yet answered, oldest first; taking them empties the queue.
     std::vector<std::pair<std::string, double>> takeRequests();
 
@@ -41,10 +45,13 @@ private:
     ~HostAutomationDelegate() override;
 
     static std::string text(AAX_CParamID identifier) { return identifier != nullptr ? identifier : ""; }
+    void record(const char* what, AAX_CParamID identifier);
+    void record(const char* what, AAX_CParamID identifier, double value);
 
     std::set<std::string> mRegistered;
     std::set<std::string> mTouched;
     std::map<std::string, double> mCurrentValues;
     std::vector<std::pair<std::string, double>> mRequests;
+    std::vector<std::string> mEvents;
 };
 } // namespace aaxhost

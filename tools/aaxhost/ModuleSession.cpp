@@ -5,6 +5,9 @@
 #include "EditorWindow.h"
 #include "SafeFileWriter.h"
 
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -64,11 +67,9 @@ juce::Result ModuleSession::loadState(const juce::File& file)
     juce::MemoryBlock before;
     if (auto result = takeState(before); result.failed())
         return result;
-    auto chunk =
-        aaxhost::PluginInstance::Chunk::make(kFrameworkChunk, static_cast<uint32_t>(bytes.getSize()));
-    std::memcpy(chunk.record.data() + offsetof(AAX_SPlugInChunk, fData), bytes.getData(), bytes.getSize());
-    if (const AAX_Result result = mInstance->restoreChunk(chunk); result != AAX_SUCCESS)
-        return juce::Result::fail("cannot restore '" + file.getFullPathName() + "': " + describe(result));
+    if (auto result = giveState(bytes); result.failed())
+        return juce::Result::fail("cannot restore '" + file.getFullPathName() +
+                                  "': " + result.getErrorMessage());
     juce::MemoryBlock after;
     if (auto result = takeState(after); result.failed())
         return result;
@@ -92,6 +93,60 @@ juce::Result ModuleSession::takeState(juce::MemoryBlock& state) const
             return juce::Result::ok();
         }
     return juce::Result::fail("the plug-in offers no state chunk");
+}
+
+juce::Result ModuleSession::giveState(const juce::MemoryBlock& state)
+{
+    if (mInstance == nullptr)
+        return juce::Result::fail("no instance");
+    auto chunk =
+        aaxhost::PluginInstance::Chunk::make(kFrameworkChunk, static_cast<uint32_t>(state.getSize()));
+    std::memcpy(chunk.record.data() + offsetof(AAX_SPlugInChunk, fData), state.getData(), state.getSize());
+    if (const AAX_Result result = mInstance->restoreChunk(chunk); result != AAX_SUCCESS)
+        return juce::Result::fail(describe(result));
+    return juce::Result::ok();
+}
+
+juce::Result ModuleSession::setInterfaceScale(float scale)
+{
+    juce::MemoryBlock state;
+    if (auto result = takeState(state); result.failed())
+        return result;
+    // The framework's chunk is its binary wrapping of the plug-in's XML document, whose view
+    // settings hold the scale.
+    auto xml = juce::AudioProcessor::getXmlFromBinary(state.getData(), static_cast<int>(state.getSize()));
+    if (xml == nullptr)
+        return juce::Result::fail("the plug-in's state is not the document it should be");
+    juce::XmlElement* scaleElement = nullptr;
+    for (auto* child : xml->getChildIterator())
+        if (child->getStringAttribute("id") == "SCALE")
+            scaleElement = child;
+    if (scaleElement == nullptr)
+        return juce::Result::fail("the plug-in's state keeps no interface scale");
+    scaleElement->setAttribute("value", static_cast<double>(scale));
+    juce::MemoryBlock changed;
+    juce::AudioProcessor::copyXmlToBinary(*xml, changed);
+    return giveState(changed);
+}
+
+juce::Result ModuleSession::play(const juce::AudioBuffer<float>& loop, int& position, int count)
+{
+    if (mInstance == nullptr || loop.getNumChannels() != mChannels || loop.getNumSamples() == 0)
+        return juce::Result::fail("the instance was made for other audio");
+    juce::AudioBuffer<float> output(mChannels, hostBlockSize);
+    for (int done = 0; done < count;)
+    {
+        position %= loop.getNumSamples();
+        const int length = std::min({hostBlockSize, count - done, loop.getNumSamples() - position});
+        std::vector<const float*> in;
+        for (int channel = 0; channel < mChannels; ++channel)
+            in.push_back(loop.getReadPointer(channel, position));
+        if (auto result = processBlock(in.data(), output.getArrayOfWritePointers(), length); result.failed())
+            return result;
+        position += length;
+        done += length;
+    }
+    return juce::Result::ok();
 }
 
 juce::Result ModuleSession::saveState(const juce::File& file)

@@ -47,10 +47,24 @@ public:
     // closes it again; reports the view size and whether it was embedded.
     juce::Result showEditor(int milliseconds, std::ostream& out);
 
+    // Processes count samples of loop, starting at position (which moves on and wraps round), in
+    // host-sized blocks with the host's idle work after each; the output is not kept. The loop
+    // must have the instance's channel count.
+    juce::Result play(const juce::AudioBuffer<float>& loop, int& position, int count);
+
+    // Sets the interface scale the plug-in keeps in its state (the editor opens at that scale),
+    // as a host restores a session saved with the window at another size.
+    juce::Result setInterfaceScale(float scale);
+
+    aaxhost::PluginInstance* instance() const noexcept { return mInstance.get(); }
+    int channels() const noexcept { return mChannels; }
+    double sampleRate() const noexcept { return mSampleRate; }
+
 private:
     juce::String identifierOf(const juce::String& name);
-    // The plug-in's own state as its framework chunk holds it.
+    // The plug-in's own state as its framework chunk holds it, and back.
     juce::Result takeState(juce::MemoryBlock& state) const;
+    juce::Result giveState(const juce::MemoryBlock& state);
     juce::Result processBlock(const float* const* in, float* const* out, int count);
 
     aaxhost::StandInHost& mHost;

@@ -298,7 +298,8 @@ AAX_Result PluginInstance::restoreChunk(const Chunk& chunk)
     return result;
 }
 
-AAX_Result PluginInstance::openEditor(void* nativeView, AAX_Point* viewSize)
+AAX_Result PluginInstance::openEditor(void* nativeView, AAX_Point* viewSize,
+                                      std::function<void(const AAX_Point&)> resizeHandler)
 {
     if (!mParameters)
         return AAX_ERROR_NOT_INITIALIZED;
@@ -317,6 +318,7 @@ AAX_Result PluginInstance::openEditor(void* nativeView, AAX_Point* viewSize)
         return result;
     mViewContainer.attach(new FakeViewContainer());
     mViewContainer->nativeView = nativeView;
+    mViewContainer->onSetViewSize = std::move(resizeHandler);
     result = mEditor->SetViewContainer(mViewContainer->unknown());
     if (result == AAX_SUCCESS && viewSize != nullptr)
         result = mEditor->GetViewSize(viewSize);

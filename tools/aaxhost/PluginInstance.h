@@ -10,6 +10,7 @@
 #include "HostController.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,7 +81,9 @@ public:
 
     // Makes the GUI object and gives it a view container whose native view is nativeView (an X11
     // window, or null without a display).
-    AAX_Result openEditor(void* nativeView, AAX_Point* viewSize);
+    // The host window follows the view: handler is called with every size the plug-in asks for.
+    AAX_Result openEditor(void* nativeView, AAX_Point* viewSize,
+                          std::function<void(const AAX_Point&)> resizeHandler = {});
     AAX_Result closeEditor();
     AAX_IACFEffectGUI* editor() const noexcept { return mEditor.get(); }
     FakeViewContainer* viewContainer() const noexcept { return mViewContainer.get(); }

@@ -10,6 +10,15 @@ juce::File special(juce::File::SpecialLocationType type)
 }
 } // namespace
 
+const char* const commonDataVariable = "TSB_COMMON_DATA_DIR";
+
+juce::File resolveCommonDataFolder(const juce::String& overridePath)
+{
+    if (juce::File::isAbsolutePath(overridePath))
+        return juce::File(overridePath);
+    return special(juce::File::commonApplicationDataDirectory);
+}
+
 // Defined in declaration order: each value is built from values above it in this file only.
 const juce::String productName{"TrivaneSkyBiscuit"};
 const juce::String makerName{"Velnor"};
@@ -22,7 +31,8 @@ const juce::String waveFilePattern{wildcardPrefix + waveExtension};
 
 const juce::File makerDocumentsFolder{special(juce::File::userDocumentsDirectory).getChildFile(makerName)};
 const juce::File makerCommonFolder{
-    special(juce::File::commonApplicationDataDirectory).getChildFile(makerName)};
+    resolveCommonDataFolder(juce::SystemStats::getEnvironmentVariable(commonDataVariable, {}))
+        .getChildFile(makerName)};
 const juce::File productAppDataFolder{
     special(juce::File::userApplicationDataDirectory).getChildFile(productName)};
 const juce::File desktopFolder{special(juce::File::userDesktopDirectory)};

@@ -4,7 +4,10 @@
 // and its maker. One set for the whole module, built at load and only read afterwards.
 //
 // The folders are resolved from the user's environment (HOME, XDG folders) when the module
-// loads; a process that wants other folders must set its environment before that.
+// loads; a process that wants other folders must set its environment before that. The shared
+// folder the factory content is installed into (the system's common application-data folder)
+// can be moved with TSB_COMMON_DATA_DIR, so that a test or a private installation never reads or
+// writes the system-wide one.
 
 #include <juce_core/juce_core.h>
 
@@ -19,6 +22,12 @@ extern const juce::String settingsSuffix;
 extern const juce::String waveExtension;
 extern const juce::String wildcardPrefix;
 extern const juce::String waveFilePattern;
+
+// The environment variable that moves the common application-data folder, and how its value is
+// taken: an absolute path replaces the system's folder, anything else (unset, empty, relative)
+// leaves the system's folder.
+extern const char* const commonDataVariable;
+juce::File resolveCommonDataFolder(const juce::String& overridePath);
 
 extern const juce::File makerDocumentsFolder; // Documents/Velnor
 extern const juce::File makerCommonFolder;    // (common application data)/Velnor

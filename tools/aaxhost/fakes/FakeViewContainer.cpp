@@ -34,6 +34,8 @@ AAX_Result aaxhost::FakeViewContainer::GetModifiers(uint32_t* oModifiers)
 AAX_Result aaxhost::FakeViewContainer::SetViewSize(AAX_Point& iSize)
 {
     log.add("SetViewSize", &iSize);
+    if (answer == AAX_SUCCESS && onSetViewSize)
+        onSetViewSize(iSize);
     return answer;
 }
 

@@ -5,6 +5,8 @@
 #include "CallLog.h"
 #include "FakeUnknown.h"
 
+#include <functional>
+
 namespace aaxhost
 {
 // The host window that holds the editor; every call is logged with its arguments.
@@ -38,6 +40,8 @@ public:
     // What GetType and GetPtr answer.
     int32_t type = AAX_eViewContainer_Type_HWND;
     void* nativeView = nullptr;
+    // Called with every size the plug-in asks its view to have, as a host resizes its window.
+    std::function<void(const AAX_Point&)> onSetViewSize;
 
 private:
     ~FakeViewContainer() override;

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdlib>
+
+namespace
+{
+struct Run
+{
+    int exitCode = -1;
+    juce::String output;
+};
+
+// aaxhost with the given arguments; env are extra NAME=VALUE settings (an empty value unsets).
+Run aaxhost(const juce::StringArray& arguments, const juce::StringArray& env = {})
+{
+    juce::StringArray command{"/usr/bin/env"};
+    for (const auto& setting : env)
+        command.add(setting.endsWith("=") ? "--unset=" + setting.dropLastCharacters(1) : setting);
+    command.add(TSB_AAXHOST_EXECUTABLE);
+    command.addArray(arguments);
+    juce::ChildProcess process;
+    Run run;
+    if (!process.start(command))
+        return run;
+    run.output = process.readAllProcessOutput();
+    process.waitForProcessToFinish(120000);
+    run.exitCode = static_cast<int>(process.getExitCode());
+    return run;
+}
+
+bool hasDisplay()
+{
+    return std::getenv("DISPLAY") != nullptr;
+}
+} // namespace
+
+TEST(AaxHostEditor, RefusesEditorOptionsThatDoNotFit)
+{
+    struct Case
+    {
+        juce::StringArray arguments;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--screenshot", "x.png", "--size", "800"}, "WIDTHxHEIGHT"},
+        {{"--screenshot", "x.png", "--size", "x600"}, "WIDTHxHEIGHT"},
+        {{"--screenshot", "x.png", "--size", "-800x900"}, "WIDTHxHEIGHT"},
+        {{"--screenshot", "x.png", "--size", "800x900x2"}, "WIDTHxHEIGHT"},
+        {{"--screenshot"}, "--screenshot needs a file"},
+        {{"--size", "800x980"}, "goes with --gui or --screenshot"},
+        {{"--control"}, "goes with --gui"},
+        {{"--gui", "--screenshot", "x.png"}, "do not go together"},
+        {{"--gui", "--save-state", "x.state"}, "write no audio or state"},
+    };
+    for (const auto& c : cases)
+    {
+        const auto run = aaxhost(c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments.joinIntoString(" ");
+        EXPECT_TRUE(run.output.contains(c.says)) << c.arguments.joinIntoString(" ") << ": " << run.output;
+        EXPECT_FALSE(juce::File::getCurrentWorkingDirectory().getChildFile("x.png").exists());
+    }
+}
+
+TEST(AaxHostEditor, GuiSaysClearlyThatItNeedsADisplay)
+{
+    const auto run = aaxhost({"--gui"}, {"DISPLAY="});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.output.contains("no X display")) << run.output;
+    EXPECT_TRUE(run.output.contains("DISPLAY is not set")) << run.output;
+}
+
+TEST(AaxHostEditor, ScreenshotIsAPictureOfTheWindowAtTheEditorsSize)
+{
+    if (!hasDisplay())
+        GTEST_SKIP() << "no X display";
+    const auto file = juce::File::createTempFile(".png");
+    const auto run = aaxhost({"--screenshot", file.getFullPathName(), "--set", "sustain=0.9"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_TRUE(run.output.contains("screenshot: ")) << run.output;
+
+    // The reported size is the picture's size, and the picture is no blank window.
+    const auto size =
+        run.output.fromFirstOccurrenceOf("(", false, false).upToFirstOccurrenceOf(")", false, false);
+    const auto image = juce::ImageFileFormat::loadFrom(file);
+    ASSERT_TRUE(image.isValid());
+    EXPECT_EQ(juce::String(image.getWidth()) + " x " + juce::String(image.getHeight()), size);
+    std::set<juce::uint32> colours;
+    for (int y = 0; y < image.getHeight(); y += 7)
+        for (int x = 0; x < image.getWidth(); x += 7)
+            colours.insert(image.getPixelAt(x, y).getARGB());
+    EXPECT_GT(colours.size(), 10u) << "a window with content, not a plain fill";
+    file.deleteFile();
+}
+
+// The size a picture is asked for is the size of the window the host shows: the editor opens at
+// that width, keeping its proportions within its limits.
+TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
+{
+    if (!hasDisplay())
+        GTEST_SKIP() << "no X display";
+    struct Case
+    {
+        juce::StringArray size;
+        int width;
+        int height;
+        bool noted;
+    };
+    const Case cases[] = {
+        {{}, 530, 650, false},
+        {{"--size", "795x975"}, 795, 975, false},
+        {{"--size", "375x460"}, 375, 460, false},
+        {{"--size", "3000x3000"}, 1060, 1300, true},
+    };
+    for (const auto& c : cases)
+    {
+        const auto file = juce::File::createTempFile(".png");
+        juce::StringArray arguments{"--screenshot", file.getFullPathName()};
+        arguments.addArray(c.size);
+        const auto run = aaxhost(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const auto image = juce::ImageFileFormat::loadFrom(file);
+        EXPECT_EQ(image.getWidth(), c.width) << c.size.joinIntoString(" ");
+        EXPECT_EQ(image.getHeight(), c.height) << c.size.joinIntoString(" ");
+        EXPECT_EQ(run.output.contains("opened at"), c.noted) << run.output;
+        file.deleteFile();
+    }
+}

@@ -1,0 +1,47 @@
+#include "FactoryPresetWriter.h"
+
+#include "PluginSession.h"
+#include "SharedConstantsProduct.h"
+
+juce::StringArray FactoryPresetWriter::variantNames()
+{
+    PluginSession session;
+    for (auto* parameter : session.plugin().getParameters())
+        if (auto* choice = dynamic_cast<juce::AudioParameterChoice*>(parameter);
+            choice != nullptr && choice->getName(64) == "type")
+            return choice->choices;
+    return {};
+}
+
+juce::Result FactoryPresetWriter::writeAll(const std::vector<FactoryPreset>& presets,
+                                           const juce::File& folder)
+{
+    if (!folder.createDirectory())
+        return juce::Result::fail("cannot create '" + folder.getFullPathName() + "'");
+    for (const auto& stale : folder.findChildFiles(juce::File::findFiles, false, "*." + presetFileExtension))
+        if (!stale.deleteFile())
+            return juce::Result::fail("cannot remove '" + stale.getFullPathName() + "'");
+
+    for (const auto& preset : presets)
+    {
+        // A fresh processor for every preset: nothing of the one before can leak into it.
+        PluginSession session;
+        const std::pair<const char*, float> values[] = {
+            {"onBypass", 1.0f},
+            {"inputVol", preset.inputVol},
+            {"type", static_cast<float>(preset.variant) / 9.0f},
+            {"sustain", preset.sustain},
+            {"tone", preset.tone},
+            {"level", preset.level},
+            {"dryWet", preset.dryWet},
+            {"oversampling", 0.0f},
+        };
+        for (const auto& [name, value] : values)
+            if (auto set = session.setParameter(name, value); set.failed())
+                return set;
+        const auto file = folder.getChildFile(preset.name + "." + presetFileExtension);
+        if (auto saved = session.savePreset(file); saved.failed())
+            return saved;
+    }
+    return juce::Result::ok();
+}

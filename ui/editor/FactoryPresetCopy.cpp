@@ -1,0 +1,23 @@
+#include "FactoryPresetCopy.h"
+
+#include "PresetPaths.h"
+#include "ProductIdentity.h"
+
+FactoryPresetCopy::Folders FactoryPresetCopy::installedFolders()
+{
+    const auto installed = ProductIdentity::defaultPresetsFolder.getChildFile(ProductIdentity::productName);
+    return {installed.getChildFile("Ver." + ProductIdentity::versionString), installed.getChildFile("All"),
+            getPresetFolder(false)};
+}
+
+bool FactoryPresetCopy::copy(bool alreadyCopied, const Folders& folders)
+{
+    if (alreadyCopied)
+        return true;
+    bool copied = false;
+    if (folders.firstSource.isDirectory())
+        copied = folders.firstSource.copyDirectoryTo(folders.destination);
+    if (!copied && !folders.destination.isDirectory() && folders.fallbackSource.isDirectory())
+        folders.fallbackSource.copyDirectoryTo(folders.destination);
+    return copied;
+}

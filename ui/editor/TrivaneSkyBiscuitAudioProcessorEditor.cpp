@@ -1,0 +1,301 @@
+#include "TrivaneSkyBiscuitAudioProcessorEditor.h"
+
+#include "EditorLayout.h"
+#include "EditorSettingsFile.h"
+#include "EffectContainer.h"
+#include "FactoryPresetCopy.h"
+#include "PanelTop.h"
+#include "PresetPaths.h"
+#include "SettingsDistortion.h"
+#include "SharedConstants.h"
+#include "TsbArtwork.h"
+#include "Velnor4StateButton3PDT.h"
+#include "VelnorImage.h"
+#include "VelnorKnob10.h"
+#include "VelnorTypeKnob.h"
+
+#include <algorithm>
+#include <vector>
+
+juce::AudioProcessorEditor* TrivaneSkyBiscuitAudioProcessor::createEditor()
+{
+    return new TrivaneSkyBiscuitAudioProcessorEditor(*this);
+}
+
+namespace
+{
+// The editors that are open, oldest first (message thread only). The framework keeps only a weak
+// reference to its default look-and-feel, which each editor sets to its own; when the editor
+// whose look-and-feel that is closes while others stay open, the default passes to the newest of
+// them rather than back to the framework's own look.
+std::vector<TrivaneSkyBiscuitAudioProcessorEditor*>& openEditors()
+{
+    static std::vector<TrivaneSkyBiscuitAudioProcessorEditor*> editors;
+    return editors;
+}
+
+juce::Image decode(const void* data, int size)
+{
+    return juce::ImageFileFormat::loadFrom(data, static_cast<size_t>(size));
+}
+
+void endModalState()
+{
+    if (auto* modal = juce::Component::getCurrentlyModalComponent(0))
+        modal->exitModalState(0);
+}
+
+template <typename Widget>
+std::unique_ptr<Widget> placed(EffectContainer& container, const char* name)
+{
+    auto widget = std::make_unique<Widget>(name);
+    container.addAndMakeVisible(*widget);
+    return widget;
+}
+} // namespace
+
+TrivaneSkyBiscuitAudioProcessorEditor::PopupDisplayFont2xLaf::PopupDisplayFont2xLaf() = default;
+
+TrivaneSkyBiscuitAudioProcessorEditor::PopupDisplayFont2xLaf::~PopupDisplayFont2xLaf() = default;
+
+juce::Font TrivaneSkyBiscuitAudioProcessorEditor::PopupDisplayFont2xLaf::getSliderPopupFont(juce::Slider&)
+{
+    return juce::Font(typefaceSemiBold).withHeight(28.0f).withExtraKerningFactor(0.05f);
+}
+
+TrivaneSkyBiscuitAudioProcessorEditor::TrivaneSkyBiscuitAudioProcessorEditor(
+    TrivaneSkyBiscuitAudioProcessor& p)
+    : juce::AudioProcessorEditor(p), audioProcessor(p), tooltipWindow_(this, 0)
+{
+    juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel_);
+    setLookAndFeel(&lookAndFeel_);
+    openEditors().push_back(this);
+
+    lookAndFeel_.lightCornerResizer = false;
+    baseWidth_ = EditorLayout::defaultWidth;
+    baseHeight_ = EditorLayout::defaultHeight;
+
+    readSettingsFile();
+    copyFactoryPresets();
+    buildPedal();
+
+    topPanel_ = std::make_unique<TopPanel>(
+        audioProcessor, *this,
+        typename TopPanel::Options{true, false, EditorLayout::defaultWidth, EditorLayout::defaultHeight});
+    addAndMakeVisible(*topPanel_);
+
+    settingsPanel_ = std::make_unique<SettingsPanel>(audioProcessor, *this);
+    addChildComponent(*settingsPanel_);
+    settingsPanel_->setVisible(audioProcessor.settingsViewOpen);
+
+    topPanel_->settingsButton->onClick = [this]
+    {
+        audioProcessor.settingsViewOpen = !audioProcessor.settingsViewOpen;
+        settingsPanel_->setVisible(audioProcessor.settingsViewOpen);
+    };
+
+    settingsPanel_->inputKnob->setValue(audioProcessor.inputVolParam->get(), juce::dontSendNotification);
+    settingsPanel_->inputKnob->onValueChange = [this]
+    { *audioProcessor.inputVolParam = static_cast<float>(settingsPanel_->inputKnob->getValue()); };
+    settingsPanel_->dryWetKnob->setValue(audioProcessor.dryWetParam->get(), juce::dontSendNotification);
+    settingsPanel_->dryWetKnob->onValueChange = [this]
+    { *audioProcessor.dryWetParam = static_cast<float>(settingsPanel_->dryWetKnob->getValue()); };
+
+    for (size_t i = 0; i < settingsPanel_->oversamplingToggles.size(); ++i)
+        settingsPanel_->oversamplingToggles[i]->button->onClick = [this, i]
+        { *audioProcessor.oversamplingParam = static_cast<int>(i); };
+
+    audioProcessor.controlsNeedRefresh = true;
+    audioProcessor.presetNameNeedsRefresh = true;
+    audioProcessor.presetModifiedCheckPending = true;
+
+    setResizable(true, true);
+    getConstrainer()->setFixedAspectRatio(static_cast<double>(EditorLayout::aspectRatio));
+
+    firstLayout_ = true;
+    const auto size = EditorLayout::openingSize(baseWidth_, baseHeight_, audioProcessor.uiScale);
+    setSize(size.x, size.y);
+    setResizeLimits(EditorLayout::minimumWidth, EditorLayout::minimumHeight, EditorLayout::maximumWidth,
+                    EditorLayout::maximumHeight);
+
+    timerCallback();
+    startTimerHz(24);
+}
+
+void TrivaneSkyBiscuitAudioProcessorEditor::buildPedal()
+{
+    effectContainer_ = std::make_unique<EffectContainer>(
+        "effectContainer_", decode(TsbArtwork::background_png, TsbArtwork::background_pngSize));
+    addAndMakeVisible(*effectContainer_);
+
+    const auto footswitch = decode(TsbArtwork::footswitch_png, TsbArtwork::footswitch_pngSize);
+    onSwitch_ = placed<Velnor4StateButton3PDT>(*effectContainer_, "onSwitch_");
+    onSwitch_->setImage(footswitch);
+    onSwitch_->setToggleState(audioProcessor.onBypassParam->get(), juce::dontSendNotification);
+    onSwitch_->onClick = [this] { *audioProcessor.onBypassParam = onSwitch_->getToggleState(); };
+
+    const auto led = decode(TsbArtwork::led_png, TsbArtwork::led_pngSize);
+    onBypassled_ = placed<VelnorImage>(*effectContainer_, "onBypassled_");
+    onBypassled_->setImage(led, 4);
+
+    const auto knob = decode(TsbArtwork::knob_png, TsbArtwork::knob_pngSize);
+    const std::pair<std::unique_ptr<VelnorKnob10>*, juce::AudioParameterFloat*> knobs[] = {
+        {&sustainKnob_, audioProcessor.sustainParam},
+        {&toneKnob_, audioProcessor.toneParam},
+        {&levelKnob_, audioProcessor.levelParam},
+    };
+    const char* const knobNames[] = {"sustainKnob_", "toneKnob_", "levelKnob_"};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        auto& [member, parameter] = knobs[i];
+        *member = placed<VelnorKnob10>(*effectContainer_, knobNames[i]);
+        auto& slider = **member;
+        slider.setImage(knob, 101);
+        slider.setValue(parameter->get(), juce::dontSendNotification);
+        slider.setDoubleClickReturnValue(true, 0.5, juce::ModifierKeys::altModifier);
+        slider.setLookAndFeel(&popupLookAndFeel_);
+        slider.setPopupDisplayEnabled(true, true, effectContainer_.get(), 2000);
+        auto* target = parameter;
+        slider.onValueChange = [target, &slider] { *target = static_cast<float>(slider.getValue()); };
+    }
+
+    const auto selector = decode(TsbArtwork::selector_png, TsbArtwork::selector_pngSize);
+    scaleKnob_ = placed<VelnorTypeKnob>(*effectContainer_, "scaleKnob_");
+    scaleKnob_->setImage(selector, 10);
+    scaleKnob_->setValue(static_cast<float>(juce::roundToInt(audioProcessor.typeParam->getIndex())) / 9.0f,
+                         juce::dontSendNotification);
+    scaleKnob_->setDoubleClickReturnValue(true, 0.0, juce::ModifierKeys::altModifier);
+    scaleKnob_->setScrollWheelEnabled(true);
+    scaleKnob_->onValueChange = [this]
+    { *audioProcessor.typeParam = juce::roundToInt(scaleKnob_->getValue() * 9.0); };
+}
+
+TrivaneSkyBiscuitAudioProcessorEditor::~TrivaneSkyBiscuitAudioProcessorEditor()
+{
+    writeSettingsFile();
+    stopTimer();
+    setLookAndFeel(nullptr);
+    endModalState();
+
+    auto& editors = openEditors();
+    editors.erase(std::remove(editors.begin(), editors.end(), this), editors.end());
+    if (&juce::LookAndFeel::getDefaultLookAndFeel() == &lookAndFeel_)
+        juce::LookAndFeel::setDefaultLookAndFeel(editors.empty() ? nullptr : &editors.back()->lookAndFeel_);
+}
+
+void TrivaneSkyBiscuitAudioProcessorEditor::paint(juce::Graphics& g)
+{
+    g.fillAll(juce::Colours::black);
+}
+
+void TrivaneSkyBiscuitAudioProcessorEditor::resized()
+{
+    if (effectContainer_ == nullptr || topPanel_ == nullptr || settingsPanel_ == nullptr)
+        return;
+
+    if (firstLayout_)
+    {
+        effectContainer_->setBounds(0, 0, EditorLayout::artworkWidth, EditorLayout::artworkHeight);
+        for (auto* child : effectContainer_->getChildren())
+            child->setBounds(EditorLayout::placementOf(child->getName()));
+        firstLayout_ = false;
+    }
+
+    const float scale = EditorLayout::interfaceScaleFor(getWidth());
+    audioProcessor.uiScale = scale;
+    effectContainer_->setTransform(juce::AffineTransform::scale(scale * 0.5f));
+    topPanel_->setBounds(EditorLayout::headerStrip);
+    topPanel_->setTransform(juce::AffineTransform::scale(scale));
+    settingsPanel_->setBounds(EditorLayout::settingsStrip);
+    settingsPanel_->setTransform(juce::AffineTransform::scale(scale));
+    topPanel_->toFront(true);
+
+    // Resizing the window closes an open popup menu.
+    endModalState();
+}
+
+void TrivaneSkyBiscuitAudioProcessorEditor::showParameterValues()
+{
+    auto& p = audioProcessor;
+    onSwitch_->setToggleState(p.onBypassParam->get(), juce::dontSendNotification);
+    settingsPanel_->inputKnob->setValue(p.inputVolParam->get(), juce::dontSendNotification);
+    settingsPanel_->dryWetKnob->setValue(p.dryWetParam->get(), juce::dontSendNotification);
+    sustainKnob_->setValue(p.sustainParam->get(), juce::dontSendNotification);
+    toneKnob_->setValue(p.toneParam->get(), juce::dontSendNotification);
+    levelKnob_->setValue(p.levelParam->get(), juce::dontSendNotification);
+    scaleKnob_->setValue(static_cast<float>(juce::roundToInt(p.typeParam->getIndex())) / 9.0f,
+                         juce::dontSendNotification);
+    const int oversampling = juce::roundToInt(p.oversamplingParam->getIndex());
+    for (size_t i = 0; i < settingsPanel_->oversamplingToggles.size(); ++i)
+        settingsPanel_->oversamplingToggles[i]->button->setToggleState(oversampling == static_cast<int>(i),
+                                                                       juce::dontSendNotification);
+}
+
+void TrivaneSkyBiscuitAudioProcessorEditor::timerCallback()
+{
+    auto& p = audioProcessor;
+    const bool on = p.onBypassParam->get();
+    onBypassled_->setValue(on ? 1.0f : 0.0f);
+
+    if (p.controlsNeedRefresh)
+    {
+        showParameterValues();
+        p.controlsNeedRefresh = false;
+    }
+
+    const float level = on ? p.fuzz.getMeterLevel() : 0.0f;
+    settingsPanel_->inputMeter->setLevel(level);
+
+    if (p.presetNameNeedsRefresh)
+    {
+        const auto& program = Velnor::CurrentProgram::record(p);
+        const auto channel = Velnor::CurrentProgram::activeChannel(p);
+        topPanel_->presetList->showPreset(program.presetPath[channel]);
+        topPanel_->page->copyButton->setToggleState(channel != 0, juce::dontSendNotification);
+        p.presetNameNeedsRefresh = false;
+    }
+
+    if (p.presetModifiedCheckPending)
+    {
+        topPanel_->presetList->checkModified();
+        p.presetModifiedCheckPending = false;
+    }
+}
+
+void TrivaneSkyBiscuitAudioProcessorEditor::actionListenerCallback(const juce::String&) {}
+
+void TrivaneSkyBiscuitAudioProcessorEditor::readSettingsFile()
+{
+    const auto settings = EditorSettingsFile::read(EditorSettingsFile::defaultFile());
+    presetsCopied_ = settings.presetsCopied;
+    baseWidth_ = settings.baseWidth;
+    baseHeight_ = settings.baseHeight;
+}
+
+void TrivaneSkyBiscuitAudioProcessorEditor::writeSettingsFile()
+{
+    EditorSettingsFile::write(EditorSettingsFile::defaultFile(), {baseWidth_, baseHeight_, presetsCopied_});
+}
+
+void TrivaneSkyBiscuitAudioProcessorEditor::copyFactoryPresets()
+{
+    presetsCopied_ = FactoryPresetCopy::copy(presetsCopied_, FactoryPresetCopy::installedFolders());
+}
+
+float TrivaneSkyBiscuitAudioProcessorEditor::getUiScale() const
+{
+    return audioProcessor.uiScale;
+}
+
+void TrivaneSkyBiscuitAudioProcessorEditor::createPresetFolder()
+{
+    const auto folder = getPresetFolder(false);
+    if (!folder.isDirectory())
+        folder.createDirectory();
+}
+
+void TrivaneSkyBiscuitAudioProcessorEditor::refreshPresetList(const juce::String& path)
+{
+    topPanel_->presetList->refreshList();
+    topPanel_->presetList->showPreset(path);
+}
