@@ -1,12 +1,20 @@
 #include "FuzzTestSupport.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 // Pins the sound: the output of every circuit variant at every oversampling factor for one
-// fixed input and one fixed sequence of control moves and footswitch fades, recorded from
-// the plain per-sample form of the model. Any change to the arithmetic (reordering,
-// fusing, skipping work) shows up here. Run with TSB_PRINT_REFERENCE=1 to print the table.
+// fixed input and one fixed sequence of control moves and footswitch fades. Two checks:
+// - the exact output of the model as it stands (hashes of every bit, and three samples);
+//   any change to the arithmetic (reordering, fusing, skipping work) shows up here. Run with
+//   TSB_PRINT_REFERENCE=1 to print the table;
+// - closeness to the output the model gave while every filter step still summed its terms
+//   strictly from the first to the last (data/fuzz-output-sequential-sums.f32): the filters
+//   may add their terms in any order, but the sound may move only by rounding.
 namespace
 {
 struct Reference
@@ -16,6 +24,13 @@ struct Reference
     float left1000;
     float right3000;
     float left6000;
+};
+
+struct Rendered
+{
+    std::vector<float> left;
+    std::vector<float> right;
+    std::vector<float> mono;
 };
 
 std::uint64_t hashBits(std::uint64_t hash, const std::vector<float>& samples)
@@ -36,6 +51,7 @@ std::uint64_t hashBits(std::uint64_t hash, const std::vector<float>& samples)
 constexpr std::uint64_t hashSeed = 14695981039346656037ull;
 constexpr int blockSize = 512;
 constexpr int numBlocks = 12;
+constexpr int renderLength = blockSize * numBlocks;
 
 // Control moves after block 3, a footswitch fade-out after block 6 and back on after
 // block 7, so that the ramps, both fades and the circuit clearing are all covered.
@@ -54,7 +70,7 @@ void moveControls(BMFuzz& fuzz, int block)
         changeParameter(fuzz, 0, 1.0f);
 }
 
-Reference render(int variant, int factorIndex)
+Rendered render(int variant, int factorIndex)
 {
     FuzzSettings settings;
     settings.type = variantValue(variant);
@@ -68,19 +84,23 @@ Reference render(int variant, int factorIndex)
     BMFuzz stereo, mono;
     prepareFuzz(stereo, 48000.0f, blockSize, settings);
     prepareFuzz(mono, 48000.0f, blockSize, settings);
-    std::vector<float> left = testSignal(blockSize * numBlocks, 0.9f, 100);
-    std::vector<float> right = testSignal(blockSize * numBlocks, 0.5f, 200);
-    std::vector<float> single = left;
+    Rendered out{testSignal(renderLength, 0.9f, 100), testSignal(renderLength, 0.5f, 200), {}};
+    out.mono = out.left;
     for (int block = 0; block < numBlocks; ++block)
     {
         moveControls(stereo, block);
         moveControls(mono, block);
         const std::size_t offset = static_cast<std::size_t>(block * blockSize);
-        stereo.processStereo(left.data() + offset, right.data() + offset, blockSize);
-        mono.processMono(single.data() + offset, blockSize);
+        stereo.processStereo(out.left.data() + offset, out.right.data() + offset, blockSize);
+        mono.processMono(out.mono.data() + offset, blockSize);
     }
-    return {hashBits(hashBits(hashSeed, left), right), hashBits(hashSeed, single), left[1000], right[3000],
-            left[6000]};
+    return out;
+}
+
+Reference summarise(const Rendered& r)
+{
+    return {hashBits(hashBits(hashSeed, r.left), r.right), hashBits(hashSeed, r.mono), r.left[1000],
+            r.right[3000], r.left[6000]};
 }
 
 // clang-format off
@@ -147,7 +167,86 @@ const Reference references[10][4] = {
     },
 };
 // clang-format on
+
+// The output recorded while every filter step summed its terms strictly in order, for
+// each variant (0..9) and factor index (0..3) the left then the right channel, as 32-bit
+// little-endian floats. Mono equalled the left channel then, as it must now.
+std::vector<float> sequentialSumOutput()
+{
+    const std::string path = std::string(TSB_MODEL_TEST_DATA_DIR) + "/fuzz-output-sequential-sums.f32";
+    std::ifstream file(path, std::ios::binary);
+    const std::size_t count = 10 * 4 * 2 * static_cast<std::size_t>(renderLength);
+    std::vector<float> values(count);
+    file.read(reinterpret_cast<char*>(values.data()), static_cast<std::streamsize>(count * sizeof(float)));
+    if (!file || file.peek() != std::char_traits<char>::eof())
+        return {};
+    return values;
+}
+
+// Rounding-level closeness: 1e-6 of full scale at 1x, 2x and 4x. At 8x the low-pass's own
+// rounding noise in double precision lies only about 74 dB below the signal, so any two
+// summation orders differ by roughly that much; there the bound is 2e-3 of the peak.
+double allowedDifference(int factorIndex, const float* old)
+{
+    if (factorIndex < 3)
+        return 1e-6;
+    float peak = 0.0f;
+    for (int n = 0; n < renderLength; ++n)
+        peak = std::max(peak, std::fabs(old[n]));
+    return 2e-3 * static_cast<double>(peak);
+}
+
+// Index and size of the largest difference, or -1 when every sample is within the bound.
+std::pair<int, double> worstBeyond(const std::vector<float>& actual, const float* old, double allowed)
+{
+    int worst = -1;
+    double worstDifference = allowed;
+    for (int n = 0; n < renderLength; ++n)
+    {
+        const double difference =
+            std::fabs(static_cast<double>(actual[static_cast<std::size_t>(n)]) - static_cast<double>(old[n]));
+        if (!(difference <= worstDifference))
+        {
+            worst = n;
+            worstDifference = difference;
+        }
+    }
+    return {worst, worstDifference};
+}
 } // namespace
+
+TEST(BMFuzzReference, EveryVariantAtEveryFactorStaysWithinRoundingOfTheSequentialSums)
+{
+    const std::vector<float> old = sequentialSumOutput();
+    ASSERT_FALSE(old.empty()) << "the recorded output could not be read";
+    for (int variant = 0; variant < 10; ++variant)
+    {
+        for (int factorIndex = 0; factorIndex <= 3; ++factorIndex)
+        {
+            SCOPED_TRACE("variant " + std::to_string(variant) + ", factor index " +
+                         std::to_string(factorIndex));
+            const Rendered actual = render(variant, factorIndex);
+            const float* const oldLeft =
+                old.data() + static_cast<std::size_t>((variant * 4 + factorIndex) * 2 * renderLength);
+            const float* const oldRight = oldLeft + renderLength;
+            const struct
+            {
+                const char* name;
+                const std::vector<float>& samples;
+                const float* old;
+            } channels[] = {{"left", actual.left, oldLeft},
+                            {"right", actual.right, oldRight},
+                            {"mono", actual.mono, oldLeft}};
+            for (const auto& channel : channels)
+            {
+                const double allowed = allowedDifference(factorIndex, channel.old);
+                const auto [sample, difference] = worstBeyond(channel.samples, channel.old, allowed);
+                EXPECT_EQ(sample, -1) << channel.name << ": sample " << sample << " differs by " << difference
+                                      << ", allowed " << allowed;
+            }
+        }
+    }
+}
 
 TEST(BMFuzzReference, EveryVariantAtEveryFactorSoundsAsRecorded)
 {
@@ -158,7 +257,7 @@ TEST(BMFuzzReference, EveryVariantAtEveryFactorSoundsAsRecorded)
             std::printf("    {\n");
         for (int factorIndex = 0; factorIndex <= 3; ++factorIndex)
         {
-            const Reference actual = render(variant, factorIndex);
+            const Reference actual = summarise(render(variant, factorIndex));
             if (print)
                 std::printf("        {0x%016llxull, 0x%016llxull, %.9gf, %.9gf, %.9gf},\n",
                             static_cast<unsigned long long>(actual.stereoHash),
