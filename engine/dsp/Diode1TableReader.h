@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompilerHints.h"
 #include "ModuleBase.h"
 #include "StereoSample.h"
 
@@ -45,7 +46,7 @@ public:
 
     // Both lanes at once. A lane off the curve interpolates at a harmless position and then
     // takes its end entry instead; when both are off, nothing is interpolated.
-    __attribute__((always_inline)) StereoSample lookup(StereoSample x) const noexcept
+    TSB_FORCE_INLINE StereoSample lookup(StereoSample x) const noexcept
     {
         if (lastIndex < 3) // no interpolation interval, and maybe no entries to read
             return makeStereoSample(lookup(x[0]), lookup(x[1]));
@@ -69,7 +70,7 @@ public:
     }
 
     void processMonoInline(double& sample) const noexcept { sample = lookup(sample); }
-    __attribute__((always_inline)) void processStereoInline(StereoSample& x) const noexcept { x = lookup(x); }
+    TSB_FORCE_INLINE void processStereoInline(StereoSample& x) const noexcept { x = lookup(x); }
     void processStereoInline(double& left, double& right) const noexcept
     {
         StereoSample x = makeStereoSample(left, right);
@@ -93,7 +94,7 @@ private:
 
     // Lagrange through p0..p3 at nodes 0..3, evaluated at t.
     template <typename T>
-    __attribute__((always_inline)) static T interpolate(T t, T p0, T p1, T p2, T p3) noexcept
+    TSB_FORCE_INLINE static T interpolate(T t, T p0, T p1, T p2, T p3) noexcept
     {
         const T t1 = t - splat<T>(1.0);
         const T t2 = t - splat<T>(2.0);

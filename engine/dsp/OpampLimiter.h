@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompilerHints.h"
 #include "ModuleBase.h"
 #include "StereoSample.h"
 
@@ -39,19 +40,19 @@ public:
     // Both lanes without branching while each is below the knee or finite above it. Then
     // the output is x clamped to +-float(4.4), rounded: below the knee the clamp leaves x
     // alone, and above it the clamp gives exactly the ceiling's output.
-    __attribute__((always_inline)) static StereoSample limit(StereoSample x) noexcept
+    TSB_FORCE_INLINE static StereoSample limit(StereoSample x) noexcept
     {
         const StereoSample magnitude = absolute(x);
         const StereoSample below = lessOrEqual(magnitude, broadcast(kneeStart));
         const StereoSample above = maskAnd(lessOrEqual(broadcast(kneeEnd), magnitude),
                                            lessOrEqual(magnitude, broadcast(largestFinite)));
-        if (__builtin_expect(!bothLanes(maskOr(below, above)), 0))
+        if (TSB_UNLIKELY(!bothLanes(maskOr(below, above))))
             return limitEachLane(x);
         return roundToFloat(minimum(maximum(x, broadcast(-roundedCeiling)), broadcast(roundedCeiling)));
     }
 
     void processMonoInline(double& sample) noexcept { sample = limit(sample); }
-    __attribute__((always_inline)) void processStereoInline(StereoSample& x) noexcept { x = limit(x); }
+    TSB_FORCE_INLINE void processStereoInline(StereoSample& x) noexcept { x = limit(x); }
     void processStereoInline(double& left, double& right) noexcept
     {
         StereoSample x = makeStereoSample(left, right);
@@ -67,7 +68,7 @@ private:
     // line and declared free of side effects (the library calls may set errno, which nothing
     // reads): a call that may write memory would make every loop that holds a limiter reload
     // its invariants on every frame.
-    __attribute__((noinline, cold, const)) static StereoSample limitEachLane(StereoSample x) noexcept
+    TSB_NO_INLINE TSB_COLD TSB_NO_SIDE_EFFECTS static StereoSample limitEachLane(StereoSample x) noexcept
     {
         return makeStereoSample(limit(x[0]), limit(x[1]));
     }
