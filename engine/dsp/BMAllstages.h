@@ -4,6 +4,7 @@
 #include "BMSustainStage.h"
 #include "BMToneStage.h"
 #include "BMTransistorReplacedStage.h"
+#include "CompilerHints.h"
 #include "Diode1TableReader.h"
 #include "FxModuleBase.h"
 #include "OpampLimiter.h"
@@ -36,9 +37,10 @@ public:
     void processStereo(float* left, float* right, int numSamples) override;
     void processMono(float* samples, int numSamples) override;
 
-    // As processStereo / processMono at a factor M of 2, 4 or 8, calling alongside(n, k) for
-    // every oversampled frame k (0..M-1) of every host sample n, in order, in the loop that
-    // runs the resampling filters. Those filters are long recursions that leave the
+    // As processStereo / processMono at a factor M of 2, 4 or 8, calling
+    // alongside(n, std::integral_constant<int, M>{}, std::integral_constant<int, Phase>{}) for
+    // every oversampled frame Phase (0..M-1) of every host sample n, in order, in the loop
+    // that runs the resampling filters. Those filters are long recursions that leave the
     // processor idle between their steps; other independent recursions stepped alongside
     // them fill that time. Returns false, processing nothing, at any other factor.
     template <int Channels, typename Alongside>
@@ -118,6 +120,14 @@ private:
         return appliedIndex >= 0 && appliedIndex <= 3 ? 1 << appliedIndex : 0;
     }
 
+    struct NothingAlongside
+    {
+        template <typename... Arguments>
+        void operator()(Arguments...) const noexcept
+        {
+        }
+    };
+
     // A run of host samples through the circuit at M times the rate: each sample scaled by
     // M and followed by M - 1 zeros, and only the first of every M outputs kept.
     //
@@ -129,10 +139,11 @@ private:
     // are interleaved: the up-sampling filter of one piece runs in the same loop as the
     // down-sampling filter of the piece before.
     //
-    // alongside(n, k), if given, runs once for oversampled frame k of host sample n, in order,
-    // in the up-sampling loop.
-    template <int M, int Channels, typename Alongside = void (*)(int, int)>
-    void run(float* const* channels, int numSamples, Alongside&& alongside = [](int, int) {}) noexcept
+    // alongside(n, std::integral_constant<int, M>{}, std::integral_constant<int, Phase>{}), if
+    // given, runs for oversampled frame Phase of host sample n, in order, in the up-sampling
+    // loop.
+    template <int M, int Channels, typename Alongside = NothingAlongside>
+    void run(float* const* channels, int numSamples, Alongside&& alongside = {}) noexcept
     {
         constexpr int hostPiece = maxFrames / M;
         int waiting = 0; // host samples of the previous piece still to be down-sampled
@@ -142,15 +153,11 @@ private:
         {
             Frame* const current = previous == work[0] ? work[1] : work[0];
             const int length = std::min(hostPiece, numSamples - offset);
+            // Only the first frame of each sample carries input; the up-sampling filter
+            // writes the others, knowing their input is zero.
             for (int n = 0; n < length; ++n)
-            {
                 for (int c = 0; c < Channels; ++c)
-                {
                     current[n * M][c] = static_cast<double>(channels[c][offset + n]) * static_cast<double>(M);
-                    for (int k = 1; k < M; ++k)
-                        current[n * M + k][c] = 0.0;
-                }
-            }
 
             if constexpr (M == 1)
             {
@@ -159,9 +166,7 @@ private:
             }
             else
             {
-                resample<Channels>(current, length * M, previous, waiting * M,
-                                   [&alongside, offset](int j) __attribute__((always_inline))
-                                   { alongside(offset + j / M, j % M); });
+                resample<M, Channels>(current, length, previous, waiting, alongside, offset);
                 if (waiting > 0)
                     store<M, Channels>(previous, waitingOutput, 0, waiting);
                 runStages<Channels>(current, length * M);
@@ -175,7 +180,7 @@ private:
         {
             if (waiting > 0)
             {
-                resample<Channels>(previous, 0, previous, waiting * M);
+                resample<M, Channels>(previous, 0, previous, waiting, alongside, 0);
                 store<M, Channels>(previous, waitingOutput, 0, waiting);
             }
         }
@@ -187,13 +192,12 @@ private:
         Frame* const frames = work[0];
         frames[0][0] = left * static_cast<double>(M);
         frames[0][1] = right * static_cast<double>(M);
-        for (int k = 1; k < M; ++k)
-            frames[k][0] = frames[k][1] = 0.0;
+        NothingAlongside nothing;
         if constexpr (M != 1)
-            resample<2>(frames, M, frames, 0);
+            resample<M, 2>(frames, 1, frames, 0, nothing, 0);
         runStages<2>(frames, M);
         if constexpr (M != 1)
-            resample<2>(frames, 0, frames, M);
+            resample<M, 2>(frames, 0, frames, 1, nothing, 0);
         left = frames[0][0];
         right = frames[0][1];
     }
@@ -206,44 +210,48 @@ private:
                 channels[c][offset + n] = static_cast<float>(frames[n * M][c]);
     }
 
-    // Up-samples `up` frames and down-samples `down` frames, in one loop while both last.
-    // alongside(j) runs with the up-sampling of frame j.
-    template <int Channels, typename Alongside = void (*)(int)>
-    void resample(Frame* upFrames, int up, Frame* downFrames, int down,
-                  Alongside&& alongside = [](int) {}) noexcept
+    // Up-samples the M frames of each of `up` host samples and down-samples those of `down`
+    // host samples, in one loop while both last. alongside runs with the up-sampling of each
+    // frame; n counts host samples from `first`.
+    template <int M, int Channels, typename Alongside>
+    void resample(Frame* upFrames, int up, Frame* downFrames, int down, Alongside& alongside,
+                  int first) noexcept
     {
         const int both = std::min(up, down);
-        for (int j = 0; j < both; ++j)
-        {
-            filterUp<Channels>(upFrames[j]);
-            alongside(j);
-            filterDown<Channels>(downFrames[j]);
-        }
-        for (int j = both; j < up; ++j)
-        {
-            filterUp<Channels>(upFrames[j]);
-            alongside(j);
-        }
-        for (int j = both; j < down; ++j)
-            filterDown<Channels>(downFrames[j]);
+        int n = 0;
+        for (; n < both; ++n)
+            resampleSample<M, Channels, true, true>(upFrames + n * M, downFrames + n * M, alongside,
+                                                    first + n);
+        for (; n < up; ++n)
+            resampleSample<M, Channels, true, false>(upFrames + n * M, downFrames, alongside, first + n);
+        for (; n < down; ++n)
+            resampleSample<M, Channels, false, true>(upFrames, downFrames + n * M, alongside, first + n);
     }
 
-    template <int Channels>
-    void filterUp(Frame& x) noexcept
+    template <int M, int Channels, bool Up, bool Down, typename Alongside>
+    TSB_FORCE_INLINE void resampleSample(Frame* upFrames, Frame* downFrames, Alongside& alongside,
+                                         int n) noexcept
     {
-        if constexpr (Channels == 2)
-            lowpass.upStereo(x[0], x[1]);
-        else
-            lowpass.upMono(x[0]);
-    }
-
-    template <int Channels>
-    void filterDown(Frame& x) noexcept
-    {
-        if constexpr (Channels == 2)
-            lowpass.downStereo(x[0], x[1]);
-        else
-            lowpass.downMono(x[0]);
+        forEachPhase<M>(
+            [&](auto phase)
+            {
+                constexpr int r = decltype(phase)::value;
+                if constexpr (Up)
+                {
+                    if constexpr (Channels == 2)
+                        lowpass.upStuffedStereo<M, r>(upFrames[r][0], upFrames[r][1]);
+                    else
+                        lowpass.upStuffedMono<M, r>(upFrames[r][0]);
+                    alongside(n, std::integral_constant<int, M>{}, phase);
+                }
+                if constexpr (Down)
+                {
+                    if constexpr (Channels == 2)
+                        lowpass.downStereo(downFrames[r][0], downFrames[r][1]);
+                    else
+                        lowpass.downMono(downFrames[r][0]);
+                }
+            });
     }
 
     // A frame as the stages see it: both channels as the lanes of one value, or the left
@@ -273,31 +281,31 @@ private:
     }
 
     template <typename Module>
-    __attribute__((always_inline)) static void tick(Module& module, StereoSample& x) noexcept
+    TSB_FORCE_INLINE static void tick(Module& module, StereoSample& x) noexcept
     {
         module.tickStereo(x);
     }
 
     template <typename Module>
-    __attribute__((always_inline)) static void tick(Module& module, double& x) noexcept
+    TSB_FORCE_INLINE static void tick(Module& module, double& x) noexcept
     {
         module.tickMono(x);
     }
 
     template <typename Shaper>
-    __attribute__((always_inline)) static void shape(Shaper& shaper, StereoSample& x) noexcept
+    TSB_FORCE_INLINE static void shape(Shaper& shaper, StereoSample& x) noexcept
     {
         shaper.processStereoInline(x);
     }
 
     template <typename Shaper>
-    __attribute__((always_inline)) static void shape(Shaper& shaper, double& x) noexcept
+    TSB_FORCE_INLINE static void shape(Shaper& shaper, double& x) noexcept
     {
         shaper.processMonoInline(x);
     }
 
     template <bool Steady, typename Module>
-    __attribute__((always_inline)) static void tickRamped(Module& module, StereoSample& x) noexcept
+    TSB_FORCE_INLINE static void tickRamped(Module& module, StereoSample& x) noexcept
     {
         if constexpr (Steady)
             module.tickSteadyStereo(x);
@@ -306,7 +314,7 @@ private:
     }
 
     template <bool Steady, typename Module>
-    __attribute__((always_inline)) static void tickRamped(Module& module, double& x) noexcept
+    TSB_FORCE_INLINE static void tickRamped(Module& module, double& x) noexcept
     {
         if constexpr (Steady)
             module.tickSteadyMono(x);
@@ -314,83 +322,91 @@ private:
             module.tickMono(x);
     }
 
-    // Calls loop with std::true_type when the ramped stage is steady for the whole run.
-    template <typename Ramped, typename Loop>
-    static void withRampState(const Ramped& stage, Loop&& loop)
+    // Each clipping stage keeps a limited copy of its input on a bypass branch, added back at
+    // a tenth of its level.
+    template <typename Value>
+    TSB_FORCE_INLINE void clip(BMTransistorReplacedStage& transistor, OpampLimiter& limiter,
+                               const Diode1TableReader& diode, Value& x) noexcept
     {
-        if (stage.isSteady())
-            loop(std::true_type{});
-        else
-            loop(std::false_type{});
+        Value bypass = x;
+        tick(transistor, x);
+        shape(limiter, bypass);
+        shape(diode, x);
+        x = x + bypassBranchGain * bypass;
     }
 
-    // The thirteen modules in three loops of a few modules each. The filters run as local
-    // copies written back afterwards, so that their state stays in registers through a loop
-    // instead of going through memory on every frame. Each clipping stage keeps a limited
-    // copy of its input on a bypass branch, added back at a tenth of its level.
+    // The thirteen modules in three loops of a few modules each, each loop in the form for a
+    // ramped stage whose ramp has ended when it has (no ramp check per frame). The filters run
+    // as local copies written back afterwards, so that their state stays in registers through
+    // a loop instead of going through memory on every frame.
     template <int Channels>
     void runStages(Frame* frames, int count) noexcept
     {
-        using Value = Sample<Channels>;
-        const auto clip = [](auto& transistor, OpampLimiter& limiter, const Diode1TableReader& diode,
-                             Value& x) __attribute__((always_inline))
+        if (SUS.isSteady())
+            firstGroup<Channels, true>(frames, count);
+        else
+            firstGroup<Channels, false>(frames, count);
+        if (TONE.isSteady())
+            secondGroup<Channels, true>(frames, count);
+        else
+            secondGroup<Channels, false>(frames, count);
+        if (LEVEL.isSteady())
+            thirdGroup<Channels, true>(frames, count);
+        else
+            thirdGroup<Channels, false>(frames, count);
+    }
+
+    template <int Channels, bool Steady>
+    void firstGroup(Frame* frames, int count) noexcept
+    {
+        BMTransistorReplacedStage tr1 = TR1;
+        BMSustainStage sus = SUS;
+        BMTransistorReplacedStage tr2 = TR2;
+        for (int j = 0; j < count; ++j)
         {
-            Value bypass = x;
-            tick(transistor, x);
-            shape(limiter, bypass);
-            shape(diode, x);
-            x = x + bypassBranchGain * bypass;
-        };
-        withRampState(SUS,
-                      [&](auto steady) __attribute__((flatten))
-                      {
-                          BMTransistorReplacedStage tr1 = TR1;
-                          BMSustainStage sus = SUS;
-                          BMTransistorReplacedStage tr2 = TR2;
-                          for (int j = 0; j < count; ++j)
-                          {
-                              Value x = load<Channels>(frames[j]);
-                              tick(tr1, x);
-                              shape(OL1, x);
-                              tickRamped<decltype(steady)::value>(sus, x);
-                              clip(tr2, OL2, DIODE1, x);
-                              storeFrame<Channels>(frames[j], x);
-                          }
-                          TR1 = tr1;
-                          SUS = sus;
-                          TR2 = tr2;
-                      });
-        withRampState(TONE,
-                      [&](auto steady) __attribute__((flatten))
-                      {
-                          BMTransistorReplacedStage tr3 = TR3;
-                          BMToneStage toneStage = TONE;
-                          for (int j = 0; j < count; ++j)
-                          {
-                              Value x = load<Channels>(frames[j]);
-                              clip(tr3, OL3, DIODE2, x);
-                              tickRamped<decltype(steady)::value>(toneStage, x);
-                              storeFrame<Channels>(frames[j], x);
-                          }
-                          TR3 = tr3;
-                          TONE = toneStage;
-                      });
-        withRampState(LEVEL,
-                      [&](auto steady) __attribute__((flatten))
-                      {
-                          BMTransistorReplacedStage tr4 = TR4;
-                          BMLevelStage levelStage = LEVEL;
-                          for (int j = 0; j < count; ++j)
-                          {
-                              Value x = load<Channels>(frames[j]);
-                              tick(tr4, x);
-                              shape(OL4, x);
-                              tickRamped<decltype(steady)::value>(levelStage, x);
-                              storeFrame<Channels>(frames[j], outputGain * x);
-                          }
-                          TR4 = tr4;
-                          LEVEL = levelStage;
-                      });
+            Sample<Channels> x = load<Channels>(frames[j]);
+            tick(tr1, x);
+            shape(OL1, x);
+            tickRamped<Steady>(sus, x);
+            clip(tr2, OL2, DIODE1, x);
+            storeFrame<Channels>(frames[j], x);
+        }
+        TR1 = tr1;
+        SUS = sus;
+        TR2 = tr2;
+    }
+
+    template <int Channels, bool Steady>
+    void secondGroup(Frame* frames, int count) noexcept
+    {
+        BMTransistorReplacedStage tr3 = TR3;
+        BMToneStage toneStage = TONE;
+        for (int j = 0; j < count; ++j)
+        {
+            Sample<Channels> x = load<Channels>(frames[j]);
+            clip(tr3, OL3, DIODE2, x);
+            tickRamped<Steady>(toneStage, x);
+            storeFrame<Channels>(frames[j], x);
+        }
+        TR3 = tr3;
+        TONE = toneStage;
+    }
+
+    template <int Channels, bool Steady>
+    void thirdGroup(Frame* frames, int count) noexcept
+    {
+        BMTransistorReplacedStage tr4 = TR4;
+        BMLevelStage levelStage = LEVEL;
+        for (int j = 0; j < count; ++j)
+        {
+            Sample<Channels> x = load<Channels>(frames[j]);
+            tick(tr4, x);
+            shape(OL4, x);
+            tickRamped<Steady>(levelStage, x);
+            storeFrame<Channels>(frames[j], outputGain * x);
+        }
+        TR4 = tr4;
+        LEVEL = levelStage;
     }
 
     // Calls f on each of the thirteen modules in member order.

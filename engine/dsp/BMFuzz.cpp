@@ -768,14 +768,18 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
     if (alignAlongside)
     {
         if constexpr (NumChannels == 2)
-            processed = chain.processAlongside<2>(channels, numSamples,
-                                                  [this, dryLeft, dryRight](int n, int k) {
-                                                      dryAligner.processFrameStereo(dryLeft, dryRight, n, k);
-                                                  });
+            processed = chain.processAlongside<2>(
+                channels, numSamples,
+                [this, dryLeft, dryRight](int n, auto factor, auto phase) {
+                    dryAligner.processFrameStereo<decltype(factor)::value, decltype(phase)::value>(
+                        dryLeft, dryRight, n);
+                });
         else
-            processed = chain.processAlongside<1>(channels, numSamples,
-                                                  [this, dryLeft](int n, int k)
-                                                  { dryAligner.processFrameMono(dryLeft, n, k); });
+            processed = chain.processAlongside<1>(
+                channels, numSamples,
+                [this, dryLeft](int n, auto factor, auto phase) {
+                    dryAligner.processFrameMono<decltype(factor)::value, decltype(phase)::value>(dryLeft, n);
+                });
     }
     if (!processed)
     {

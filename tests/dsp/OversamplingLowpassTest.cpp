@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -109,6 +110,57 @@ TEST(OversamplingLowpass, MatchesTheShiftRegisterFormBitForBit)
             }
         }
     }
+}
+
+// The up-sampling filter leaves out the products of the inputs that zero-stuffing makes
+// zero; that must change nothing, not even in the last bit, whatever the host samples are
+// (signed zeros, values near the guard, silence, full scale).
+template <int M>
+void expectStuffedStepsMatchFullSteps(int index)
+{
+    std::mt19937 random(77);
+    std::uniform_real_distribution<double> signal(-1.5, 1.5);
+    OversamplingLowpass full, stuffed, fullMono, stuffedMono;
+    for (OversamplingLowpass* lowpass : {&full, &stuffed, &fullMono, &stuffedMono})
+        lowpass->loadCoefficients(index);
+
+    for (int n = 0; n < 2000; ++n)
+    {
+        double left = signal(random);
+        double right = signal(random);
+        if (n % 97 < 10)
+            left = right = 0.0; // a stretch of silence
+        else if (n % 97 == 10)
+            left = -0.0;
+        else if (n % 97 == 11)
+            right = 1e-30;
+        forEachPhase<M>(
+            [&](auto phase)
+            {
+                constexpr int r = decltype(phase)::value;
+                double fullLeft = r == 0 ? left * M : 0.0;
+                double fullRight = r == 0 ? right * M : 0.0;
+                double stuffedLeft = fullLeft;
+                double stuffedRight = fullRight;
+                full.upStereo(fullLeft, fullRight);
+                stuffed.upStuffedStereo<M, r>(stuffedLeft, stuffedRight);
+                ASSERT_EQ(std::memcmp(&fullLeft, &stuffedLeft, sizeof(double)), 0) << "sample " << n;
+                ASSERT_EQ(std::memcmp(&fullRight, &stuffedRight, sizeof(double)), 0) << "sample " << n;
+
+                double fullSingle = r == 0 ? right * M : 0.0;
+                double stuffedSingle = fullSingle;
+                fullMono.upMono(fullSingle);
+                stuffedMono.upStuffedMono<M, r>(stuffedSingle);
+                ASSERT_EQ(std::memcmp(&fullSingle, &stuffedSingle, sizeof(double)), 0) << "sample " << n;
+            });
+    }
+}
+
+TEST(OversamplingLowpass, ZeroStuffedUpSamplingGivesTheFullStepsResultsBitForBit)
+{
+    expectStuffedStepsMatchFullSteps<2>(1);
+    expectStuffedStepsMatchFullSteps<4>(2);
+    expectStuffedStepsMatchFullSteps<8>(3);
 }
 
 TEST(OversamplingLowpass, NeverLeavesSubnormalsInItsRecursion)
