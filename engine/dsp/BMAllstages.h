@@ -153,23 +153,24 @@ private:
         {
             Frame* const current = previous == work[0] ? work[1] : work[0];
             const int length = std::min(hostPiece, numSamples - offset);
-            // Only the first frame of each sample carries input; the up-sampling filter
-            // writes the others, knowing their input is zero.
-            for (int n = 0; n < length; ++n)
-                for (int c = 0; c < Channels; ++c)
-                    current[n * M][c] = static_cast<double>(channels[c][offset + n]) * static_cast<double>(M);
-
             if constexpr (M == 1)
             {
-                runStages<Channels>(current, length);
-                store<1, Channels>(current, channels, offset, length);
+                // The stages read the host's samples and write their results straight back.
+                runStages<Channels, true>(current, length, channels, offset);
             }
             else
             {
+                // Only the first frame of each sample carries input; the up-sampling filter
+                // writes the others, knowing their input is zero.
+                for (int n = 0; n < length; ++n)
+                    for (int c = 0; c < Channels; ++c)
+                        current[n * M][c] =
+                            static_cast<double>(channels[c][offset + n]) * static_cast<double>(M);
+
                 resample<M, Channels>(current, length, previous, waiting, alongside, offset);
                 if (waiting > 0)
                     store<M, Channels>(previous, waitingOutput, 0, waiting);
-                runStages<Channels>(current, length * M);
+                runStages<Channels, false>(current, length * M, channels, offset);
                 waiting = length;
                 for (int c = 0; c < Channels; ++c)
                     waitingOutput[c] = channels[c] + offset;
@@ -195,7 +196,7 @@ private:
         NothingAlongside nothing;
         if constexpr (M != 1)
             resample<M, 2>(frames, 1, frames, 0, nothing, 0);
-        runStages<2>(frames, M);
+        runStages<2, false>(frames, M, nullptr, 0);
         if constexpr (M != 1)
             resample<M, 2>(frames, 0, frames, 1, nothing, 0);
         left = frames[0][0];
@@ -335,36 +336,61 @@ private:
         x = x + bypassBranchGain * bypass;
     }
 
+    // A host sample of the block as the stages see it, and back.
+    template <int Channels>
+    TSB_FORCE_INLINE static Sample<Channels> loadHost(float* const* channels, int n) noexcept
+    {
+        if constexpr (Channels == 2)
+            return makeStereoSample(static_cast<double>(channels[0][n]), static_cast<double>(channels[1][n]));
+        else
+            return static_cast<double>(channels[0][n]);
+    }
+
+    template <int Channels>
+    TSB_FORCE_INLINE static void storeHost(float* const* channels, int n, Sample<Channels> x) noexcept
+    {
+        if constexpr (Channels == 2)
+        {
+            channels[0][n] = static_cast<float>(x[0]);
+            channels[1][n] = static_cast<float>(x[1]);
+        }
+        else
+            channels[0][n] = static_cast<float>(x);
+    }
+
     // The thirteen modules in three loops of a few modules each, each loop in the form for a
     // ramped stage whose ramp has ended when it has (no ramp check per frame). The filters run
     // as local copies written back afterwards, so that their state stays in registers through
-    // a loop instead of going through memory on every frame.
-    template <int Channels>
-    void runStages(Frame* frames, int count) noexcept
+    // a loop instead of going through memory on every frame. Direct (at 1x): the first loop
+    // reads the host's samples from channels at offset and the last writes its results there;
+    // otherwise all three work on the frames.
+    template <int Channels, bool Direct>
+    void runStages(Frame* frames, int count, float* const* channels, int offset) noexcept
     {
         if (SUS.isSteady())
-            firstGroup<Channels, true>(frames, count);
+            firstGroup<Channels, true, Direct>(frames, count, channels, offset);
         else
-            firstGroup<Channels, false>(frames, count);
+            firstGroup<Channels, false, Direct>(frames, count, channels, offset);
         if (TONE.isSteady())
             secondGroup<Channels, true>(frames, count);
         else
             secondGroup<Channels, false>(frames, count);
         if (LEVEL.isSteady())
-            thirdGroup<Channels, true>(frames, count);
+            thirdGroup<Channels, true, Direct>(frames, count, channels, offset);
         else
-            thirdGroup<Channels, false>(frames, count);
+            thirdGroup<Channels, false, Direct>(frames, count, channels, offset);
     }
 
-    template <int Channels, bool Steady>
-    void firstGroup(Frame* frames, int count) noexcept
+    template <int Channels, bool Steady, bool Direct>
+    void firstGroup(Frame* frames, int count, float* const* channels, int offset) noexcept
     {
         BMTransistorReplacedStage tr1 = TR1;
         BMSustainStage sus = SUS;
         BMTransistorReplacedStage tr2 = TR2;
         for (int j = 0; j < count; ++j)
         {
-            Sample<Channels> x = load<Channels>(frames[j]);
+            Sample<Channels> x =
+                Direct ? loadHost<Channels>(channels, offset + j) : load<Channels>(frames[j]);
             tick(tr1, x);
             shape(OL1, x);
             tickRamped<Steady>(sus, x);
@@ -392,8 +418,8 @@ private:
         TONE = toneStage;
     }
 
-    template <int Channels, bool Steady>
-    void thirdGroup(Frame* frames, int count) noexcept
+    template <int Channels, bool Steady, bool Direct>
+    void thirdGroup(Frame* frames, int count, float* const* channels, int offset) noexcept
     {
         BMTransistorReplacedStage tr4 = TR4;
         BMLevelStage levelStage = LEVEL;
@@ -403,7 +429,10 @@ private:
             tick(tr4, x);
             shape(OL4, x);
             tickRamped<Steady>(levelStage, x);
-            storeFrame<Channels>(frames[j], outputGain * x);
+            if constexpr (Direct)
+                storeHost<Channels>(channels, offset + j, outputGain * x);
+            else
+                storeFrame<Channels>(frames[j], outputGain * x);
         }
         TR4 = tr4;
         LEVEL = levelStage;

@@ -1,6 +1,7 @@
 #include "BMFuzz.h"
 
 #include "DiodeCurve.h"
+#include "FloatBlock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,19 +36,6 @@ int choiceIndex(float value, float steps)
     return static_cast<int>(std::nearbyint(std::clamp(scaled, -1.0e6, 1.0e6)));
 }
 
-// True when no sample is infinite or NaN. Counting exponent patterns keeps the loop free
-// of branches, so it vectorises; one test per block decides.
-bool allFinite(const float* samples, int numSamples) noexcept
-{
-    std::uint32_t nonFinite = 0;
-    for (int i = 0; i < numSamples; ++i)
-    {
-        std::uint32_t bits;
-        std::memcpy(&bits, samples + i, sizeof bits);
-        nonFinite += (bits & 0x7f800000u) == 0x7f800000u ? 1u : 0u;
-    }
-    return nonFinite == 0;
-}
 } // namespace
 
 BMFuzz::BMFuzz()
@@ -620,7 +608,7 @@ void BMFuzz::processSlice(float* const* channels, int numSamples)
     // output silence for this block and start the circuit afresh.
     bool finite = true;
     for (int c = 0; c < NumChannels; ++c)
-        finite = finite && allFinite(channels[c], numSamples);
+        finite = finite && FloatBlock::allFinite(channels[c], numSamples);
     if (!finite)
     {
         for (int c = 0; c < NumChannels; ++c)
@@ -799,10 +787,5 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
     const float mix = dryWet.load(std::memory_order_relaxed);
     const float dryMix = 1.0f - mix;
     for (int c = 0; c < NumChannels; ++c)
-    {
-        float* const out = channels[c];
-        const float* const dry = dryBuffer[c].get();
-        for (int i = 0; i < numSamples; ++i)
-            out[i] = dryMix * dry[i] + mix * out[i];
-    }
+        FloatBlock::mix(channels[c], dryBuffer[c].get(), numSamples, dryMix, mix);
 }

@@ -69,10 +69,10 @@ public:
     double numerator(int k) const noexcept { return num[k][0]; }
     double denominator(int k) const noexcept { return den[k][0]; }
 
-    void upMono(double& x) noexcept { x = stepOne<FullInput>(up, left, x); }
-    void upStereo(double& l, double& r) noexcept { stepBoth<FullInput>(up, l, r); }
-    void downMono(double& x) noexcept { x = stepOne<FullInput>(down, left, x); }
-    void downStereo(double& l, double& r) noexcept { stepBoth<FullInput>(down, l, r); }
+    TSB_FORCE_INLINE void upMono(double& x) noexcept { x = stepOne<FullInput>(up, left, x); }
+    TSB_FORCE_INLINE void upStereo(double& l, double& r) noexcept { stepBoth<FullInput>(up, l, r); }
+    TSB_FORCE_INLINE void downMono(double& x) noexcept { x = stepOne<FullInput>(down, left, x); }
+    TSB_FORCE_INLINE void downStereo(double& l, double& r) noexcept { stepBoth<FullInput>(down, l, r); }
 
     // Up-sampling step at position Phase (0..M-1) of the zero-stuffed input of factor M: the
     // input is taken at phase 0; at the other phases it is a zero whatever x holds.
