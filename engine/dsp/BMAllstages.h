@@ -248,9 +248,9 @@ private:
                 if constexpr (Down)
                 {
                     if constexpr (Channels == 2)
-                        lowpass.downStereo(downFrames[r][0], downFrames[r][1]);
+                        lowpass.downPhasedStereo<M, r>(downFrames[r][0], downFrames[r][1]);
                     else
-                        lowpass.downMono(downFrames[r][0]);
+                        lowpass.downPhasedMono<M, r>(downFrames[r][0]);
                 }
             });
     }

@@ -42,7 +42,7 @@ public:
     // alone, and above it the clamp gives exactly the ceiling's output.
     TSB_FORCE_INLINE StereoSample limitBoth(StereoSample x) const noexcept
     {
-        const StereoSample magnitude = absolute(x);
+        const StereoSample magnitude = absolute(x, lanes.magnitudeMask);
         const StereoSample below = lessOrEqual(magnitude, lanes.kneeStart);
         const StereoSample above =
             maskAnd(lessOrEqual(lanes.kneeEnd, magnitude), lessOrEqual(magnitude, lanes.largestFinite));
@@ -69,6 +69,7 @@ private:
     // rebuilt from scalars on every sample.
     struct Lanes
     {
+        StereoSample magnitudeMask = magnitudeBits();
         StereoSample kneeStart = broadcast(OpampLimiter::kneeStart);
         StereoSample kneeEnd = broadcast(OpampLimiter::kneeEnd);
         StereoSample largestFinite = broadcast(OpampLimiter::largestFinite);

@@ -29,7 +29,7 @@ public:
         double l = Phase == 0 ? static_cast<double>(left[n]) * M : 0.0;
         double r = Phase == 0 ? static_cast<double>(right[n]) * M : 0.0;
         lowpass.upStuffedStereo<M, Phase>(l, r);
-        lowpass.downStereo(l, r);
+        lowpass.downPhasedStereo<M, Phase>(l, r);
         if constexpr (Phase == 0)
         {
             left[n] = static_cast<float>(l);
@@ -42,7 +42,7 @@ public:
     {
         double x = Phase == 0 ? static_cast<double>(samples[n]) * M : 0.0;
         lowpass.upStuffedMono<M, Phase>(x);
-        lowpass.downMono(x);
+        lowpass.downPhasedMono<M, Phase>(x);
         if constexpr (Phase == 0)
             samples[n] = static_cast<float>(x);
     }

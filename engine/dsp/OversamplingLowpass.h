@@ -33,14 +33,8 @@
 // only exact zeros, so they give the same results as upStereo / upMono on the stuffed input
 // bit for bit.
 //
-// The histories are doubled ring buffers: every value is stored twice, 15 places apart, so
-// the 15 most recent values are always contiguous and nothing has to be shifted per sample.
-// Left and right values of one slot sit side by side, so that while both channels are in
-// step a stereo call runs the two channels' identical operation sequences as one
-// StereoSample sequence (the same IEEE operations, hence the same results). A mono call
-// advances the left channel alone; from then on the right channel keeps its own ring
-// position and stereo calls take one channel at a time until clear() brings the channels
-// back in step.
+// The steps of one host sample at factor M (the chain's and the dry path's loops) set aside
+// room for all M at once; only single steps keep account after each one.
 class OversamplingLowpass final
 {
 public:
@@ -69,17 +63,22 @@ public:
     double numerator(int k) const noexcept { return num[k][0]; }
     double denominator(int k) const noexcept { return den[k][0]; }
 
-    TSB_FORCE_INLINE void upMono(double& x) noexcept { x = stepOne<FullInput>(up, left, x); }
-    TSB_FORCE_INLINE void upStereo(double& l, double& r) noexcept { stepBoth<FullInput>(up, l, r); }
-    TSB_FORCE_INLINE void downMono(double& x) noexcept { x = stepOne<FullInput>(down, left, x); }
-    TSB_FORCE_INLINE void downStereo(double& l, double& r) noexcept { stepBoth<FullInput>(down, l, r); }
+    // One filter step on a sample of each channel in use.
+    TSB_FORCE_INLINE void upMono(double& x) noexcept { x = stepOne<1, 0, FullInput>(up, x); }
+    TSB_FORCE_INLINE void upStereo(double& l, double& r) noexcept { stepBoth<1, 0, FullInput>(up, l, r); }
+    TSB_FORCE_INLINE void downMono(double& x) noexcept { x = stepOne<1, 0, FullInput>(down, x); }
+    TSB_FORCE_INLINE void downStereo(double& l, double& r) noexcept { stepBoth<1, 0, FullInput>(down, l, r); }
 
-    // Up-sampling step at position Phase (0..M-1) of the zero-stuffed input of factor M: the
-    // input is taken at phase 0; at the other phases it is a zero whatever x holds.
+    // The M steps of one host sample at factor M, one call per Phase 0..M-1, in order and
+    // without other steps of the same filter in between: phase 0 sets aside room for all of
+    // them, so the others need no bookkeeping.
+    //
+    // Up-sampling of the zero-stuffed input: the input is taken at phase 0; at the other
+    // phases it is a zero whatever x holds.
     template <int M, int Phase>
     TSB_FORCE_INLINE void upStuffedMono(double& x) noexcept
     {
-        x = stepOne<StuffedInput<M, Phase>>(up, left, Phase == 0 ? x : 0.0);
+        x = stepOne<M, Phase, StuffedInput<M, Phase>>(up, Phase == 0 ? x : 0.0);
     }
 
     template <int M, int Phase>
@@ -87,20 +86,41 @@ public:
     {
         if constexpr (Phase != 0)
             l = r = 0.0;
-        stepBoth<StuffedInput<M, Phase>>(up, l, r);
+        stepBoth<M, Phase, StuffedInput<M, Phase>>(up, l, r);
+    }
+
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void downPhasedMono(double& x) noexcept
+    {
+        x = stepOne<M, Phase, FullInput>(down, x);
+    }
+
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void downPhasedStereo(double& l, double& r) noexcept
+    {
+        stepBoth<M, Phase, FullInput>(down, l, r);
     }
 
 private:
     static constexpr int left = 0;
     static constexpr int right = 1;
-    static constexpr int ringSize = 2 * numTaps;
     static constexpr double guard = 1e-20;
+    // Steps between two moves of a history (a multiple of every factor).
+    static constexpr int slack = 128;
+    static constexpr int historyLength = order + slack;
 
+    // The values of a filter from the newest to the oldest at increasing slots: each step
+    // writes the slot before the newest, so that its 15 inputs and 14 past outputs always
+    // lie together after it. When the slots in front run out, the 14 newest values move to
+    // the end. Left and right values of one slot sit side by side, so that a stereo step runs
+    // the two channels' identical operation sequences as one StereoSample sequence (the same
+    // IEEE operations, hence the same results). A mono step advances the left channel alone;
+    // the next stereo step first moves both channels' newest values to the same slots.
     struct History
     {
-        alignas(16) double inputs[ringSize][2];
-        alignas(16) double outputs[ringSize][2];
-        int newest[2]; // per channel: slot of x0 and of the output about to be written
+        alignas(16) double inputs[historyLength][2];
+        alignas(16) double outputs[historyLength][2];
+        int newest[2]; // per channel: slot of the newest value
     };
 
     // Which inputs of a step may be nonzero: all of them, or, for the up-sampling filter on
@@ -147,7 +167,49 @@ private:
             return loadStereo(pair);
     }
 
-    static int advance(int newest) noexcept { return newest == 0 ? numTaps - 1 : newest - 1; }
+    // Sets aside M slots for the steps of one host sample: returns the slot of phase 0's
+    // step; phase k writes the one k slots before it.
+    template <int M>
+    TSB_FORCE_INLINE static int claim(History& h, int channel) noexcept
+    {
+        if (TSB_UNLIKELY(h.newest[channel] < M))
+            moveToEnd(h, channel);
+        h.newest[channel] -= M;
+        return h.newest[channel] + M - 1;
+    }
+
+    template <int M>
+    TSB_FORCE_INLINE static int claimBoth(History& h) noexcept
+    {
+        if (TSB_UNLIKELY(h.newest[left] < M || h.newest[left] != h.newest[right]))
+            moveBothToEnd(h);
+        h.newest[left] -= M;
+        h.newest[right] = h.newest[left];
+        return h.newest[left] + M - 1;
+    }
+
+    // The slot of the step at Phase: claimed at phase 0, derived from the newest slot after.
+    template <int M, int Phase>
+    TSB_FORCE_INLINE static int slotOne(History& h, int channel) noexcept
+    {
+        if constexpr (Phase == 0)
+            return claim<M>(h, channel);
+        else
+            return h.newest[channel] + M - 1 - Phase;
+    }
+
+    template <int M, int Phase>
+    TSB_FORCE_INLINE static int slotBoth(History& h) noexcept
+    {
+        if constexpr (Phase == 0)
+            return claimBoth<M>(h);
+        else
+            return h.newest[left] + M - 1 - Phase;
+    }
+
+    // Moves the channel's 14 newest inputs and outputs to the last slots.
+    static void moveToEnd(History& h, int channel) noexcept;
+    static void moveBothToEnd(History& h) noexcept;
 
     // num_k (x_k + x_{14-k}) for the pairs k = 0..6, then num7 x7, added in that order. Terms
     // whose inputs are all known zeros are left out and a known-zero input of a pair is not
@@ -197,44 +259,25 @@ private:
         return sum - splat<T>(guard);
     }
 
-    template <typename Input>
-    TSB_FORCE_INLINE double stepOne(History& h, int channel, double x) noexcept
+    template <int M, int Phase, typename Input>
+    TSB_FORCE_INLINE double stepOne(History& h, double x) noexcept
     {
-        const int p = advance(h.newest[channel]);
-        h.newest[channel] = p;
-        h.inputs[p][channel] = x;
-        h.inputs[p + numTaps][channel] = x;
-        const double v = filter<Input>(Window<double>{h.inputs + p, h.outputs + p, channel});
-        h.outputs[p][channel] = v;
-        h.outputs[p + numTaps][channel] = v;
+        const int p = slotOne<M, Phase>(h, left);
+        h.inputs[p][left] = x;
+        const double v = filter<Input>(Window<double>{h.inputs + p, h.outputs + p, left});
+        h.outputs[p][left] = v;
         return v;
     }
 
-    template <typename Input>
-    TSB_FORCE_INLINE void stepBoth(History& h, StereoSample& x) noexcept
-    {
-        if (TSB_UNLIKELY(h.newest[left] != h.newest[right]))
-        {
-            x = makeStereoSample(stepOne<Input>(h, left, x[0]), stepOne<Input>(h, right, x[1]));
-            return;
-        }
-        const int p = advance(h.newest[left]);
-        h.newest[left] = p;
-        h.newest[right] = p;
-        storeStereo(h.inputs[p], x);
-        storeStereo(h.inputs[p + numTaps], x);
-        x = filter<Input>(Window<StereoSample>{h.inputs + p, h.outputs + p, left});
-        storeStereo(h.outputs[p], x);
-        storeStereo(h.outputs[p + numTaps], x);
-    }
-
-    template <typename Input>
+    template <int M, int Phase, typename Input>
     TSB_FORCE_INLINE void stepBoth(History& h, double& l, double& r) noexcept
     {
-        StereoSample x = makeStereoSample(l, r);
-        stepBoth<Input>(h, x);
-        l = x[0];
-        r = x[1];
+        const int p = slotBoth<M, Phase>(h);
+        storeStereo(h.inputs[p], makeStereoSample(l, r));
+        const StereoSample v = filter<Input>(Window<StereoSample>{h.inputs + p, h.outputs + p, left});
+        storeStereo(h.outputs[p], v);
+        l = v[0];
+        r = v[1];
     }
 
     static void clearHistory(History& h) noexcept;

@@ -198,6 +198,15 @@ inline T splat(double x) noexcept
         return T{x, x};
 }
 
+// Every bit but the sign, in both lanes.
+inline StereoSample magnitudeBits() noexcept
+{
+    const std::uint64_t bits = ~(std::uint64_t{1} << 63);
+    double lane;
+    std::memcpy(&lane, &bits, sizeof lane);
+    return StereoSample{lane, lane};
+}
+
 // Both lanes from / to two adjacent doubles, the left one first, 16-byte aligned.
 inline StereoSample loadStereo(const double* pair) noexcept
 {
@@ -274,6 +283,13 @@ inline StereoSample maximum(StereoSample a, StereoSample b) noexcept
 inline StereoSample absolute(StereoSample x) noexcept
 {
     return fromSse(_mm_andnot_pd(_mm_set1_pd(-0.0), sse(x)));
+}
+
+// The same with the mask of every bit but the sign given (magnitudeBits()), for loops that
+// keep it in memory rather than rebuilding it.
+inline StereoSample absolute(StereoSample x, StereoSample magnitudeMask) noexcept
+{
+    return fromSse(_mm_and_pd(sse(x), sse(magnitudeMask)));
 }
 
 // The non-negative `magnitude` with the sign of each lane of `sign`.
@@ -364,6 +380,11 @@ inline StereoSample maximum(StereoSample a, StereoSample b) noexcept
 inline StereoSample absolute(StereoSample x) noexcept
 {
     return {std::fabs(x[0]), std::fabs(x[1])};
+}
+
+inline StereoSample absolute(StereoSample x, StereoSample) noexcept
+{
+    return absolute(x);
 }
 
 inline StereoSample copySign(double magnitude, StereoSample sign) noexcept

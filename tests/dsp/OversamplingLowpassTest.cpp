@@ -113,8 +113,9 @@ TEST(OversamplingLowpass, MatchesTheShiftRegisterFormBitForBit)
 }
 
 // The up-sampling filter leaves out the products of the inputs that zero-stuffing makes
-// zero; that must change nothing, not even in the last bit, whatever the host samples are
-// (signed zeros, values near the guard, silence, full scale).
+// zero, and the steps of one host sample set aside their room at once; neither may change
+// anything, not even in the last bit, whatever the host samples are (signed zeros, values
+// near the guard, silence, full scale).
 template <int M>
 void expectStuffedStepsMatchFullSteps(int index)
 {
@@ -143,14 +144,18 @@ void expectStuffedStepsMatchFullSteps(int index)
                 double stuffedLeft = fullLeft;
                 double stuffedRight = fullRight;
                 full.upStereo(fullLeft, fullRight);
+                full.downStereo(fullLeft, fullRight);
                 stuffed.upStuffedStereo<M, r>(stuffedLeft, stuffedRight);
+                stuffed.downPhasedStereo<M, r>(stuffedLeft, stuffedRight);
                 ASSERT_EQ(std::memcmp(&fullLeft, &stuffedLeft, sizeof(double)), 0) << "sample " << n;
                 ASSERT_EQ(std::memcmp(&fullRight, &stuffedRight, sizeof(double)), 0) << "sample " << n;
 
                 double fullSingle = r == 0 ? right * M : 0.0;
                 double stuffedSingle = fullSingle;
                 fullMono.upMono(fullSingle);
+                fullMono.downMono(fullSingle);
                 stuffedMono.upStuffedMono<M, r>(stuffedSingle);
+                stuffedMono.downPhasedMono<M, r>(stuffedSingle);
                 ASSERT_EQ(std::memcmp(&fullSingle, &stuffedSingle, sizeof(double)), 0) << "sample " << n;
             });
     }
