@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompilerHints.h"
+#include "StereoSample.h"
 
 #include <array>
 #include <cstddef>
@@ -55,8 +56,8 @@ public:
         const double output = single.processGuarded(c, input);
         for (std::size_t k = 0; k < Order; ++k)
         {
-            pastInputs[k][lane] = single.pastInputs[k];
-            pastOutputs[k][lane] = single.pastOutputs[k];
+            pastInputs[k] = withLane(pastInputs[k], lane, single.pastInputs[k]);
+            pastOutputs[k] = withLane(pastOutputs[k], lane, single.pastOutputs[k]);
         }
         return output;
     }

@@ -198,6 +198,12 @@ inline T splat(double x) noexcept
         return T{x, x};
 }
 
+// v with x in the given lane (0 or 1) and its other lane kept.
+inline StereoSample withLane(StereoSample v, int lane, double x) noexcept
+{
+    return lane == 0 ? StereoSample{x, v[1]} : StereoSample{v[0], x};
+}
+
 // Every bit but the sign, in both lanes.
 inline StereoSample magnitudeBits() noexcept
 {

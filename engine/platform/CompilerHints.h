@@ -66,11 +66,16 @@
 
 #endif
 
-// A build may ask for the portable forms everywhere (plain lanes, no SSE2), so that they are
-// compiled and tested on a machine that would otherwise never use them.
-#if defined(TSB_PORTABLE_LANES)
+// A build may ask for the forms that other compilers and targets get, so that they are
+// compiled and tested on a machine that would otherwise never use them: TSB_LANES_AS_CLASS
+// (no vector types, as with MSVC) and TSB_LANES_WITHOUT_SSE2 (no SSE2 paths, as on targets
+// without SSE2).
+#if defined(TSB_LANES_AS_CLASS)
 #undef TSB_HAS_VECTOR_TYPES
 #define TSB_HAS_VECTOR_TYPES 0
+#endif
+
+#if defined(TSB_LANES_WITHOUT_SSE2)
 #define TSB_HAS_SSE2 0
 #elif defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #define TSB_HAS_SSE2 1
