@@ -736,11 +736,8 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
     // The meter shows the input after the input gain, before the circuit.
     float level = meterLevel.load(std::memory_order_relaxed);
     const float decay = meterDecay;
-    for (int i = 0; i < numSamples; ++i)
+    const auto follow = [&level, decay](float v)
     {
-        const float peak =
-            NumChannels == 2 ? std::max(std::fabs(left[i]), std::fabs(right[i])) : std::fabs(left[i]);
-        const float v = std::min(1.0f, peak);
         if (v > level)
             level = v;
         else
@@ -749,7 +746,18 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
             if (level < meterFloor)
                 level = 0.0f;
         }
+    };
+    // The peaks four at a time, the follower (which depends on the level before) one by one.
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+    {
+        float peaks[4];
+        FloatBlock::clampedPeaks4(left + i, right + i, peaks);
+        for (float v : peaks)
+            follow(v);
     }
+    for (; i < numSamples; ++i)
+        follow(FloatBlock::clampedPeak(left[i], right[i]));
     meterLevel.store(level, std::memory_order_relaxed);
 
     bool processed = false;

@@ -2,6 +2,7 @@
 
 #include "CompilerHints.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -51,6 +52,27 @@ public:
 #endif
         for (; i < numSamples; ++i)
             samples[i] *= gain;
+    }
+
+    // The peak of a sample pair limited to 1, min(1, max(|a[i]|, |b[i]|)), for the four
+    // pairs from i = 0 (b may be a for one channel).
+    static void clampedPeaks4(const float* a, const float* b, float* peaks) noexcept
+    {
+#if TSB_HAS_SSE2
+        const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+        const __m128 larger =
+            _mm_max_ps(_mm_and_ps(_mm_loadu_ps(a), magnitude), _mm_and_ps(_mm_loadu_ps(b), magnitude));
+        _mm_storeu_ps(peaks, _mm_min_ps(larger, _mm_set1_ps(1.0f)));
+#else
+        for (int i = 0; i < 4; ++i)
+            peaks[i] = clampedPeak(a[i], b[i]);
+#endif
+    }
+
+    static float clampedPeak(float a, float b) noexcept
+    {
+        const float larger = std::fabs(a) < std::fabs(b) ? std::fabs(b) : std::fabs(a);
+        return larger < 1.0f ? larger : 1.0f;
     }
 
     // out[i] = dryGain * dry[i] + wetGain * out[i].

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -85,6 +86,24 @@ TEST(FloatBlock, MultiplyAndMixMatchThePlainLoopsBitForBit)
             std::vector<float> actual = input;
             FloatBlock::mix(actual.data(), dry.data(), length, dryGain, wet);
             EXPECT_TRUE(sameBits(actual, expected)) << "wet " << wet;
+        }
+    }
+}
+
+TEST(FloatBlock, ClampedPeaksOfFourPairsMatchThePairByPairRule)
+{
+    const float a[] = {0.5f, -1.5f, -0.0f, 0.25f, 1.0f, -0.75f, 3e-30f, -2.0f};
+    const float b[] = {-0.6f, 0.2f, 0.0f, -0.25f, -1.0f, 0.5f, -4e-30f, 0.9f};
+    const float expected[] = {0.6f, 1.0f, 0.0f, 0.25f, 1.0f, 0.75f, 4e-30f, 1.0f};
+    for (int start : {0, 4})
+    {
+        float peaks[4];
+        FloatBlock::clampedPeaks4(a + start, b + start, peaks);
+        for (int i = 0; i < 4; ++i)
+        {
+            EXPECT_EQ(peaks[i], expected[start + i]) << start + i;
+            EXPECT_EQ(peaks[i], FloatBlock::clampedPeak(a[start + i], b[start + i])) << start + i;
+            EXPECT_FALSE(std::signbit(peaks[i])) << start + i;
         }
     }
 }
