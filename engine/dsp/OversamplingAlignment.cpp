@@ -35,38 +35,31 @@ void OversamplingAlignment::run(float* left, float* right, int numSamples) noexc
             });
 }
 
-void OversamplingAlignment::processStereo(float* left, float* right, int numSamples)
+template <int Channels>
+void OversamplingAlignment::runAtAppliedFactor(float* left, float* right, int numSamples) noexcept
 {
     switch (OversamplingLowpass::factorFor(appliedIndex))
     {
     case 2:
-        run<2, 2>(left, right, numSamples);
+        run<2, Channels>(left, right, numSamples);
         break;
     case 4:
-        run<4, 2>(left, right, numSamples);
+        run<4, Channels>(left, right, numSamples);
         break;
     case 8:
-        run<8, 2>(left, right, numSamples);
+        run<8, Channels>(left, right, numSamples);
         break;
     default:
         break;
     }
 }
 
+void OversamplingAlignment::processStereo(float* left, float* right, int numSamples)
+{
+    runAtAppliedFactor<2>(left, right, numSamples);
+}
+
 void OversamplingAlignment::processMono(float* samples, int numSamples)
 {
-    switch (OversamplingLowpass::factorFor(appliedIndex))
-    {
-    case 2:
-        run<2, 1>(samples, samples, numSamples);
-        break;
-    case 4:
-        run<4, 1>(samples, samples, numSamples);
-        break;
-    case 8:
-        run<8, 1>(samples, samples, numSamples);
-        break;
-    default:
-        break;
-    }
+    runAtAppliedFactor<1>(samples, samples, numSamples);
 }

@@ -52,6 +52,9 @@ public:
     int getAppliedIndex() const noexcept { return appliedIndex; }
 
 private:
+    // At 1x (or an index outside 0..3) nothing is done.
+    template <int Channels>
+    void runAtAppliedFactor(float* left, float* right, int numSamples) noexcept;
     template <int M, int Channels>
     void run(float* left, float* right, int numSamples) noexcept;
 
