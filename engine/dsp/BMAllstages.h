@@ -37,26 +37,29 @@ public:
     void processStereo(float* left, float* right, int numSamples) override;
     void processMono(float* samples, int numSamples) override;
 
-    // As processStereo / processMono at a factor M of 2, 4 or 8, calling
-    // alongside(n, std::integral_constant<int, M>{}, std::integral_constant<int, Phase>{}) for
-    // every oversampled frame Phase (0..M-1) of every host sample n, in order, in the loop
-    // that runs the resampling filters. Those filters are long recursions that leave the
-    // processor idle between their steps; other independent recursions stepped alongside
-    // them fill that time. Returns false, processing nothing, at any other factor.
-    template <int Channels, typename Alongside>
-    bool processAlongside(float* const* channels, int numSamples, Alongside&& alongside) noexcept
+    // As processStereo / processMono at a factor M of 2, 4 or 8, and, in the same loop, the
+    // dry path: dryChannels (as many as channels) through dryFilters, the same up- and
+    // down-sampling filters without the stages in between, as OversamplingAlignment runs
+    // them. dryFilters must hold the coefficients of the same factor. Each step of the
+    // chain's filters is taken together with the same step of the dry filters: each filter
+    // gets exactly its own results, while the coefficients are read once for both and the
+    // two recursions overlap. Returns false, processing nothing, at any other factor.
+    template <int Channels>
+    bool processWithDryPath(float* const* channels, float* const* dryChannels, int numSamples,
+                            OversamplingLowpass& dryFilters) noexcept
     {
         float* const used[2] = {channels[0], channels[Channels - 1]};
+        const DryPath dry{&dryFilters, {dryChannels[0], dryChannels[Channels - 1]}};
         switch (factorForAppliedIndex())
         {
         case 2:
-            run<2, Channels>(used, numSamples, alongside);
+            run<2, Channels>(used, numSamples, dry);
             return true;
         case 4:
-            run<4, Channels>(used, numSamples, alongside);
+            run<4, Channels>(used, numSamples, dry);
             return true;
         case 8:
-            run<8, Channels>(used, numSamples, alongside);
+            run<8, Channels>(used, numSamples, dry);
             return true;
         default:
             return false;
@@ -120,12 +123,15 @@ private:
         return appliedIndex >= 0 && appliedIndex <= 3 ? 1 << appliedIndex : 0;
     }
 
-    struct NothingAlongside
+    // The dry path stepped with the chain's filters, or none.
+    struct DryPath
     {
-        template <typename... Arguments>
-        void operator()(Arguments...) const noexcept
-        {
-        }
+        OversamplingLowpass* filters;
+        float* channels[2];
+    };
+
+    struct NoDryPath
+    {
     };
 
     // A run of host samples through the circuit at M times the rate: each sample scaled by
@@ -139,11 +145,10 @@ private:
     // are interleaved: the up-sampling filter of one piece runs in the same loop as the
     // down-sampling filter of the piece before.
     //
-    // alongside(n, std::integral_constant<int, M>{}, std::integral_constant<int, Phase>{}), if
-    // given, runs for oversampled frame Phase of host sample n, in order, in the up-sampling
-    // loop.
-    template <int M, int Channels, typename Alongside = NothingAlongside>
-    void run(float* const* channels, int numSamples, Alongside&& alongside = {}) noexcept
+    // A dry path, if given, is stepped together with the up-sampling filter and, where they
+    // run in the same loop, the down-sampling filter.
+    template <int M, int Channels, typename Dry = NoDryPath>
+    void run(float* const* channels, int numSamples, const Dry& dry = {}) noexcept
     {
         constexpr int hostPiece = maxFrames / M;
         int waiting = 0; // host samples of the previous piece still to be down-sampled
@@ -167,7 +172,7 @@ private:
                         current[n * M][c] =
                             static_cast<double>(channels[c][offset + n]) * static_cast<double>(M);
 
-                resample<M, Channels>(current, length, previous, waiting, alongside, offset);
+                resample<M, Channels>(current, length, previous, waiting, dry, offset);
                 if (waiting > 0)
                     store<M, Channels>(previous, waitingOutput, 0, waiting);
                 runStages<Channels, false>(current, length * M, channels, offset);
@@ -181,7 +186,7 @@ private:
         {
             if (waiting > 0)
             {
-                resample<M, Channels>(previous, 0, previous, waiting, alongside, 0);
+                resample<M, Channels>(previous, 0, previous, waiting, dry, 0);
                 store<M, Channels>(previous, waitingOutput, 0, waiting);
             }
         }
@@ -193,12 +198,11 @@ private:
         Frame* const frames = work[0];
         frames[0][0] = left * static_cast<double>(M);
         frames[0][1] = right * static_cast<double>(M);
-        NothingAlongside nothing;
         if constexpr (M != 1)
-            resample<M, 2>(frames, 1, frames, 0, nothing, 0);
+            resample<M, 2>(frames, 1, frames, 0, NoDryPath{}, 0);
         runStages<2, false>(frames, M, nullptr, 0);
         if constexpr (M != 1)
-            resample<M, 2>(frames, 0, frames, 1, nothing, 0);
+            resample<M, 2>(frames, 0, frames, 1, NoDryPath{}, 0);
         left = frames[0][0];
         right = frames[0][1];
     }
@@ -212,45 +216,76 @@ private:
     }
 
     // Up-samples the M frames of each of `up` host samples and down-samples those of `down`
-    // host samples, in one loop while both last. alongside runs with the up-sampling of each
-    // frame; n counts host samples from `first`.
-    template <int M, int Channels, typename Alongside>
-    void resample(Frame* upFrames, int up, Frame* downFrames, int down, Alongside& alongside,
-                  int first) noexcept
+    // host samples, in one loop while both last. The dry path runs with the up-sampling of
+    // each host sample; n counts host samples from `first`.
+    template <int M, int Channels, typename Dry>
+    void resample(Frame* upFrames, int up, Frame* downFrames, int down, const Dry& dry, int first) noexcept
     {
         const int both = std::min(up, down);
         int n = 0;
         for (; n < both; ++n)
-            resampleSample<M, Channels, true, true>(upFrames + n * M, downFrames + n * M, alongside,
-                                                    first + n);
+            resampleSample<M, Channels, true, true>(upFrames + n * M, downFrames + n * M, dry, first + n);
         for (; n < up; ++n)
-            resampleSample<M, Channels, true, false>(upFrames + n * M, downFrames, alongside, first + n);
+            resampleSample<M, Channels, true, false>(upFrames + n * M, downFrames, dry, first + n);
         for (; n < down; ++n)
-            resampleSample<M, Channels, false, true>(upFrames, downFrames + n * M, alongside, first + n);
+            resampleSample<M, Channels, false, true>(upFrames, downFrames + n * M, dry, first + n);
     }
 
-    template <int M, int Channels, bool Up, bool Down, typename Alongside>
-    TSB_FORCE_INLINE void resampleSample(Frame* upFrames, Frame* downFrames, Alongside& alongside,
-                                         int n) noexcept
+    template <int M, int Channels, bool Up, bool Down, typename Dry>
+    TSB_FORCE_INLINE void resampleSample(Frame* upFrames, Frame* downFrames, const Dry& dry, int n) noexcept
     {
+        constexpr bool withDry = Up && std::is_same_v<Dry, DryPath>;
+        double dryFrame[2] = {0.0, 0.0};
+        if constexpr (withDry)
+            for (int c = 0; c < Channels; ++c)
+                dryFrame[c] = static_cast<double>(dry.channels[c][n]) * static_cast<double>(M);
         forEachPhase<M>(
             [&](auto phase)
             {
                 constexpr int r = decltype(phase)::value;
-                if constexpr (Up)
+                double* const wetUp = upFrames[r];
+                double* const wetDown = downFrames[r];
+                if constexpr (withDry)
                 {
                     if constexpr (Channels == 2)
-                        lowpass.upStuffedStereo<M, r>(upFrames[r][0], upFrames[r][1]);
+                    {
+                        lowpass.upStuffedStereoWith<M, r>(*dry.filters, wetUp[0], wetUp[1], dryFrame[0],
+                                                          dryFrame[1]);
+                        if constexpr (Down)
+                            lowpass.downPhasedStereoWith<M, r>(*dry.filters, wetDown[0], wetDown[1],
+                                                               dryFrame[0], dryFrame[1]);
+                        else
+                            dry.filters->template downPhasedStereo<M, r>(dryFrame[0], dryFrame[1]);
+                    }
                     else
-                        lowpass.upStuffedMono<M, r>(upFrames[r][0]);
-                    alongside(n, std::integral_constant<int, M>{}, phase);
+                    {
+                        lowpass.upStuffedMonoWith<M, r>(*dry.filters, wetUp[0], dryFrame[0]);
+                        if constexpr (Down)
+                            lowpass.downPhasedMonoWith<M, r>(*dry.filters, wetDown[0], dryFrame[0]);
+                        else
+                            dry.filters->template downPhasedMono<M, r>(dryFrame[0]);
+                    }
+                    // The first of the M down-sampled frames is the dry output.
+                    if constexpr (r == 0)
+                        for (int c = 0; c < Channels; ++c)
+                            dry.channels[c][n] = static_cast<float>(dryFrame[c]);
                 }
-                if constexpr (Down)
+                else
                 {
-                    if constexpr (Channels == 2)
-                        lowpass.downPhasedStereo<M, r>(downFrames[r][0], downFrames[r][1]);
-                    else
-                        lowpass.downPhasedMono<M, r>(downFrames[r][0]);
+                    if constexpr (Up)
+                    {
+                        if constexpr (Channels == 2)
+                            lowpass.upStuffedStereo<M, r>(wetUp[0], wetUp[1]);
+                        else
+                            lowpass.upStuffedMono<M, r>(wetUp[0]);
+                    }
+                    if constexpr (Down)
+                    {
+                        if constexpr (Channels == 2)
+                            lowpass.downPhasedStereo<M, r>(wetDown[0], wetDown[1]);
+                        else
+                            lowpass.downPhasedMono<M, r>(wetDown[0]);
+                    }
                 }
             });
     }

@@ -716,9 +716,9 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
     float* const dryLeft = dryBuffer[0].get();
     float* const dryRight = dryBuffer[NumChannels - 1].get();
 
-    // When both run at the same factor, the dry aligner's filters are stepped inside the
-    // chain's resampling loop (their order of frames is unchanged, so are the results):
-    // the two pairs of long recursions then overlap instead of taking turns.
+    // When both run at the same factor, the dry aligner's filters are stepped together with
+    // the chain's own (each filter sees its frames in the same order, so the results are the
+    // same): the coefficients are read once for both and the recursions overlap.
     const bool alignAlongside =
         dryAligner.getAppliedIndex() == chain.getAppliedIndex() && dryAligner.getAppliedIndex() >= 1;
     if (!alignAlongside)
@@ -763,19 +763,9 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
     bool processed = false;
     if (alignAlongside)
     {
-        if constexpr (NumChannels == 2)
-            processed = chain.processAlongside<2>(
-                channels, numSamples,
-                [this, dryLeft, dryRight](int n, auto factor, auto phase) {
-                    dryAligner.processFrameStereo<decltype(factor)::value, decltype(phase)::value>(
-                        dryLeft, dryRight, n);
-                });
-        else
-            processed = chain.processAlongside<1>(
-                channels, numSamples,
-                [this, dryLeft](int n, auto factor, auto phase) {
-                    dryAligner.processFrameMono<decltype(factor)::value, decltype(phase)::value>(dryLeft, n);
-                });
+        float* const dryChannels[2] = {dryLeft, dryRight};
+        processed =
+            chain.processWithDryPath<NumChannels>(channels, dryChannels, numSamples, dryAligner.filters());
     }
     if (!processed)
     {

@@ -47,6 +47,10 @@ public:
             samples[n] = static_cast<float>(x);
     }
 
+    // The up- and down-sampling filters, for an owner that steps them together with filters
+    // of its own at the same factor (BMAllstages::processWithDryPath).
+    OversamplingLowpass& filters() noexcept { return lowpass; }
+
     void setOversamplingFactor(int index) noexcept { requestedIndex = index; }
     int getRequestedIndex() const noexcept { return requestedIndex; }
     int getAppliedIndex() const noexcept { return appliedIndex; }

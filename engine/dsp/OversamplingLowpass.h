@@ -101,6 +101,39 @@ public:
         stepBoth<M, Phase, FullInput>(down, l, r);
     }
 
+    // The same steps of this filter and of `other`, which must hold the same coefficients,
+    // taken together: each gets exactly the results of its own step, while every coefficient
+    // is read once for both and the two recursions overlap.
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void upStuffedStereoWith(OversamplingLowpass& other, double& l, double& r,
+                                              double& otherL, double& otherR) noexcept
+    {
+        if constexpr (Phase != 0)
+            l = r = otherL = otherR = 0.0;
+        stepBothPaired<M, Phase, StuffedInput<M, Phase>>(up, other.up, l, r, otherL, otherR);
+    }
+
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void downPhasedStereoWith(OversamplingLowpass& other, double& l, double& r,
+                                               double& otherL, double& otherR) noexcept
+    {
+        stepBothPaired<M, Phase, FullInput>(down, other.down, l, r, otherL, otherR);
+    }
+
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void upStuffedMonoWith(OversamplingLowpass& other, double& x, double& otherX) noexcept
+    {
+        if constexpr (Phase != 0)
+            x = otherX = 0.0;
+        stepOnePaired<M, Phase, StuffedInput<M, Phase>>(up, other.up, x, otherX);
+    }
+
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void downPhasedMonoWith(OversamplingLowpass& other, double& x, double& otherX) noexcept
+    {
+        stepOnePaired<M, Phase, FullInput>(down, other.down, x, otherX);
+    }
+
 private:
     static constexpr int left = 0;
     static constexpr int right = 1;
@@ -138,11 +171,14 @@ private:
         static constexpr bool mayBeNonzero(int k) noexcept { return k >= Phase && (k - Phase) % M == 0; }
     };
 
-    // The ring as one channel (T = double) or both (T = StereoSample) sees it, at the slot
-    // of the step's newest input.
+    // The history as one channel (T = double) or both (T = StereoSample) sees it, at the
+    // slot of the step's newest input.
     template <typename T>
     struct Window
     {
+        using Lanes = T;
+        using Value = T;
+
         const double (*in)[2];
         const double (*out)[2];
         int channel;
@@ -156,6 +192,40 @@ private:
             else
                 return loadStereo(slot);
         }
+    };
+
+    // The values of two filters stepped together: every operation applies to each, so each
+    // gets exactly its own results, while a coefficient read once serves both.
+    template <typename T>
+    struct Two
+    {
+        T first;
+        T second;
+
+        friend TSB_FORCE_INLINE Two operator+(Two a, Two b) noexcept
+        {
+            return {a.first + b.first, a.second + b.second};
+        }
+        friend TSB_FORCE_INLINE Two operator-(Two a, Two b) noexcept
+        {
+            return {a.first - b.first, a.second - b.second};
+        }
+        friend TSB_FORCE_INLINE Two operator+(Two a, T b) noexcept { return {a.first + b, a.second + b}; }
+        friend TSB_FORCE_INLINE Two operator-(Two a, T b) noexcept { return {a.first - b, a.second - b}; }
+        friend TSB_FORCE_INLINE Two operator*(T a, Two b) noexcept { return {a * b.first, a * b.second}; }
+    };
+
+    template <typename T>
+    struct WindowPair
+    {
+        using Lanes = T;
+        using Value = Two<T>;
+
+        Window<T> first;
+        Window<T> second;
+
+        TSB_FORCE_INLINE Two<T> x(int k) const noexcept { return {first.x(k), second.x(k)}; }
+        TSB_FORCE_INLINE Two<T> y(int k) const noexcept { return {first.y(k), second.y(k)}; }
     };
 
     template <typename T>
@@ -214,46 +284,71 @@ private:
     // num_k (x_k + x_{14-k}) for the pairs k = 0..6, then num7 x7, added in that order. Terms
     // whose inputs are all known zeros are left out and a known-zero input of a pair is not
     // added: both only drop exact zeros from the sum (whose sign the guard then erases).
-    // The sum starts from -0.0, which adding any first term leaves exactly that term.
-    template <typename Input, typename T, int... K>
-    TSB_FORCE_INLINE T feedForward(const Window<T>& w, std::integer_sequence<int, K...>) const noexcept
+    template <typename Input, typename W, int... K>
+    TSB_FORCE_INLINE typename W::Value feedForward(const W& w,
+                                                   std::integer_sequence<int, K...>) const noexcept
     {
-        T sum = splat<T>(-0.0);
+        typename W::Value sum{};
         (addPair<Input, K>(sum, w), ...);
         return sum;
     }
 
-    template <typename Input, int K, typename T>
-    TSB_FORCE_INLINE void addPair(T& sum, const Window<T>& w) const noexcept
+    template <typename Input>
+    static constexpr bool pairMayBeNonzero(int k) noexcept
     {
+        return Input::mayBeNonzero(k) || (order - k != k && Input::mayBeNonzero(order - k));
+    }
+
+    template <typename Input>
+    static constexpr int firstPair() noexcept
+    {
+        int k = 0;
+        while (!pairMayBeNonzero<Input>(k))
+            ++k;
+        return k;
+    }
+
+    template <typename Input, int K, typename W>
+    TSB_FORCE_INLINE void addPair(typename W::Value& sum, const W& w) const noexcept
+    {
+        using T = typename W::Lanes;
         constexpr int mirror = order - K;
         constexpr bool first = Input::mayBeNonzero(K);
         constexpr bool second = mirror != K && Input::mayBeNonzero(mirror);
-        if constexpr (first && second)
-            sum = sum + coefficient<T>(num[K]) * (w.x(K) + w.x(mirror));
-        else if constexpr (first)
-            sum = sum + coefficient<T>(num[K]) * w.x(K);
-        else if constexpr (second)
-            sum = sum + coefficient<T>(num[K]) * w.x(mirror);
+        if constexpr (first || second)
+        {
+            typename W::Value term;
+            if constexpr (first && second)
+                term = coefficient<T>(num[K]) * (w.x(K) + w.x(mirror));
+            else if constexpr (first)
+                term = coefficient<T>(num[K]) * w.x(K);
+            else
+                term = coefficient<T>(num[K]) * w.x(mirror);
+            if constexpr (K == firstPair<Input>())
+                sum = term;
+            else
+                sum = sum + term;
+        }
     }
 
     // sum + den_K y_K + den_{K-1} y_{K-1} + ... + den_Last y_Last, added in that order.
-    template <int K, int Last, typename T>
-    TSB_FORCE_INLINE T feedbackDown(T sum, const Window<T>& w) const noexcept
+    template <int K, int Last, typename W>
+    TSB_FORCE_INLINE typename W::Value feedbackDown(typename W::Value sum, const W& w) const noexcept
     {
-        sum = sum + coefficient<T>(den[K]) * w.y(K);
+        sum = sum + coefficient<typename W::Lanes>(den[K]) * w.y(K);
         if constexpr (K > Last)
             return feedbackDown<K - 1, Last>(sum, w);
         else
             return sum;
     }
 
-    template <typename Input, typename T>
-    TSB_FORCE_INLINE T filter(const Window<T>& w) const noexcept
+    template <typename Input, typename W>
+    TSB_FORCE_INLINE typename W::Value filter(const W& w) const noexcept
     {
-        const T ff = feedForward<Input>(w, std::make_integer_sequence<int, order / 2 + 1>{});
-        const T older = feedbackDown<13, 3>(coefficient<T>(den[14]) * w.y(14), w);
-        T sum = (ff + splat<T>(guard)) - older;
+        using T = typename W::Lanes;
+        const auto ff = feedForward<Input>(w, std::make_integer_sequence<int, order / 2 + 1>{});
+        const auto older = feedbackDown<13, 3>(coefficient<T>(den[14]) * w.y(14), w);
+        auto sum = (ff + splat<T>(guard)) - older;
         sum = sum - coefficient<T>(den[2]) * w.y(2);
         sum = sum - coefficient<T>(den[1]) * w.y(1);
         return sum - splat<T>(guard);
@@ -278,6 +373,39 @@ private:
         storeStereo(h.outputs[p], v);
         l = v[0];
         r = v[1];
+    }
+
+    template <int M, int Phase, typename Input>
+    TSB_FORCE_INLINE void stepOnePaired(History& h, History& otherHistory, double& x, double& otherX) noexcept
+    {
+        const int p = slotOne<M, Phase>(h, left);
+        const int q = slotOne<M, Phase>(otherHistory, left);
+        h.inputs[p][left] = x;
+        otherHistory.inputs[q][left] = otherX;
+        const Two<double> v = filter<Input>(WindowPair<double>{
+            {h.inputs + p, h.outputs + p, left}, {otherHistory.inputs + q, otherHistory.outputs + q, left}});
+        h.outputs[p][left] = v.first;
+        otherHistory.outputs[q][left] = v.second;
+        x = v.first;
+        otherX = v.second;
+    }
+
+    template <int M, int Phase, typename Input>
+    TSB_FORCE_INLINE void stepBothPaired(History& h, History& otherHistory, double& l, double& r,
+                                         double& otherL, double& otherR) noexcept
+    {
+        const int p = slotBoth<M, Phase>(h);
+        const int q = slotBoth<M, Phase>(otherHistory);
+        storeStereo(h.inputs[p], makeStereoSample(l, r));
+        storeStereo(otherHistory.inputs[q], makeStereoSample(otherL, otherR));
+        const Two<StereoSample> v = filter<Input>(WindowPair<StereoSample>{
+            {h.inputs + p, h.outputs + p, left}, {otherHistory.inputs + q, otherHistory.outputs + q, left}});
+        storeStereo(h.outputs[p], v.first);
+        storeStereo(otherHistory.outputs[q], v.second);
+        l = v.first[0];
+        r = v.first[1];
+        otherL = v.second[0];
+        otherR = v.second[1];
     }
 
     static void clearHistory(History& h) noexcept;
