@@ -393,35 +393,40 @@ private:
             channels[0][n] = static_cast<float>(x);
     }
 
-    // The thirteen modules in three loops of a few modules each, each loop in the form for a
-    // ramped stage whose ramp has ended when it has (no ramp check per frame). The filters run
-    // as local copies written back afterwards, so that their state stays in registers through
-    // a loop instead of going through memory on every frame. Direct (at 1x): the first loop
-    // reads the host's samples from channels at offset and the last writes its results there;
-    // otherwise all three work on the frames.
+    // The thirteen modules in five loops over the frames, of one to three modules each, each
+    // loop in the form for a ramped stage whose ramp has ended when it has (no ramp check per
+    // frame). Every module sees its frames in order, so the results are those of running the
+    // thirteen modules frame by frame; but a short loop keeps the chain of operations that one
+    // frame goes through short, so the processor overlaps many frames instead of waiting for
+    // each to cross the whole circuit. The filters run as local copies written back
+    // afterwards, so that their state stays in registers through a loop instead of going
+    // through memory on every frame. Direct (at 1x): the first loop reads the host's samples
+    // from channels at offset and the last writes its results there; otherwise all loops
+    // work on the frames.
     template <int Channels, bool Direct>
     void runStages(Frame* frames, int count, float* const* channels, int offset) noexcept
     {
         if (SUS.isSteady())
-            firstGroup<Channels, true, Direct>(frames, count, channels, offset);
+            inputStages<Channels, true, Direct>(frames, count, channels, offset);
         else
-            firstGroup<Channels, false, Direct>(frames, count, channels, offset);
+            inputStages<Channels, false, Direct>(frames, count, channels, offset);
+        clipper<Channels>(TR2, OL2, DIODE1, frames, count);
+        clipper<Channels>(TR3, OL3, DIODE2, frames, count);
         if (TONE.isSteady())
-            secondGroup<Channels, true>(frames, count);
+            toneStage<Channels, true>(frames, count);
         else
-            secondGroup<Channels, false>(frames, count);
+            toneStage<Channels, false>(frames, count);
         if (LEVEL.isSteady())
-            thirdGroup<Channels, true, Direct>(frames, count, channels, offset);
+            outputStages<Channels, true, Direct>(frames, count, channels, offset);
         else
-            thirdGroup<Channels, false, Direct>(frames, count, channels, offset);
+            outputStages<Channels, false, Direct>(frames, count, channels, offset);
     }
 
     template <int Channels, bool Steady, bool Direct>
-    void firstGroup(Frame* frames, int count, float* const* channels, int offset) noexcept
+    void inputStages(Frame* frames, int count, float* const* channels, int offset) noexcept
     {
         BMTransistorReplacedStage tr1 = TR1;
         BMSustainStage sus = SUS;
-        BMTransistorReplacedStage tr2 = TR2;
         for (int j = 0; j < count; ++j)
         {
             Sample<Channels> x =
@@ -429,32 +434,41 @@ private:
             tick(tr1, x);
             shape(OL1, x);
             tickRamped<Steady>(sus, x);
-            clip(tr2, OL2, DIODE1, x);
             storeFrame<Channels>(frames[j], x);
         }
         TR1 = tr1;
         SUS = sus;
-        TR2 = tr2;
     }
 
-    template <int Channels, bool Steady>
-    void secondGroup(Frame* frames, int count) noexcept
+    template <int Channels>
+    void clipper(BMTransistorReplacedStage& transistor, OpampLimiter& limiter, const Diode1TableReader& diode,
+                 Frame* frames, int count) noexcept
     {
-        BMTransistorReplacedStage tr3 = TR3;
-        BMToneStage toneStage = TONE;
+        BMTransistorReplacedStage local = transistor;
         for (int j = 0; j < count; ++j)
         {
             Sample<Channels> x = load<Channels>(frames[j]);
-            clip(tr3, OL3, DIODE2, x);
-            tickRamped<Steady>(toneStage, x);
+            clip(local, limiter, diode, x);
             storeFrame<Channels>(frames[j], x);
         }
-        TR3 = tr3;
-        TONE = toneStage;
+        transistor = local;
+    }
+
+    template <int Channels, bool Steady>
+    void toneStage(Frame* frames, int count) noexcept
+    {
+        BMToneStage local = TONE;
+        for (int j = 0; j < count; ++j)
+        {
+            Sample<Channels> x = load<Channels>(frames[j]);
+            tickRamped<Steady>(local, x);
+            storeFrame<Channels>(frames[j], x);
+        }
+        TONE = local;
     }
 
     template <int Channels, bool Steady, bool Direct>
-    void thirdGroup(Frame* frames, int count, float* const* channels, int offset) noexcept
+    void outputStages(Frame* frames, int count, float* const* channels, int offset) noexcept
     {
         BMTransistorReplacedStage tr4 = TR4;
         BMLevelStage levelStage = LEVEL;
