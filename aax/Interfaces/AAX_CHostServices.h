@@ -2,6 +2,7 @@
 
 #include "AAX.h"
 #include "AAX_Enums.h"
+#include "CompilerHints.h"
 
 class IACFUnknown;
 class AAX_IHostServices;
@@ -27,8 +28,7 @@ public:
 
     // printf-style; the formatted line is cut to 511 bytes. A formatting error answers
     // kTraceFormatError and sends nothing.
-    static AAX_Result Trace(AAX_ETracePriorityHost priority, const char* format, ...)
-        __attribute__((format(printf, 2, 3)));
+    static AAX_Result Trace(AAX_ETracePriorityHost priority, const char* format, ...) TSB_PRINTF_FORMAT(2, 3);
 
     static constexpr AAX_Result kTraceFormatError = -20051;
     static constexpr int kTraceBufferSize = 512;

@@ -3,9 +3,10 @@
 // may leave an entry point as an exception: the host could not catch it.
 
 #include "AAX_Init.h"
+#include "CompilerHints.h"
 #include "acfbasetypes.h"
 
-#define AAX_EXPORT extern "C" __attribute__((visibility("default")))
+#define AAX_EXPORT extern "C" TSB_EXPORT
 
 AAX_EXPORT acfResult ACFRegisterPlugin(IACFUnknown* pUnkHost, IACFPluginDefinition** ppPluginDefinition)
 {

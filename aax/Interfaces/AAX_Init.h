@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AAX.h"
+#include "CompilerHints.h"
 #include "acfbasetypes.h"
 
 class IACFUnknown;
@@ -30,8 +31,10 @@ AAX_Result GetEffectDescriptions(AAX_ICollection* iCollection);
 // Work the plug-in needs done on the host's main thread while the host idles, supplied by a
 // plug-in that needs any (the declaration is weak, so a module without it links). Where the
 // host's own event loop delivers the plug-in framework's messages there is nothing to do; where
-// nothing would deliver them (Linux), the plug-in runs its message loop here.
-__attribute__((weak)) void AAXPlatformIdle();
+// nothing would deliver them (Linux), the plug-in runs its message loop here. Compilers without
+// weak declarations (MSVC) build for hosts whose event loop does that work, so there the hook
+// is never called.
+TSB_WEAK void AAXPlatformIdle();
 
 // Runs the plug-in's idle work if it has any; the periodic wake-ups of the data model and of the
 // GUI call it.

@@ -4,6 +4,7 @@
 #include "BMSustainStage.h"
 #include "BMToneStage.h"
 #include "BMTransistorReplacedStage.h"
+#include "CompilerHints.h"
 #include "Diode1TableReader.h"
 #include "FxModuleBase.h"
 #include "OpampLimiter.h"
@@ -36,25 +37,29 @@ public:
     void processStereo(float* left, float* right, int numSamples) override;
     void processMono(float* samples, int numSamples) override;
 
-    // As processStereo / processMono at a factor M of 2, 4 or 8, calling alongside(n, k) for
-    // every oversampled frame k (0..M-1) of every host sample n, in order, in the loop that
-    // runs the resampling filters. Those filters are long recursions that leave the
-    // processor idle between their steps; other independent recursions stepped alongside
-    // them fill that time. Returns false, processing nothing, at any other factor.
-    template <int Channels, typename Alongside>
-    bool processAlongside(float* const* channels, int numSamples, Alongside&& alongside) noexcept
+    // As processStereo / processMono at a factor M of 2, 4 or 8, and, in the same loop, the
+    // dry path: dryChannels (as many as channels) through dryFilters, the same up- and
+    // down-sampling filters without the stages in between, as OversamplingAlignment runs
+    // them. dryFilters must hold the coefficients of the same factor. Each step of the
+    // chain's filters is taken together with the same step of the dry filters: each filter
+    // gets exactly its own results, while the coefficients are read once for both and the
+    // two recursions overlap. Returns false, processing nothing, at any other factor.
+    template <int Channels>
+    bool processWithDryPath(float* const* channels, float* const* dryChannels, int numSamples,
+                            OversamplingLowpass& dryFilters) noexcept
     {
         float* const used[2] = {channels[0], channels[Channels - 1]};
+        const DryPath dry{&dryFilters, {dryChannels[0], dryChannels[Channels - 1]}};
         switch (factorForAppliedIndex())
         {
         case 2:
-            run<2, Channels>(used, numSamples, alongside);
+            run<2, Channels>(used, numSamples, dry);
             return true;
         case 4:
-            run<4, Channels>(used, numSamples, alongside);
+            run<4, Channels>(used, numSamples, dry);
             return true;
         case 8:
-            run<8, Channels>(used, numSamples, alongside);
+            run<8, Channels>(used, numSamples, dry);
             return true;
         default:
             return false;
@@ -118,6 +123,17 @@ private:
         return appliedIndex >= 0 && appliedIndex <= 3 ? 1 << appliedIndex : 0;
     }
 
+    // The dry path stepped with the chain's filters, or none.
+    struct DryPath
+    {
+        OversamplingLowpass* filters;
+        float* channels[2];
+    };
+
+    struct NoDryPath
+    {
+    };
+
     // A run of host samples through the circuit at M times the rate: each sample scaled by
     // M and followed by M - 1 zeros, and only the first of every M outputs kept.
     //
@@ -129,10 +145,10 @@ private:
     // are interleaved: the up-sampling filter of one piece runs in the same loop as the
     // down-sampling filter of the piece before.
     //
-    // alongside(n, k), if given, runs once for oversampled frame k of host sample n, in order,
-    // in the up-sampling loop.
-    template <int M, int Channels, typename Alongside = void (*)(int, int)>
-    void run(float* const* channels, int numSamples, Alongside&& alongside = [](int, int) {}) noexcept
+    // A dry path, if given, is stepped together with the up-sampling filter and, where they
+    // run in the same loop, the down-sampling filter.
+    template <int M, int Channels, typename Dry = NoDryPath>
+    void run(float* const* channels, int numSamples, const Dry& dry = {}) noexcept
     {
         constexpr int hostPiece = maxFrames / M;
         int waiting = 0; // host samples of the previous piece still to be down-sampled
@@ -142,29 +158,24 @@ private:
         {
             Frame* const current = previous == work[0] ? work[1] : work[0];
             const int length = std::min(hostPiece, numSamples - offset);
-            for (int n = 0; n < length; ++n)
-            {
-                for (int c = 0; c < Channels; ++c)
-                {
-                    current[n * M][c] = static_cast<double>(channels[c][offset + n]) * static_cast<double>(M);
-                    for (int k = 1; k < M; ++k)
-                        current[n * M + k][c] = 0.0;
-                }
-            }
-
             if constexpr (M == 1)
             {
-                runStages<Channels>(current, length);
-                store<1, Channels>(current, channels, offset, length);
+                // The stages read the host's samples and write their results straight back.
+                runStages<Channels, true>(current, length, channels, offset);
             }
             else
             {
-                resample<Channels>(current, length * M, previous, waiting * M,
-                                   [&alongside, offset](int j) __attribute__((always_inline))
-                                   { alongside(offset + j / M, j % M); });
+                // Only the first frame of each sample carries input; the up-sampling filter
+                // writes the others, knowing their input is zero.
+                for (int n = 0; n < length; ++n)
+                    for (int c = 0; c < Channels; ++c)
+                        current[n * M][c] =
+                            static_cast<double>(channels[c][offset + n]) * static_cast<double>(M);
+
+                resample<M, Channels>(current, length, previous, waiting, dry, offset);
                 if (waiting > 0)
                     store<M, Channels>(previous, waitingOutput, 0, waiting);
-                runStages<Channels>(current, length * M);
+                runStages<Channels, false>(current, length * M, channels, offset);
                 waiting = length;
                 for (int c = 0; c < Channels; ++c)
                     waitingOutput[c] = channels[c] + offset;
@@ -175,7 +186,7 @@ private:
         {
             if (waiting > 0)
             {
-                resample<Channels>(previous, 0, previous, waiting * M);
+                resample<M, Channels>(previous, 0, previous, waiting, dry, 0);
                 store<M, Channels>(previous, waitingOutput, 0, waiting);
             }
         }
@@ -187,13 +198,11 @@ private:
         Frame* const frames = work[0];
         frames[0][0] = left * static_cast<double>(M);
         frames[0][1] = right * static_cast<double>(M);
-        for (int k = 1; k < M; ++k)
-            frames[k][0] = frames[k][1] = 0.0;
         if constexpr (M != 1)
-            resample<2>(frames, M, frames, 0);
-        runStages<2>(frames, M);
+            resample<M, 2>(frames, 1, frames, 0, NoDryPath{}, 0);
+        runStages<2, false>(frames, M, nullptr, 0);
         if constexpr (M != 1)
-            resample<2>(frames, 0, frames, M);
+            resample<M, 2>(frames, 0, frames, 1, NoDryPath{}, 0);
         left = frames[0][0];
         right = frames[0][1];
     }
@@ -206,44 +215,79 @@ private:
                 channels[c][offset + n] = static_cast<float>(frames[n * M][c]);
     }
 
-    // Up-samples `up` frames and down-samples `down` frames, in one loop while both last.
-    // alongside(j) runs with the up-sampling of frame j.
-    template <int Channels, typename Alongside = void (*)(int)>
-    void resample(Frame* upFrames, int up, Frame* downFrames, int down,
-                  Alongside&& alongside = [](int) {}) noexcept
+    // Up-samples the M frames of each of `up` host samples and down-samples those of `down`
+    // host samples, in one loop while both last. The dry path runs with the up-sampling of
+    // each host sample; n counts host samples from `first`.
+    template <int M, int Channels, typename Dry>
+    void resample(Frame* upFrames, int up, Frame* downFrames, int down, const Dry& dry, int first) noexcept
     {
         const int both = std::min(up, down);
-        for (int j = 0; j < both; ++j)
-        {
-            filterUp<Channels>(upFrames[j]);
-            alongside(j);
-            filterDown<Channels>(downFrames[j]);
-        }
-        for (int j = both; j < up; ++j)
-        {
-            filterUp<Channels>(upFrames[j]);
-            alongside(j);
-        }
-        for (int j = both; j < down; ++j)
-            filterDown<Channels>(downFrames[j]);
+        int n = 0;
+        for (; n < both; ++n)
+            resampleSample<M, Channels, true, true>(upFrames + n * M, downFrames + n * M, dry, first + n);
+        for (; n < up; ++n)
+            resampleSample<M, Channels, true, false>(upFrames + n * M, downFrames, dry, first + n);
+        for (; n < down; ++n)
+            resampleSample<M, Channels, false, true>(upFrames, downFrames + n * M, dry, first + n);
     }
 
-    template <int Channels>
-    void filterUp(Frame& x) noexcept
+    template <int M, int Channels, bool Up, bool Down, typename Dry>
+    TSB_FORCE_INLINE void resampleSample(Frame* upFrames, Frame* downFrames, const Dry& dry, int n) noexcept
     {
-        if constexpr (Channels == 2)
-            lowpass.upStereo(x[0], x[1]);
-        else
-            lowpass.upMono(x[0]);
-    }
-
-    template <int Channels>
-    void filterDown(Frame& x) noexcept
-    {
-        if constexpr (Channels == 2)
-            lowpass.downStereo(x[0], x[1]);
-        else
-            lowpass.downMono(x[0]);
+        constexpr bool withDry = Up && std::is_same_v<Dry, DryPath>;
+        double dryFrame[2] = {0.0, 0.0};
+        if constexpr (withDry)
+            for (int c = 0; c < Channels; ++c)
+                dryFrame[c] = static_cast<double>(dry.channels[c][n]) * static_cast<double>(M);
+        forEachPhase<M>(
+            [&](auto phase)
+            {
+                constexpr int r = decltype(phase)::value;
+                double* const wetUp = upFrames[r];
+                double* const wetDown = downFrames[r];
+                if constexpr (withDry)
+                {
+                    if constexpr (Channels == 2)
+                    {
+                        lowpass.upStuffedStereoWith<M, r>(*dry.filters, wetUp[0], wetUp[1], dryFrame[0],
+                                                          dryFrame[1]);
+                        if constexpr (Down)
+                            lowpass.downPhasedStereoWith<M, r>(*dry.filters, wetDown[0], wetDown[1],
+                                                               dryFrame[0], dryFrame[1]);
+                        else
+                            dry.filters->template downPhasedStereo<M, r>(dryFrame[0], dryFrame[1]);
+                    }
+                    else
+                    {
+                        lowpass.upStuffedMonoWith<M, r>(*dry.filters, wetUp[0], dryFrame[0]);
+                        if constexpr (Down)
+                            lowpass.downPhasedMonoWith<M, r>(*dry.filters, wetDown[0], dryFrame[0]);
+                        else
+                            dry.filters->template downPhasedMono<M, r>(dryFrame[0]);
+                    }
+                    // The first of the M down-sampled frames is the dry output.
+                    if constexpr (r == 0)
+                        for (int c = 0; c < Channels; ++c)
+                            dry.channels[c][n] = static_cast<float>(dryFrame[c]);
+                }
+                else
+                {
+                    if constexpr (Up)
+                    {
+                        if constexpr (Channels == 2)
+                            lowpass.upStuffedStereo<M, r>(wetUp[0], wetUp[1]);
+                        else
+                            lowpass.upStuffedMono<M, r>(wetUp[0]);
+                    }
+                    if constexpr (Down)
+                    {
+                        if constexpr (Channels == 2)
+                            lowpass.downPhasedStereo<M, r>(wetDown[0], wetDown[1]);
+                        else
+                            lowpass.downPhasedMono<M, r>(wetDown[0]);
+                    }
+                }
+            });
     }
 
     // A frame as the stages see it: both channels as the lanes of one value, or the left
@@ -273,31 +317,31 @@ private:
     }
 
     template <typename Module>
-    __attribute__((always_inline)) static void tick(Module& module, StereoSample& x) noexcept
+    TSB_FORCE_INLINE static void tick(Module& module, StereoSample& x) noexcept
     {
         module.tickStereo(x);
     }
 
     template <typename Module>
-    __attribute__((always_inline)) static void tick(Module& module, double& x) noexcept
+    TSB_FORCE_INLINE static void tick(Module& module, double& x) noexcept
     {
         module.tickMono(x);
     }
 
     template <typename Shaper>
-    __attribute__((always_inline)) static void shape(Shaper& shaper, StereoSample& x) noexcept
+    TSB_FORCE_INLINE static void shape(Shaper& shaper, StereoSample& x) noexcept
     {
         shaper.processStereoInline(x);
     }
 
     template <typename Shaper>
-    __attribute__((always_inline)) static void shape(Shaper& shaper, double& x) noexcept
+    TSB_FORCE_INLINE static void shape(Shaper& shaper, double& x) noexcept
     {
         shaper.processMonoInline(x);
     }
 
     template <bool Steady, typename Module>
-    __attribute__((always_inline)) static void tickRamped(Module& module, StereoSample& x) noexcept
+    TSB_FORCE_INLINE static void tickRamped(Module& module, StereoSample& x) noexcept
     {
         if constexpr (Steady)
             module.tickSteadyStereo(x);
@@ -306,7 +350,7 @@ private:
     }
 
     template <bool Steady, typename Module>
-    __attribute__((always_inline)) static void tickRamped(Module& module, double& x) noexcept
+    TSB_FORCE_INLINE static void tickRamped(Module& module, double& x) noexcept
     {
         if constexpr (Steady)
             module.tickSteadyMono(x);
@@ -314,83 +358,133 @@ private:
             module.tickMono(x);
     }
 
-    // Calls loop with std::true_type when the ramped stage is steady for the whole run.
-    template <typename Ramped, typename Loop>
-    static void withRampState(const Ramped& stage, Loop&& loop)
+    // Each clipping stage keeps a limited copy of its input on a bypass branch, added back at
+    // a tenth of its level.
+    template <typename Value>
+    TSB_FORCE_INLINE void clip(BMTransistorReplacedStage& transistor, OpampLimiter& limiter,
+                               const Diode1TableReader& diode, Value& x) noexcept
     {
-        if (stage.isSteady())
-            loop(std::true_type{});
-        else
-            loop(std::false_type{});
+        Value bypass = x;
+        tick(transistor, x);
+        shape(limiter, bypass);
+        shape(diode, x);
+        x = x + bypassBranchGain * bypass;
     }
 
-    // The thirteen modules in three loops of a few modules each. The filters run as local
-    // copies written back afterwards, so that their state stays in registers through a loop
-    // instead of going through memory on every frame. Each clipping stage keeps a limited
-    // copy of its input on a bypass branch, added back at a tenth of its level.
+    // A host sample of the block as the stages see it, and back.
     template <int Channels>
-    void runStages(Frame* frames, int count) noexcept
+    TSB_FORCE_INLINE static Sample<Channels> loadHost(float* const* channels, int n) noexcept
     {
-        using Value = Sample<Channels>;
-        const auto clip = [](auto& transistor, OpampLimiter& limiter, const Diode1TableReader& diode,
-                             Value& x) __attribute__((always_inline))
+        if constexpr (Channels == 2)
+            return makeStereoSample(static_cast<double>(channels[0][n]), static_cast<double>(channels[1][n]));
+        else
+            return static_cast<double>(channels[0][n]);
+    }
+
+    template <int Channels>
+    TSB_FORCE_INLINE static void storeHost(float* const* channels, int n, Sample<Channels> x) noexcept
+    {
+        if constexpr (Channels == 2)
         {
-            Value bypass = x;
-            tick(transistor, x);
-            shape(limiter, bypass);
-            shape(diode, x);
-            x = x + bypassBranchGain * bypass;
-        };
-        withRampState(SUS,
-                      [&](auto steady) __attribute__((flatten))
-                      {
-                          BMTransistorReplacedStage tr1 = TR1;
-                          BMSustainStage sus = SUS;
-                          BMTransistorReplacedStage tr2 = TR2;
-                          for (int j = 0; j < count; ++j)
-                          {
-                              Value x = load<Channels>(frames[j]);
-                              tick(tr1, x);
-                              shape(OL1, x);
-                              tickRamped<decltype(steady)::value>(sus, x);
-                              clip(tr2, OL2, DIODE1, x);
-                              storeFrame<Channels>(frames[j], x);
-                          }
-                          TR1 = tr1;
-                          SUS = sus;
-                          TR2 = tr2;
-                      });
-        withRampState(TONE,
-                      [&](auto steady) __attribute__((flatten))
-                      {
-                          BMTransistorReplacedStage tr3 = TR3;
-                          BMToneStage toneStage = TONE;
-                          for (int j = 0; j < count; ++j)
-                          {
-                              Value x = load<Channels>(frames[j]);
-                              clip(tr3, OL3, DIODE2, x);
-                              tickRamped<decltype(steady)::value>(toneStage, x);
-                              storeFrame<Channels>(frames[j], x);
-                          }
-                          TR3 = tr3;
-                          TONE = toneStage;
-                      });
-        withRampState(LEVEL,
-                      [&](auto steady) __attribute__((flatten))
-                      {
-                          BMTransistorReplacedStage tr4 = TR4;
-                          BMLevelStage levelStage = LEVEL;
-                          for (int j = 0; j < count; ++j)
-                          {
-                              Value x = load<Channels>(frames[j]);
-                              tick(tr4, x);
-                              shape(OL4, x);
-                              tickRamped<decltype(steady)::value>(levelStage, x);
-                              storeFrame<Channels>(frames[j], outputGain * x);
-                          }
-                          TR4 = tr4;
-                          LEVEL = levelStage;
-                      });
+            channels[0][n] = static_cast<float>(x[0]);
+            channels[1][n] = static_cast<float>(x[1]);
+        }
+        else
+            channels[0][n] = static_cast<float>(x);
+    }
+
+    // The thirteen modules in five loops over the frames, of one to three modules each, each
+    // loop in the form for a ramped stage whose ramp has ended when it has (no ramp check per
+    // frame). Every module sees its frames in order, so the results are those of running the
+    // thirteen modules frame by frame; but a short loop keeps the chain of operations that one
+    // frame goes through short, so the processor overlaps many frames instead of waiting for
+    // each to cross the whole circuit. The filters run as local copies written back
+    // afterwards, so that their state stays in registers through a loop instead of going
+    // through memory on every frame. Direct (at 1x): the first loop reads the host's samples
+    // from channels at offset and the last writes its results there; otherwise all loops
+    // work on the frames.
+    template <int Channels, bool Direct>
+    void runStages(Frame* frames, int count, float* const* channels, int offset) noexcept
+    {
+        if (SUS.isSteady())
+            inputStages<Channels, true, Direct>(frames, count, channels, offset);
+        else
+            inputStages<Channels, false, Direct>(frames, count, channels, offset);
+        clipper<Channels>(TR2, OL2, DIODE1, frames, count);
+        clipper<Channels>(TR3, OL3, DIODE2, frames, count);
+        if (TONE.isSteady())
+            toneStage<Channels, true>(frames, count);
+        else
+            toneStage<Channels, false>(frames, count);
+        if (LEVEL.isSteady())
+            outputStages<Channels, true, Direct>(frames, count, channels, offset);
+        else
+            outputStages<Channels, false, Direct>(frames, count, channels, offset);
+    }
+
+    template <int Channels, bool Steady, bool Direct>
+    void inputStages(Frame* frames, int count, float* const* channels, int offset) noexcept
+    {
+        BMTransistorReplacedStage tr1 = TR1;
+        BMSustainStage sus = SUS;
+        for (int j = 0; j < count; ++j)
+        {
+            Sample<Channels> x =
+                Direct ? loadHost<Channels>(channels, offset + j) : load<Channels>(frames[j]);
+            tick(tr1, x);
+            shape(OL1, x);
+            tickRamped<Steady>(sus, x);
+            storeFrame<Channels>(frames[j], x);
+        }
+        TR1 = tr1;
+        SUS = sus;
+    }
+
+    template <int Channels>
+    void clipper(BMTransistorReplacedStage& transistor, OpampLimiter& limiter, const Diode1TableReader& diode,
+                 Frame* frames, int count) noexcept
+    {
+        BMTransistorReplacedStage local = transistor;
+        for (int j = 0; j < count; ++j)
+        {
+            Sample<Channels> x = load<Channels>(frames[j]);
+            clip(local, limiter, diode, x);
+            storeFrame<Channels>(frames[j], x);
+        }
+        transistor = local;
+    }
+
+    template <int Channels, bool Steady>
+    void toneStage(Frame* frames, int count) noexcept
+    {
+        BMToneStage local = TONE;
+        for (int j = 0; j < count; ++j)
+        {
+            Sample<Channels> x = load<Channels>(frames[j]);
+            tickRamped<Steady>(local, x);
+            storeFrame<Channels>(frames[j], x);
+        }
+        TONE = local;
+    }
+
+    template <int Channels, bool Steady, bool Direct>
+    void outputStages(Frame* frames, int count, float* const* channels, int offset) noexcept
+    {
+        BMTransistorReplacedStage tr4 = TR4;
+        BMLevelStage levelStage = LEVEL;
+        for (int j = 0; j < count; ++j)
+        {
+            Sample<Channels> x = load<Channels>(frames[j]);
+            tick(tr4, x);
+            shape(OL4, x);
+            tickRamped<Steady>(levelStage, x);
+            if constexpr (Direct)
+                storeHost<Channels>(channels, offset + j, outputGain * x);
+            else
+                storeFrame<Channels>(frames[j], outputGain * x);
+        }
+        TR4 = tr4;
+        LEVEL = levelStage;
     }
 
     // Calls f on each of the thirteen modules in member order.

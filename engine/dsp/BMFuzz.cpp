@@ -1,6 +1,7 @@
 #include "BMFuzz.h"
 
 #include "DiodeCurve.h"
+#include "FloatBlock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,19 +36,6 @@ int choiceIndex(float value, float steps)
     return static_cast<int>(std::nearbyint(std::clamp(scaled, -1.0e6, 1.0e6)));
 }
 
-// True when no sample is infinite or NaN. Counting exponent patterns keeps the loop free
-// of branches, so it vectorises; one test per block decides.
-bool allFinite(const float* samples, int numSamples) noexcept
-{
-    std::uint32_t nonFinite = 0;
-    for (int i = 0; i < numSamples; ++i)
-    {
-        std::uint32_t bits;
-        std::memcpy(&bits, samples + i, sizeof bits);
-        nonFinite += (bits & 0x7f800000u) == 0x7f800000u ? 1u : 0u;
-    }
-    return nonFinite == 0;
-}
 } // namespace
 
 BMFuzz::BMFuzz()
@@ -620,7 +608,7 @@ void BMFuzz::processSlice(float* const* channels, int numSamples)
     // output silence for this block and start the circuit afresh.
     bool finite = true;
     for (int c = 0; c < NumChannels; ++c)
-        finite = finite && allFinite(channels[c], numSamples);
+        finite = finite && FloatBlock::allFinite(channels[c], numSamples);
     if (!finite)
     {
         for (int c = 0; c < NumChannels; ++c)
@@ -728,9 +716,9 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
     float* const dryLeft = dryBuffer[0].get();
     float* const dryRight = dryBuffer[NumChannels - 1].get();
 
-    // When both run at the same factor, the dry aligner's filters are stepped inside the
-    // chain's resampling loop (their order of frames is unchanged, so are the results):
-    // the two pairs of long recursions then overlap instead of taking turns.
+    // When both run at the same factor, the dry aligner's filters are stepped together with
+    // the chain's own (each filter sees its frames in the same order, so the results are the
+    // same): the coefficients are read once for both and the recursions overlap.
     const bool alignAlongside =
         dryAligner.getAppliedIndex() == chain.getAppliedIndex() && dryAligner.getAppliedIndex() >= 1;
     if (!alignAlongside)
@@ -748,11 +736,8 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
     // The meter shows the input after the input gain, before the circuit.
     float level = meterLevel.load(std::memory_order_relaxed);
     const float decay = meterDecay;
-    for (int i = 0; i < numSamples; ++i)
+    const auto follow = [&level, decay](float v)
     {
-        const float peak =
-            NumChannels == 2 ? std::max(std::fabs(left[i]), std::fabs(right[i])) : std::fabs(left[i]);
-        const float v = std::min(1.0f, peak);
         if (v > level)
             level = v;
         else
@@ -761,21 +746,26 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
             if (level < meterFloor)
                 level = 0.0f;
         }
+    };
+    // The peaks four at a time, the follower (which depends on the level before) one by one.
+    int i = 0;
+    for (; i + 4 <= numSamples; i += 4)
+    {
+        float peaks[4];
+        FloatBlock::clampedPeaks4(left + i, right + i, peaks);
+        for (float v : peaks)
+            follow(v);
     }
+    for (; i < numSamples; ++i)
+        follow(FloatBlock::clampedPeak(left[i], right[i]));
     meterLevel.store(level, std::memory_order_relaxed);
 
     bool processed = false;
     if (alignAlongside)
     {
-        if constexpr (NumChannels == 2)
-            processed = chain.processAlongside<2>(channels, numSamples,
-                                                  [this, dryLeft, dryRight](int n, int k) {
-                                                      dryAligner.processFrameStereo(dryLeft, dryRight, n, k);
-                                                  });
-        else
-            processed = chain.processAlongside<1>(channels, numSamples,
-                                                  [this, dryLeft](int n, int k)
-                                                  { dryAligner.processFrameMono(dryLeft, n, k); });
+        float* const dryChannels[2] = {dryLeft, dryRight};
+        processed =
+            chain.processWithDryPath<NumChannels>(channels, dryChannels, numSamples, dryAligner.filters());
     }
     if (!processed)
     {
@@ -795,10 +785,5 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
     const float mix = dryWet.load(std::memory_order_relaxed);
     const float dryMix = 1.0f - mix;
     for (int c = 0; c < NumChannels; ++c)
-    {
-        float* const out = channels[c];
-        const float* const dry = dryBuffer[c].get();
-        for (int i = 0; i < numSamples; ++i)
-            out[i] = dryMix * dry[i] + mix * out[i];
-    }
+        FloatBlock::mix(channels[c], dryBuffer[c].get(), numSamples, dryMix, mix);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CompilerHints.h"
+#include "StereoSample.h"
+
 #include <array>
 #include <cstddef>
 
@@ -36,7 +39,7 @@ public:
     }
 
     // Output and stored value are the same guarded value.
-    Sample processGuarded(const Coefficients& c, Sample input) noexcept
+    TSB_FORCE_INLINE Sample processGuarded(const Coefficients& c, Sample input) noexcept
     {
         return processShifted(c, input) + denormalGuard;
     }
@@ -53,22 +56,29 @@ public:
         const double output = single.processGuarded(c, input);
         for (std::size_t k = 0; k < Order; ++k)
         {
-            pastInputs[k][lane] = single.pastInputs[k];
-            pastOutputs[k][lane] = single.pastOutputs[k];
+            pastInputs[k] = withLane(pastInputs[k], lane, single.pastInputs[k]);
+            pastOutputs[k] = withLane(pastOutputs[k], lane, single.pastOutputs[k]);
         }
         return output;
     }
 
     // Outputs y - 1e-20 and stores (y - 1e-20) + 1e-20 for the recursion.
-    Sample processShifted(const Coefficients& c, Sample input) noexcept
+    //
+    // The terms are added so that consecutive steps overlap: the numerator, the older output's
+    // term and the guard's subtraction first (none of them needs the step before), the newest
+    // output's term last. A step then waits on the one before for one product and two
+    // additions instead of the whole sum. This re-associates the formula, changing results at
+    // rounding level only, and the guard keeps its property: what is stored is either exactly
+    // zero or at least about 7.5e-37 in magnitude.
+    TSB_FORCE_INLINE Sample processShifted(const Coefficients& c, Sample input) noexcept
     {
-        Sample y = c.b[0] * input;
+        Sample partial = c.b[0] * input;
         for (std::size_t k = 0; k < Order; ++k)
-            y += c.b[k + 1] * pastInputs[k];
-        for (std::size_t k = 0; k < Order; ++k)
-            y -= c.a[k] * pastOutputs[k];
+            partial += c.b[k + 1] * pastInputs[k];
+        if constexpr (Order == 2)
+            partial -= c.a[1] * pastOutputs[1];
 
-        const Sample shifted = y - denormalGuard;
+        const Sample shifted = (partial - denormalGuard) - c.a[0] * pastOutputs[0];
         for (std::size_t k = Order - 1; k > 0; --k)
         {
             pastInputs[k] = pastInputs[k - 1];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompilerHints.h"
 #include "ModuleBase.h"
 #include "StereoSample.h"
 
@@ -39,20 +40,20 @@ public:
     // Both lanes without branching while each is below the knee or finite above it. Then
     // the output is x clamped to +-float(4.4), rounded: below the knee the clamp leaves x
     // alone, and above it the clamp gives exactly the ceiling's output.
-    __attribute__((always_inline)) static StereoSample limit(StereoSample x) noexcept
+    TSB_FORCE_INLINE StereoSample limitBoth(StereoSample x) const noexcept
     {
-        const StereoSample magnitude = absolute(x);
-        const StereoSample below = lessOrEqual(magnitude, broadcast(kneeStart));
-        const StereoSample above = maskAnd(lessOrEqual(broadcast(kneeEnd), magnitude),
-                                           lessOrEqual(magnitude, broadcast(largestFinite)));
-        if (__builtin_expect(!bothLanes(maskOr(below, above)), 0))
+        const StereoSample magnitude = absolute(x, lanes.magnitudeMask);
+        const StereoSample below = lessOrEqual(magnitude, lanes.kneeStart);
+        const StereoSample above =
+            maskAnd(lessOrEqual(lanes.kneeEnd, magnitude), lessOrEqual(magnitude, lanes.largestFinite));
+        if (TSB_UNLIKELY(!bothLanes(maskOr(below, above))))
             return limitEachLane(x);
-        return roundToFloat(minimum(maximum(x, broadcast(-roundedCeiling)), broadcast(roundedCeiling)));
+        return roundToFloat(minimum(maximum(x, lanes.negativeCeiling), lanes.positiveCeiling));
     }
 
-    void processMonoInline(double& sample) noexcept { sample = limit(sample); }
-    __attribute__((always_inline)) void processStereoInline(StereoSample& x) noexcept { x = limit(x); }
-    void processStereoInline(double& left, double& right) noexcept
+    void processMonoInline(double& sample) const noexcept { sample = limit(sample); }
+    TSB_FORCE_INLINE void processStereoInline(StereoSample& x) const noexcept { x = limitBoth(x); }
+    void processStereoInline(double& left, double& right) const noexcept
     {
         StereoSample x = makeStereoSample(left, right);
         processStereoInline(x);
@@ -63,11 +64,24 @@ public:
 private:
     static constexpr double roundedCeiling = static_cast<double>(static_cast<float>(ceiling));
 
+    // The constants of limitBoth in both lanes, held by each limiter: inside a loop that keeps
+    // many filters, they are read from memory by the comparisons themselves instead of being
+    // rebuilt from scalars on every sample.
+    struct Lanes
+    {
+        StereoSample magnitudeMask = magnitudeBits();
+        StereoSample kneeStart = broadcast(OpampLimiter::kneeStart);
+        StereoSample kneeEnd = broadcast(OpampLimiter::kneeEnd);
+        StereoSample largestFinite = broadcast(OpampLimiter::largestFinite);
+        StereoSample negativeCeiling = broadcast(-roundedCeiling);
+        StereoSample positiveCeiling = broadcast(roundedCeiling);
+    };
+
     // The knee, which needs a logarithm and an exponential, one lane at a time. Kept out of
     // line and declared free of side effects (the library calls may set errno, which nothing
     // reads): a call that may write memory would make every loop that holds a limiter reload
     // its invariants on every frame.
-    __attribute__((noinline, cold, const)) static StereoSample limitEachLane(StereoSample x) noexcept
+    TSB_NO_INLINE TSB_COLD TSB_NO_SIDE_EFFECTS static StereoSample limitEachLane(StereoSample x) noexcept
     {
         return makeStereoSample(limit(x[0]), limit(x[1]));
     }
@@ -81,4 +95,6 @@ private:
     {
         return copySign(roundToFloat(ceiling), x) + (x - x);
     }
+
+    Lanes lanes;
 };

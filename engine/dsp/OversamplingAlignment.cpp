@@ -19,27 +19,47 @@ void OversamplingAlignment::update()
 {
     appliedIndex = OversamplingLowpass::limitFactorIndex(requestedIndex, sampleRate);
     lowpass.loadCoefficients(appliedIndex);
-    gain = static_cast<double>(OversamplingLowpass::factorFor(appliedIndex));
+}
+
+template <int M, int Channels>
+void OversamplingAlignment::run(float* left, float* right, int numSamples) noexcept
+{
+    for (int n = 0; n < numSamples; ++n)
+        forEachPhase<M>(
+            [&](auto phase)
+            {
+                if constexpr (Channels == 2)
+                    processFrameStereo<M, decltype(phase)::value>(left, right, n);
+                else
+                    processFrameMono<M, decltype(phase)::value>(left, n);
+            });
+}
+
+template <int Channels>
+void OversamplingAlignment::runAtAppliedFactor(float* left, float* right, int numSamples) noexcept
+{
+    switch (OversamplingLowpass::factorFor(appliedIndex))
+    {
+    case 2:
+        run<2, Channels>(left, right, numSamples);
+        break;
+    case 4:
+        run<4, Channels>(left, right, numSamples);
+        break;
+    case 8:
+        run<8, Channels>(left, right, numSamples);
+        break;
+    default:
+        break;
+    }
 }
 
 void OversamplingAlignment::processStereo(float* left, float* right, int numSamples)
 {
-    if (appliedIndex < 1 || appliedIndex > OversamplingLowpass::maxFactorIndex)
-        return;
-
-    const int factor = OversamplingLowpass::factorFor(appliedIndex);
-    for (int n = 0; n < numSamples; ++n)
-        for (int k = 0; k < factor; ++k)
-            processFrameStereo(left, right, n, k);
+    runAtAppliedFactor<2>(left, right, numSamples);
 }
 
 void OversamplingAlignment::processMono(float* samples, int numSamples)
 {
-    if (appliedIndex < 1 || appliedIndex > OversamplingLowpass::maxFactorIndex)
-        return;
-
-    const int factor = OversamplingLowpass::factorFor(appliedIndex);
-    for (int n = 0; n < numSamples; ++n)
-        for (int k = 0; k < factor; ++k)
-            processFrameMono(samples, n, k);
+    runAtAppliedFactor<1>(samples, samples, numSamples);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompilerHints.h"
 #include "FxModuleBase.h"
 #include "OversamplingLowpass.h"
 
@@ -19,40 +20,49 @@ public:
     void processStereo(float* left, float* right, int numSamples) override;
     void processMono(float* samples, int numSamples) override;
 
-    // One oversampled frame of processStereo / processMono: frame k (0..M-1) of sample n of
-    // the block, M being the applied factor. Stepping every frame of every sample in order
-    // is the same as processing the block, and lets an owner interleave these recursions
-    // with other work.
-    void processFrameStereo(float* left, float* right, int n, int k) noexcept
+    // Oversampled frame Phase (0..M-1) of sample n of the block, M being the applied factor.
+    // Stepping every frame of every sample in order is the same as processing the block, and
+    // lets an owner interleave these recursions with other work.
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void processFrameStereo(float* left, float* right, int n) noexcept
     {
-        double l = k == 0 ? static_cast<double>(left[n]) * gain : 0.0;
-        double r = k == 0 ? static_cast<double>(right[n]) * gain : 0.0;
-        lowpass.upStereo(l, r);
-        lowpass.downStereo(l, r);
-        if (k == 0)
+        double l = Phase == 0 ? static_cast<double>(left[n]) * M : 0.0;
+        double r = Phase == 0 ? static_cast<double>(right[n]) * M : 0.0;
+        lowpass.upStuffedStereo<M, Phase>(l, r);
+        lowpass.downPhasedStereo<M, Phase>(l, r);
+        if constexpr (Phase == 0)
         {
             left[n] = static_cast<float>(l);
             right[n] = static_cast<float>(r);
         }
     }
 
-    void processFrameMono(float* samples, int n, int k) noexcept
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void processFrameMono(float* samples, int n) noexcept
     {
-        double x = k == 0 ? static_cast<double>(samples[n]) * gain : 0.0;
-        lowpass.upMono(x);
-        lowpass.downMono(x);
-        if (k == 0)
+        double x = Phase == 0 ? static_cast<double>(samples[n]) * M : 0.0;
+        lowpass.upStuffedMono<M, Phase>(x);
+        lowpass.downPhasedMono<M, Phase>(x);
+        if constexpr (Phase == 0)
             samples[n] = static_cast<float>(x);
     }
+
+    // The up- and down-sampling filters, for an owner that steps them together with filters
+    // of its own at the same factor (BMAllstages::processWithDryPath).
+    OversamplingLowpass& filters() noexcept { return lowpass; }
 
     void setOversamplingFactor(int index) noexcept { requestedIndex = index; }
     int getRequestedIndex() const noexcept { return requestedIndex; }
     int getAppliedIndex() const noexcept { return appliedIndex; }
 
 private:
+    // At 1x (or an index outside 0..3) nothing is done.
+    template <int Channels>
+    void runAtAppliedFactor(float* left, float* right, int numSamples) noexcept;
+    template <int M, int Channels>
+    void run(float* left, float* right, int numSamples) noexcept;
+
     int requestedIndex = 0;
     int appliedIndex = 0;
-    // The applied factor M, by which each sample is scaled as it is zero-stuffed.
-    double gain = 1.0;
     OversamplingLowpass lowpass;
 };

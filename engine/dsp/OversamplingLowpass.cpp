@@ -93,14 +93,56 @@ void OversamplingLowpass::zeroCoefficients() noexcept
 
 void OversamplingLowpass::clearHistory(History& h) noexcept
 {
-    for (int k = 0; k < ringSize; ++k)
+    for (int k = 0; k < historyLength; ++k)
         for (int lane = 0; lane < 2; ++lane)
         {
             h.inputs[k][lane] = 0.0;
             h.outputs[k][lane] = 0.0;
         }
-    h.newest[left] = 0;
-    h.newest[right] = 0;
+    h.newest[left] = historyLength - order;
+    h.newest[right] = historyLength - order;
+}
+
+void OversamplingLowpass::moveToEnd(History& h, int channel) noexcept
+{
+    // Through a copy: the old and the new places may overlap.
+    double inputs[order];
+    double outputs[order];
+    const int from = h.newest[channel];
+    for (int k = 0; k < order; ++k)
+    {
+        inputs[k] = h.inputs[from + k][channel];
+        outputs[k] = h.outputs[from + k][channel];
+    }
+    const int to = historyLength - order;
+    for (int k = 0; k < order; ++k)
+    {
+        h.inputs[to + k][channel] = inputs[k];
+        h.outputs[to + k][channel] = outputs[k];
+    }
+    h.newest[channel] = to;
+}
+
+void OversamplingLowpass::moveBothToEnd(History& h) noexcept
+{
+    if (h.newest[left] != h.newest[right])
+    {
+        moveToEnd(h, left);
+        moveToEnd(h, right);
+        return;
+    }
+    // Both channels' values side by side, slot by slot. The new place lies after the old one
+    // (the newest slot is never after it), so copying from the oldest value backwards never
+    // overwrites a value before it is copied.
+    const int from = h.newest[left];
+    const int to = historyLength - order;
+    for (int k = order - 1; k >= 0; --k)
+    {
+        storeStereo(h.inputs[to + k], loadStereo(h.inputs[from + k]));
+        storeStereo(h.outputs[to + k], loadStereo(h.outputs[from + k]));
+    }
+    h.newest[left] = to;
+    h.newest[right] = to;
 }
 
 void OversamplingLowpass::clear() noexcept

@@ -1,30 +1,40 @@
 #pragma once
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define TSB_OVERSAMPLING_SSE2 1
-#else
-#define TSB_OVERSAMPLING_SSE2 0
-#endif
+#include "CompilerHints.h"
+#include "StereoSample.h"
+
+#include <type_traits>
+#include <utility>
 
 // The anti-imaging / anti-aliasing low-pass shared by every oversampler: one coefficient
 // set (per factor) and four Direct Form I filters run with it, the up- and down-sampling
 // filters of the left and of the right channel.
 //
-// Each filter step is
+// Each filter step evaluates
 //   y = num0 (x0 + x14) + num1 (x1 + x13) + ... + num6 (x6 + x8) + num7 x7
 //       - (den1 y1 + den2 y2 + ... + den14 y14)
-// evaluated left to right exactly as written (the numerator is symmetric), followed by the
-// guard (y + 1e-20) - 1e-20 that flushes anything below about 7.5e-37 to zero so the
-// recursion never turns subnormal.
+// followed by the guard (y + 1e-20) - 1e-20, which flushes anything below about 7.5e-37 to
+// zero so the recursion never turns subnormal. The numerator is symmetric, so each pair of
+// inputs shares one product.
 //
-// The histories are doubled ring buffers: every value is stored twice, 15 places apart, so
-// the 15 most recent values are always contiguous and nothing has to be shifted per sample.
-// Left and right values of one slot sit side by side, so that while both channels are in
-// step a stereo call runs the two channels' identical operation sequences as one SSE2
-// sequence (the same IEEE operations, hence the same results). A mono call advances the
-// left channel alone; from then on the right channel keeps its own ring position and
-// stereo calls take the scalar path until clear() brings the channels back in step.
+// The terms are added in the order that lets consecutive steps overlap: the numerator (which
+// depends on inputs only) with the guard, minus the feedback terms from the oldest output to
+// y3 summed among themselves, then the terms of y2 and of the newest output y1 last, so that
+// a step waits on the one before for only one product and two additions. The guard's
+// addition is taken into the sum before the feedback: a re-association of the same formula,
+// which keeps its property that a result is either exactly zero or at least about 7.5e-37 in
+// magnitude. Of the orders that overlap this well, this one leaves the least rounding
+// residue in the 8x filter's stop band: its direct form in double precision carries rounding
+// noise only about 74 dB below the signal, right at the edge of its designed 80 dB.
+//
+// Up-sampling runs on zero-stuffed input: a host sample (times the factor M) followed by
+// M - 1 zeros. upStuffedStereo / upStuffedMono take the position in that pattern as a
+// template argument and leave out the products of inputs known to be zero; their sums skip
+// only exact zeros, so they give the same results as upStereo / upMono on the stuffed input
+// bit for bit.
+//
+// The steps of one host sample at factor M (the chain's and the dry path's loops) set aside
+// room for all M at once; only single steps keep account after each one.
 class OversamplingLowpass final
 {
 public:
@@ -53,88 +63,349 @@ public:
     double numerator(int k) const noexcept { return num[k][0]; }
     double denominator(int k) const noexcept { return den[k][0]; }
 
-    void upMono(double& x) noexcept { x = step(up, left, x); }
-    void upStereo(double& l, double& r) noexcept { stepStereo(up, l, r); }
-    void downMono(double& x) noexcept { x = step(down, left, x); }
-    void downStereo(double& l, double& r) noexcept { stepStereo(down, l, r); }
+    // One filter step on a sample of each channel in use.
+    TSB_FORCE_INLINE void upMono(double& x) noexcept { x = stepOne<1, 0, FullInput>(up, x); }
+    TSB_FORCE_INLINE void upStereo(double& l, double& r) noexcept { stepBoth<1, 0, FullInput>(up, l, r); }
+    TSB_FORCE_INLINE void downMono(double& x) noexcept { x = stepOne<1, 0, FullInput>(down, x); }
+    TSB_FORCE_INLINE void downStereo(double& l, double& r) noexcept { stepBoth<1, 0, FullInput>(down, l, r); }
+
+    // The M steps of one host sample at factor M, one call per Phase 0..M-1, in order and
+    // without other steps of the same filter in between: phase 0 sets aside room for all of
+    // them, so the others need no bookkeeping.
+    //
+    // Up-sampling of the zero-stuffed input: the input is taken at phase 0; at the other
+    // phases it is a zero whatever x holds.
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void upStuffedMono(double& x) noexcept
+    {
+        x = stepOne<M, Phase, StuffedInput<M, Phase>>(up, Phase == 0 ? x : 0.0);
+    }
+
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void upStuffedStereo(double& l, double& r) noexcept
+    {
+        if constexpr (Phase != 0)
+            l = r = 0.0;
+        stepBoth<M, Phase, StuffedInput<M, Phase>>(up, l, r);
+    }
+
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void downPhasedMono(double& x) noexcept
+    {
+        x = stepOne<M, Phase, FullInput>(down, x);
+    }
+
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void downPhasedStereo(double& l, double& r) noexcept
+    {
+        stepBoth<M, Phase, FullInput>(down, l, r);
+    }
+
+    // The same steps of this filter and of `other`, which must hold the same coefficients,
+    // taken together: each gets exactly the results of its own step, while every coefficient
+    // is read once for both and the two recursions overlap.
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void upStuffedStereoWith(OversamplingLowpass& other, double& l, double& r,
+                                              double& otherL, double& otherR) noexcept
+    {
+        if constexpr (Phase != 0)
+            l = r = otherL = otherR = 0.0;
+        stepBothPaired<M, Phase, StuffedInput<M, Phase>>(up, other.up, l, r, otherL, otherR);
+    }
+
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void downPhasedStereoWith(OversamplingLowpass& other, double& l, double& r,
+                                               double& otherL, double& otherR) noexcept
+    {
+        stepBothPaired<M, Phase, FullInput>(down, other.down, l, r, otherL, otherR);
+    }
+
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void upStuffedMonoWith(OversamplingLowpass& other, double& x, double& otherX) noexcept
+    {
+        if constexpr (Phase != 0)
+            x = otherX = 0.0;
+        stepOnePaired<M, Phase, StuffedInput<M, Phase>>(up, other.up, x, otherX);
+    }
+
+    template <int M, int Phase>
+    TSB_FORCE_INLINE void downPhasedMonoWith(OversamplingLowpass& other, double& x, double& otherX) noexcept
+    {
+        stepOnePaired<M, Phase, FullInput>(down, other.down, x, otherX);
+    }
 
 private:
     static constexpr int left = 0;
     static constexpr int right = 1;
-    static constexpr int ringSize = 2 * numTaps;
+    static constexpr double guard = 1e-20;
+    // Steps between two moves of a history (a multiple of every factor).
+    static constexpr int slack = 128;
+    static constexpr int historyLength = order + slack;
 
+    // The values of a filter from the newest to the oldest at increasing slots: each step
+    // writes the slot before the newest, so that its 15 inputs and 14 past outputs always
+    // lie together after it. When the slots in front run out, the 14 newest values move to
+    // the end. Left and right values of one slot sit side by side, so that a stereo step runs
+    // the two channels' identical operation sequences as one StereoSample sequence (the same
+    // IEEE operations, hence the same results). A mono step advances the left channel alone;
+    // the next stereo step first moves both channels' newest values to the same slots.
     struct History
     {
-        alignas(16) double inputs[ringSize][2];
-        alignas(16) double outputs[ringSize][2];
-        int newest[2]; // per channel: slot of x0 and of the output about to be written
+        alignas(16) double inputs[historyLength][2];
+        alignas(16) double outputs[historyLength][2];
+        int newest[2]; // per channel: slot of the newest value
     };
 
-    static int advance(int newest) noexcept { return newest == 0 ? numTaps - 1 : newest - 1; }
-
-    double step(History& h, int channel, double x) noexcept
+    // Which inputs of a step may be nonzero: all of them, or, for the up-sampling filter on
+    // zero-stuffed input, those x_k whose delay k is a multiple of M away from the phase.
+    struct FullInput
     {
-        const int p = advance(h.newest[channel]);
-        h.newest[channel] = p;
-        h.inputs[p][channel] = x;
-        h.inputs[p + numTaps][channel] = x;
-        const double(*in)[2] = h.inputs + p;   // in[k] = x_k
-        const double(*out)[2] = h.outputs + p; // out[k] = y_k for k >= 1
+        static constexpr bool mayBeNonzero(int) noexcept { return true; }
+    };
 
-        double feedForward = num[0][0] * (in[0][channel] + in[order][channel]);
-        for (int k = 1; k < order / 2; ++k)
-            feedForward += num[k][0] * (in[k][channel] + in[order - k][channel]);
-        feedForward += num[order / 2][0] * in[order / 2][channel];
+    template <int M, int Phase>
+    struct StuffedInput
+    {
+        static_assert(M == 2 || M == 4 || M == 8, "zero-stuffing by 2, 4 or 8");
+        static_assert(Phase >= 0 && Phase < M, "a phase within the factor");
+        static constexpr bool mayBeNonzero(int k) noexcept { return k >= Phase && (k - Phase) % M == 0; }
+    };
 
-        double feedBack = den[1][0] * out[1][channel];
-        for (int k = 2; k <= order; ++k)
-            feedBack += den[k][0] * out[k][channel];
+    // The history as one channel (T = double) or both (T = StereoSample) sees it, at the
+    // slot of the step's newest input.
+    template <typename T>
+    struct Window
+    {
+        using Lanes = T;
+        using Value = T;
 
-        const double y = feedForward - feedBack;
-        const double v = (y + 1e-20) - 1e-20;
-        h.outputs[p][channel] = v;
-        h.outputs[p + numTaps][channel] = v;
+        const double (*in)[2];
+        const double (*out)[2];
+        int channel;
+
+        TSB_FORCE_INLINE T x(int k) const noexcept { return read(in[k]); }
+        TSB_FORCE_INLINE T y(int k) const noexcept { return read(out[k]); }
+        TSB_FORCE_INLINE T read(const double (&slot)[2]) const noexcept
+        {
+            if constexpr (std::is_same_v<T, double>)
+                return slot[channel];
+            else
+                return loadStereo(slot);
+        }
+    };
+
+    // The values of two filters stepped together: every operation applies to each, so each
+    // gets exactly its own results, while a coefficient read once serves both.
+    template <typename T>
+    struct Two
+    {
+        T first;
+        T second;
+
+        friend TSB_FORCE_INLINE Two operator+(Two a, Two b) noexcept
+        {
+            return {a.first + b.first, a.second + b.second};
+        }
+        friend TSB_FORCE_INLINE Two operator-(Two a, Two b) noexcept
+        {
+            return {a.first - b.first, a.second - b.second};
+        }
+        friend TSB_FORCE_INLINE Two operator+(Two a, T b) noexcept { return {a.first + b, a.second + b}; }
+        friend TSB_FORCE_INLINE Two operator-(Two a, T b) noexcept { return {a.first - b, a.second - b}; }
+        friend TSB_FORCE_INLINE Two operator*(T a, Two b) noexcept { return {a * b.first, a * b.second}; }
+    };
+
+    template <typename T>
+    struct WindowPair
+    {
+        using Lanes = T;
+        using Value = Two<T>;
+
+        Window<T> first;
+        Window<T> second;
+
+        TSB_FORCE_INLINE Two<T> x(int k) const noexcept { return {first.x(k), second.x(k)}; }
+        TSB_FORCE_INLINE Two<T> y(int k) const noexcept { return {first.y(k), second.y(k)}; }
+    };
+
+    template <typename T>
+    TSB_FORCE_INLINE T coefficient(const double (&pair)[2]) const noexcept
+    {
+        if constexpr (std::is_same_v<T, double>)
+            return pair[0];
+        else
+            return loadStereo(pair);
+    }
+
+    // Sets aside M slots for the steps of one host sample: returns the slot of phase 0's
+    // step; phase k writes the one k slots before it.
+    template <int M>
+    TSB_FORCE_INLINE static int claim(History& h, int channel) noexcept
+    {
+        if (TSB_UNLIKELY(h.newest[channel] < M))
+            moveToEnd(h, channel);
+        h.newest[channel] -= M;
+        return h.newest[channel] + M - 1;
+    }
+
+    template <int M>
+    TSB_FORCE_INLINE static int claimBoth(History& h) noexcept
+    {
+        if (TSB_UNLIKELY(h.newest[left] < M || h.newest[left] != h.newest[right]))
+            moveBothToEnd(h);
+        h.newest[left] -= M;
+        h.newest[right] = h.newest[left];
+        return h.newest[left] + M - 1;
+    }
+
+    // The slot of the step at Phase: claimed at phase 0, derived from the newest slot after.
+    template <int M, int Phase>
+    TSB_FORCE_INLINE static int slotOne(History& h, int channel) noexcept
+    {
+        if constexpr (Phase == 0)
+            return claim<M>(h, channel);
+        else
+            return h.newest[channel] + M - 1 - Phase;
+    }
+
+    template <int M, int Phase>
+    TSB_FORCE_INLINE static int slotBoth(History& h) noexcept
+    {
+        if constexpr (Phase == 0)
+            return claimBoth<M>(h);
+        else
+            return h.newest[left] + M - 1 - Phase;
+    }
+
+    // Moves the channel's 14 newest inputs and outputs to the last slots.
+    static void moveToEnd(History& h, int channel) noexcept;
+    static void moveBothToEnd(History& h) noexcept;
+
+    // num_k (x_k + x_{14-k}) for the pairs k = 0..6, then num7 x7, added in that order. Terms
+    // whose inputs are all known zeros are left out and a known-zero input of a pair is not
+    // added: both only drop exact zeros from the sum (whose sign the guard then erases).
+    template <typename Input, typename W, int... K>
+    TSB_FORCE_INLINE typename W::Value feedForward(const W& w,
+                                                   std::integer_sequence<int, K...>) const noexcept
+    {
+        typename W::Value sum{};
+        (addPair<Input, K>(sum, w), ...);
+        return sum;
+    }
+
+    template <typename Input>
+    static constexpr bool pairMayBeNonzero(int k) noexcept
+    {
+        return Input::mayBeNonzero(k) || (order - k != k && Input::mayBeNonzero(order - k));
+    }
+
+    template <typename Input>
+    static constexpr int firstPair() noexcept
+    {
+        int k = 0;
+        while (!pairMayBeNonzero<Input>(k))
+            ++k;
+        return k;
+    }
+
+    template <typename Input, int K, typename W>
+    TSB_FORCE_INLINE void addPair(typename W::Value& sum, const W& w) const noexcept
+    {
+        using T = typename W::Lanes;
+        constexpr int mirror = order - K;
+        constexpr bool first = Input::mayBeNonzero(K);
+        constexpr bool second = mirror != K && Input::mayBeNonzero(mirror);
+        if constexpr (first || second)
+        {
+            typename W::Value term;
+            if constexpr (first && second)
+                term = coefficient<T>(num[K]) * (w.x(K) + w.x(mirror));
+            else if constexpr (first)
+                term = coefficient<T>(num[K]) * w.x(K);
+            else
+                term = coefficient<T>(num[K]) * w.x(mirror);
+            if constexpr (K == firstPair<Input>())
+                sum = term;
+            else
+                sum = sum + term;
+        }
+    }
+
+    // sum + den_K y_K + den_{K-1} y_{K-1} + ... + den_Last y_Last, added in that order.
+    template <int K, int Last, typename W>
+    TSB_FORCE_INLINE typename W::Value feedbackDown(typename W::Value sum, const W& w) const noexcept
+    {
+        sum = sum + coefficient<typename W::Lanes>(den[K]) * w.y(K);
+        if constexpr (K > Last)
+            return feedbackDown<K - 1, Last>(sum, w);
+        else
+            return sum;
+    }
+
+    template <typename Input, typename W>
+    TSB_FORCE_INLINE typename W::Value filter(const W& w) const noexcept
+    {
+        using T = typename W::Lanes;
+        const auto ff = feedForward<Input>(w, std::make_integer_sequence<int, order / 2 + 1>{});
+        const auto older = feedbackDown<13, 3>(coefficient<T>(den[14]) * w.y(14), w);
+        auto sum = (ff + splat<T>(guard)) - older;
+        sum = sum - coefficient<T>(den[2]) * w.y(2);
+        sum = sum - coefficient<T>(den[1]) * w.y(1);
+        return sum - splat<T>(guard);
+    }
+
+    template <int M, int Phase, typename Input>
+    TSB_FORCE_INLINE double stepOne(History& h, double x) noexcept
+    {
+        const int p = slotOne<M, Phase>(h, left);
+        h.inputs[p][left] = x;
+        const double v = filter<Input>(Window<double>{h.inputs + p, h.outputs + p, left});
+        h.outputs[p][left] = v;
         return v;
     }
 
-    void stepStereo(History& h, double& l, double& r) noexcept
+    template <int M, int Phase, typename Input>
+    TSB_FORCE_INLINE void stepBoth(History& h, double& l, double& r) noexcept
     {
-#if TSB_OVERSAMPLING_SSE2
-        if (h.newest[left] == h.newest[right])
-        {
-            const int p = advance(h.newest[left]);
-            h.newest[left] = p;
-            h.newest[right] = p;
-            const __m128d x = _mm_set_pd(r, l);
-            _mm_store_pd(h.inputs[p], x);
-            _mm_store_pd(h.inputs[p + numTaps], x);
-            const double(*in)[2] = h.inputs + p;
-            const double(*out)[2] = h.outputs + p;
+        const int p = slotBoth<M, Phase>(h);
+        storeStereo(h.inputs[p], makeStereoSample(l, r));
+        const StereoSample v = filter<Input>(Window<StereoSample>{h.inputs + p, h.outputs + p, left});
+        storeStereo(h.outputs[p], v);
+        l = v[0];
+        r = v[1];
+    }
 
-            __m128d feedForward =
-                _mm_mul_pd(_mm_load_pd(num[0]), _mm_add_pd(_mm_load_pd(in[0]), _mm_load_pd(in[order])));
-            for (int k = 1; k < order / 2; ++k)
-                feedForward = _mm_add_pd(
-                    feedForward, _mm_mul_pd(_mm_load_pd(num[k]),
-                                            _mm_add_pd(_mm_load_pd(in[k]), _mm_load_pd(in[order - k]))));
-            feedForward =
-                _mm_add_pd(feedForward, _mm_mul_pd(_mm_load_pd(num[order / 2]), _mm_load_pd(in[order / 2])));
+    template <int M, int Phase, typename Input>
+    TSB_FORCE_INLINE void stepOnePaired(History& h, History& otherHistory, double& x, double& otherX) noexcept
+    {
+        const int p = slotOne<M, Phase>(h, left);
+        const int q = slotOne<M, Phase>(otherHistory, left);
+        h.inputs[p][left] = x;
+        otherHistory.inputs[q][left] = otherX;
+        const Two<double> v = filter<Input>(WindowPair<double>{
+            {h.inputs + p, h.outputs + p, left}, {otherHistory.inputs + q, otherHistory.outputs + q, left}});
+        h.outputs[p][left] = v.first;
+        otherHistory.outputs[q][left] = v.second;
+        x = v.first;
+        otherX = v.second;
+    }
 
-            __m128d feedBack = _mm_mul_pd(_mm_load_pd(den[1]), _mm_load_pd(out[1]));
-            for (int k = 2; k <= order; ++k)
-                feedBack = _mm_add_pd(feedBack, _mm_mul_pd(_mm_load_pd(den[k]), _mm_load_pd(out[k])));
-
-            const __m128d guard = _mm_set1_pd(1e-20);
-            const __m128d v = _mm_sub_pd(_mm_add_pd(_mm_sub_pd(feedForward, feedBack), guard), guard);
-            _mm_store_pd(h.outputs[p], v);
-            _mm_store_pd(h.outputs[p + numTaps], v);
-            l = _mm_cvtsd_f64(v);
-            r = _mm_cvtsd_f64(_mm_unpackhi_pd(v, v));
-            return;
-        }
-#endif
-        l = step(h, left, l);
-        r = step(h, right, r);
+    template <int M, int Phase, typename Input>
+    TSB_FORCE_INLINE void stepBothPaired(History& h, History& otherHistory, double& l, double& r,
+                                         double& otherL, double& otherR) noexcept
+    {
+        const int p = slotBoth<M, Phase>(h);
+        const int q = slotBoth<M, Phase>(otherHistory);
+        storeStereo(h.inputs[p], makeStereoSample(l, r));
+        storeStereo(otherHistory.inputs[q], makeStereoSample(otherL, otherR));
+        const Two<StereoSample> v = filter<Input>(WindowPair<StereoSample>{
+            {h.inputs + p, h.outputs + p, left}, {otherHistory.inputs + q, otherHistory.outputs + q, left}});
+        storeStereo(h.outputs[p], v.first);
+        storeStereo(otherHistory.outputs[q], v.second);
+        l = v.first[0];
+        r = v.first[1];
+        otherL = v.second[0];
+        otherR = v.second[1];
     }
 
     static void clearHistory(History& h) noexcept;
@@ -145,3 +416,17 @@ private:
     History up;
     History down;
 };
+
+// Calls f(std::integral_constant<int, Phase>{}) for Phase = 0..M-1 in order, so that a loop
+// over the frames of one zero-stuffed host sample knows each frame's phase at compile time.
+template <int M, typename Function, int... Phase>
+TSB_FORCE_INLINE void forEachPhase(Function&& f, std::integer_sequence<int, Phase...>)
+{
+    (f(std::integral_constant<int, Phase>{}), ...);
+}
+
+template <int M, typename Function>
+TSB_FORCE_INLINE void forEachPhase(Function&& f)
+{
+    forEachPhase<M>(f, std::make_integer_sequence<int, M>{});
+}

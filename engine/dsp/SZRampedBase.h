@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompilerHints.h"
 #include "RateBands.h"
 #include "SZBase.h"
 #include "StereoSample.h"
@@ -76,7 +77,7 @@ public:
 
     void tickStereo(StereoSample& x) noexcept
     {
-        if (__builtin_expect(counter < rampLength, 0))
+        if (TSB_UNLIKELY(counter < rampLength))
             advanceRamp();
         x = channels.processGuarded(inUse, x);
     }
@@ -84,7 +85,7 @@ public:
     // The left channel only; the right one keeps its history.
     void tickMono(double& sample) noexcept
     {
-        if (__builtin_expect(counter < rampLength, 0))
+        if (TSB_UNLIKELY(counter < rampLength))
             advanceRamp();
         sample = channels.processGuardedLane(inUse, 0, sample);
     }

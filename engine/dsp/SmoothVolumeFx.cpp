@@ -1,5 +1,6 @@
 #include "SmoothVolumeFx.h"
 
+#include "FloatBlock.h"
 #include "RateBands.h"
 
 SmoothVolumeFx::SmoothVolumeFx()
@@ -68,9 +69,7 @@ void SmoothVolumeFx::processMono(float* samples, int numSamples)
     int n = 0;
     for (; n < numSamples && counter < rampLength; ++n)
         samples[n] *= nextGain();
-    const float gain = currentGain;
-    for (; n < numSamples; ++n)
-        samples[n] *= gain;
+    FloatBlock::multiply(samples + n, numSamples - n, currentGain);
 }
 
 void SmoothVolumeFx::processStereo(float* left, float* right, int numSamples)
@@ -83,10 +82,6 @@ void SmoothVolumeFx::processStereo(float* left, float* right, int numSamples)
         left[n] *= gain;
         right[n] *= gain;
     }
-    const float gain = currentGain;
-    for (; n < numSamples; ++n)
-    {
-        left[n] *= gain;
-        right[n] *= gain;
-    }
+    FloatBlock::multiply(left + n, numSamples - n, currentGain);
+    FloatBlock::multiply(right + n, numSamples - n, currentGain);
 }

@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -339,6 +342,53 @@ TEST(BMAllstages, OutputStaysBoundedAndFiniteForAnyFiniteInput)
             }
             EXPECT_LE(peak, bound) << "variant " << variant << ", factor index " << factorIndex;
             EXPECT_GT(peak, 0.1);
+        }
+    }
+}
+
+// The stage chain's exact output for a few variants at every factor, stereo and mono. The
+// same numbers hold for every form of the stereo lanes (vector types, the class on SSE2 or
+// on plain doubles, tests/dsp/CMakeLists.txt), so each form must compute the same bits. Run
+// with TSB_PRINT_REFERENCE=1 to print the values.
+TEST(BMAllstages, EveryLaneFormGivesTheSameOutputBitForBit)
+{
+    const std::uint64_t expected[3][4] = {
+        {0xcf14c6f4e34030b8ull, 0xd4f554491a63840eull, 0xa5362befd46e92d6ull, 0x79184029214e6f13ull},
+        {0x43bd1e629d6b1f5bull, 0x1e3fe39fd9dbe867ull, 0xfb78c61f53169127ull, 0x9e5b324de5c6bbc3ull},
+        {0x39b23fc5a2936ab0ull, 0x4144b04f68bcc5c4ull, 0x314c586f80076cf0ull, 0x91aa30cb7195152bull},
+    };
+    const int variants[3] = {0, 4, 9};
+    const bool print = std::getenv("TSB_PRINT_REFERENCE") != nullptr;
+    for (int v = 0; v < 3; ++v)
+    {
+        for (int factorIndex = 0; factorIndex <= 3; ++factorIndex)
+        {
+            BMAllstages stereo, mono;
+            prepare(stereo, 48000.0f, factorIndex, {variants[v], 0.8f, 0.3f, 0.6f});
+            prepare(mono, 48000.0f, factorIndex, {variants[v], 0.8f, 0.3f, 0.6f});
+            // Quiet and loud passages, so that the limiters' knees and the diode curves'
+            // ends and insides are all reached.
+            std::vector<float> left = noisySine(3000, 0.05f, 7);
+            std::vector<float> right = noisySine(3000, 3.0f, 8);
+            for (std::size_t n = 1000; n < 2000; ++n)
+                std::swap(left[n], right[n]);
+            std::vector<float> single = right;
+            stereo.processStereo(left.data(), right.data(), static_cast<int>(left.size()));
+            mono.processMono(single.data(), static_cast<int>(single.size()));
+
+            std::uint64_t hash = 14695981039346656037ull;
+            for (const std::vector<float>* channel : {&left, &right, &single})
+                for (float sample : *channel)
+                {
+                    std::uint32_t bits;
+                    std::memcpy(&bits, &sample, sizeof bits);
+                    hash = (hash ^ bits) * 1099511628211ull;
+                }
+            if (print)
+                std::printf("variant %d, factor index %d: 0x%016llxull\n", variants[v], factorIndex,
+                            static_cast<unsigned long long>(hash));
+            EXPECT_EQ(hash, expected[v][factorIndex])
+                << "variant " << variants[v] << ", factor index " << factorIndex;
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -109,6 +110,93 @@ TEST(OversamplingLowpass, MatchesTheShiftRegisterFormBitForBit)
             }
         }
     }
+}
+
+// The up-sampling filter leaves out the products of the inputs that zero-stuffing makes
+// zero, the steps of one host sample set aside their room at once, and two filters may be
+// stepped together; none of this may change anything, not even in the last bit, whatever the
+// host samples are (signed zeros, values near the guard, silence, full scale).
+template <int M>
+void expectStuffedStepsMatchFullSteps(int index)
+{
+    std::mt19937 random(77);
+    std::uniform_real_distribution<double> signal(-1.5, 1.5);
+    OversamplingLowpass full, stuffed, fullMono, stuffedMono;
+    // Two filters stepped together must each give what it gives alone.
+    OversamplingLowpass pairedFirst, pairedSecond, secondAlone, pairedFirstMono, pairedSecondMono,
+        secondAloneMono;
+    for (OversamplingLowpass* lowpass :
+         {&full, &stuffed, &fullMono, &stuffedMono, &pairedFirst, &pairedSecond, &secondAlone,
+          &pairedFirstMono, &pairedSecondMono, &secondAloneMono})
+        lowpass->loadCoefficients(index);
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof(double)) == 0; };
+
+    for (int n = 0; n < 2000; ++n)
+    {
+        double left = signal(random);
+        double right = signal(random);
+        if (n % 97 < 10)
+            left = right = 0.0; // a stretch of silence
+        else if (n % 97 == 10)
+            left = -0.0;
+        else if (n % 97 == 11)
+            right = 1e-30;
+        forEachPhase<M>(
+            [&](auto phase)
+            {
+                constexpr int r = decltype(phase)::value;
+                double fullLeft = r == 0 ? left * M : 0.0;
+                double fullRight = r == 0 ? right * M : 0.0;
+                double stuffedLeft = fullLeft;
+                double stuffedRight = fullRight;
+                full.upStereo(fullLeft, fullRight);
+                full.downStereo(fullLeft, fullRight);
+                stuffed.upStuffedStereo<M, r>(stuffedLeft, stuffedRight);
+                stuffed.downPhasedStereo<M, r>(stuffedLeft, stuffedRight);
+                ASSERT_EQ(std::memcmp(&fullLeft, &stuffedLeft, sizeof(double)), 0) << "sample " << n;
+                ASSERT_EQ(std::memcmp(&fullRight, &stuffedRight, sizeof(double)), 0) << "sample " << n;
+
+                double fullSingle = r == 0 ? right * M : 0.0;
+                double stuffedSingle = fullSingle;
+                fullMono.upMono(fullSingle);
+                fullMono.downMono(fullSingle);
+                stuffedMono.upStuffedMono<M, r>(stuffedSingle);
+                stuffedMono.downPhasedMono<M, r>(stuffedSingle);
+                ASSERT_EQ(std::memcmp(&fullSingle, &stuffedSingle, sizeof(double)), 0) << "sample " << n;
+
+                double firstLeft = r == 0 ? left * M : 0.0;
+                double firstRight = r == 0 ? right * M : 0.0;
+                double secondLeft = r == 0 ? -0.5 * right * M : 0.0;
+                double secondRight = r == 0 ? 0.25 * left * M : 0.0;
+                double aloneLeft = secondLeft;
+                double aloneRight = secondRight;
+                pairedFirst.upStuffedStereoWith<M, r>(pairedSecond, firstLeft, firstRight, secondLeft,
+                                                      secondRight);
+                pairedFirst.downPhasedStereoWith<M, r>(pairedSecond, firstLeft, firstRight, secondLeft,
+                                                       secondRight);
+                secondAlone.upStuffedStereo<M, r>(aloneLeft, aloneRight);
+                secondAlone.downPhasedStereo<M, r>(aloneLeft, aloneRight);
+                ASSERT_TRUE(same(firstLeft, stuffedLeft) && same(firstRight, stuffedRight)) << "sample " << n;
+                ASSERT_TRUE(same(secondLeft, aloneLeft) && same(secondRight, aloneRight)) << "sample " << n;
+
+                double firstSingle = r == 0 ? right * M : 0.0;
+                double secondSingle = r == 0 ? -0.5 * right * M : 0.0;
+                double aloneSingle = secondSingle;
+                pairedFirstMono.upStuffedMonoWith<M, r>(pairedSecondMono, firstSingle, secondSingle);
+                pairedFirstMono.downPhasedMonoWith<M, r>(pairedSecondMono, firstSingle, secondSingle);
+                secondAloneMono.upStuffedMono<M, r>(aloneSingle);
+                secondAloneMono.downPhasedMono<M, r>(aloneSingle);
+                ASSERT_TRUE(same(firstSingle, stuffedSingle)) << "sample " << n;
+                ASSERT_TRUE(same(secondSingle, aloneSingle)) << "sample " << n;
+            });
+    }
+}
+
+TEST(OversamplingLowpass, StuffedPhasedAndPairedStepsGiveTheSingleStepsResultsBitForBit)
+{
+    expectStuffedStepsMatchFullSteps<2>(1);
+    expectStuffedStepsMatchFullSteps<4>(2);
+    expectStuffedStepsMatchFullSteps<8>(3);
 }
 
 TEST(OversamplingLowpass, NeverLeavesSubnormalsInItsRecursion)

@@ -3,7 +3,9 @@
 #include "OversamplingLowpass.h"
 
 // The oversampling low-pass in its plainest form: shift registers moved element by element
-// and the step written out term by term. The product must match it bit for bit.
+// and the step written out term by term, in the product's order of addition (the numerator
+// and the guard, minus the feedback terms from y14 to y3, then y2's and y1's terms). The
+// product must match it bit for bit.
 class ReferenceLowpass
 {
 public:
@@ -21,13 +23,13 @@ public:
         for (int k = 14; k > 0; --k)
             x[k] = x[k - 1];
         x[0] = input;
-        const double out = b[0] * (x[0] + x[14]) + b[1] * (x[1] + x[13]) + b[2] * (x[2] + x[12]) +
-                           b[3] * (x[3] + x[11]) + b[4] * (x[4] + x[10]) + b[5] * (x[5] + x[9]) +
-                           b[6] * (x[6] + x[8]) + b[7] * x[7] -
-                           (a[1] * y[1] + a[2] * y[2] + a[3] * y[3] + a[4] * y[4] + a[5] * y[5] +
-                            a[6] * y[6] + a[7] * y[7] + a[8] * y[8] + a[9] * y[9] + a[10] * y[10] +
-                            a[11] * y[11] + a[12] * y[12] + a[13] * y[13] + a[14] * y[14]);
-        const double v = (out + 1e-20) - 1e-20;
+        const double feedForward = b[0] * (x[0] + x[14]) + b[1] * (x[1] + x[13]) + b[2] * (x[2] + x[12]) +
+                                   b[3] * (x[3] + x[11]) + b[4] * (x[4] + x[10]) + b[5] * (x[5] + x[9]) +
+                                   b[6] * (x[6] + x[8]) + b[7] * x[7];
+        const double older = a[14] * y[14] + a[13] * y[13] + a[12] * y[12] + a[11] * y[11] + a[10] * y[10] +
+                             a[9] * y[9] + a[8] * y[8] + a[7] * y[7] + a[6] * y[6] + a[5] * y[5] +
+                             a[4] * y[4] + a[3] * y[3];
+        const double v = ((((feedForward + 1e-20) - older) - a[2] * y[2]) - a[1] * y[1]) - 1e-20;
         for (int k = 14; k > 1; --k)
             y[k] = y[k - 1];
         y[1] = v;

@@ -4,6 +4,8 @@
 // and data-model bases without a plug-in description.
 void AAXRunPlatformIdle()
 {
+#if TSB_HAS_WEAK_SYMBOLS
     if (AAXPlatformIdle != nullptr)
         AAXPlatformIdle();
+#endif
 }
