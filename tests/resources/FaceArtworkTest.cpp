@@ -74,24 +74,25 @@ Cluster bareMetalIn(const juce::Image& face, juce::Rectangle<int> area, juce::Re
     return cluster;
 }
 
-float darkestIn(const juce::Image& face, juce::Rectangle<int> area)
+struct Brightness
 {
-    const juce::Image::BitmapData pixels(face, juce::Image::BitmapData::readOnly);
-    auto darkest = 1.0f;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            darkest = std::min(darkest, luminance(pixels.getPixelColour(x, y)));
-    return darkest;
-}
+    float darkest = 1.0f;
+    float mean = 0.0f;
+};
 
-float meanLuminanceIn(const juce::Image& face, juce::Rectangle<int> area)
+Brightness brightnessIn(const juce::Image& face, juce::Rectangle<int> area)
 {
     const juce::Image::BitmapData pixels(face, juce::Image::BitmapData::readOnly);
-    auto sum = 0.0f;
+    Brightness brightness;
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
-            sum += luminance(pixels.getPixelColour(x, y));
-    return sum / static_cast<float>(area.getWidth() * area.getHeight());
+        {
+            const auto l = luminance(pixels.getPixelColour(x, y));
+            brightness.darkest = std::min(brightness.darkest, l);
+            brightness.mean += l;
+        }
+    brightness.mean /= static_cast<float>(area.getWidth() * area.getHeight());
+    return brightness;
 }
 
 // Nothing to read and no hardware may hide under the strips, and no printing under the resizer.
@@ -111,7 +112,7 @@ TEST(FaceArtwork, CornerUnderTheResizerIsLightAtEveryWindowSize)
     for (const auto width : {375, 530, 795, 1060})
     {
         SCOPED_TRACE(width);
-        EXPECT_GT(darkestIn(face, underTheResizer(width)), 0.55f);
+        EXPECT_GT(brightnessIn(face, underTheResizer(width)).darkest, 0.55f);
     }
 }
 
@@ -190,9 +191,9 @@ TEST(FaceArtwork, PedalCastsItsShadowTowardsTheLowerRight)
     const auto left = firstPaintFrom(face, {0, 650}, {1, 0});
     const auto right = firstPaintFrom(face, {1059, 650}, {-1, 0});
     const auto bottom = firstPaintFrom(face, {530, 1299}, {0, -1});
-    const auto leftMargin = meanLuminanceIn(face, {left.x - 16, 600, 14, 100});
-    const auto rightMargin = meanLuminanceIn(face, {right.x + 2, 600, 14, 100});
-    const auto bottomMargin = meanLuminanceIn(face, {480, bottom.y + 2, 100, 14});
+    const auto leftMargin = brightnessIn(face, {left.x - 16, 600, 14, 100}).mean;
+    const auto rightMargin = brightnessIn(face, {right.x + 2, 600, 14, 100}).mean;
+    const auto bottomMargin = brightnessIn(face, {480, bottom.y + 2, 100, 14}).mean;
     EXPECT_GT(leftMargin, 0.6f);
     EXPECT_GT(leftMargin, rightMargin + 0.04f);
     EXPECT_GT(leftMargin, bottomMargin + 0.04f);
