@@ -82,15 +82,34 @@ bool isCreamInk(juce::Colour c)
            c.getFloatRed() - c.getFloatBlue() > 0.12f;
 }
 
-int countCreamInk(const juce::Image& image, juce::Rectangle<int> area)
+juce::Range<int> pedalOnRow(const juce::Image::BitmapData& face, int y)
 {
-    area = area.getIntersection(image.getBounds());
-    const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
+    auto isPaint = [&face, y](int x)
+    {
+        const auto c = face.getPixelColour(x, y);
+        return c.getFloatBlue() > c.getFloatRed() + 0.15f;
+    };
+    auto first = 0;
+    while (first < face.width && !isPaint(first))
+        ++first;
+    auto last = face.width;
+    while (last > first && !isPaint(last - 1))
+        --last;
+    return {first, last};
+}
+
+int countPrinting(const juce::Image& face, juce::Rectangle<int> area)
+{
+    area = area.getIntersection(face.getBounds());
+    const juce::Image::BitmapData pixels(face, juce::Image::BitmapData::readOnly);
     auto count = 0;
     for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
+    {
+        const auto pedal = pedalOnRow(pixels, y).getIntersectionWith(area.getHorizontalRange());
+        for (int x = pedal.getStart(); x < pedal.getEnd(); ++x)
             if (isCreamInk(pixels.getPixelColour(x, y)))
                 ++count;
+    }
     return count;
 }
 } // namespace arttest

@@ -59,7 +59,13 @@ std::vector<int> changedPixelsPerStep(const juce::Image& strip, int frames, int 
 
 // The cream ink the face is printed with, as opposed to the blue paint, chrome or black.
 bool isCreamInk(juce::Colour c);
-int countCreamInk(const juce::Image& image, juce::Rectangle<int> area);
+
+// The pedal's extent on a row of the face: from its first to just past its last pixel of blue
+// paint (empty where the row misses the pedal), so the surface around it can be left out.
+juce::Range<int> pedalOnRow(const juce::Image::BitmapData& face, int y);
+
+// Pixels of cream ink on the pedal inside the area.
+int countPrinting(const juce::Image& face, juce::Rectangle<int> area);
 
 // Mean of a measure over the pixels whose centres lie between the two radii from the centre.
 template <typename Measure>

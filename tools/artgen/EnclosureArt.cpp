@@ -12,7 +12,10 @@
 
 namespace
 {
-const RoundedBox shell{{26.0f, 22.0f, 1008.0f, 1254.0f}, 64.0f};
+// The enclosure stands whole on the surface, its top edge just below the header strip; the
+// 36 x 36 corner under the window's resizer (and the larger one at the smallest window size)
+// stays on the light surface, clear of the enclosure and of the darkest part of its shadow.
+const RoundedBox shell{{40.0f, 90.0f, 980.0f, 1168.0f}, 70.0f};
 constexpr float shellRoll = 26.0f;
 
 const juce::Point<float> ledCentre = FaceLayout::led.toFloat().getCentre();
@@ -25,19 +28,43 @@ struct Screw
     juce::Point<float> centre;
     float turn;
 };
+// Each screw sits at the centre of its corner's rounding, so all four are the same distance in
+// from both edges; the top two stay below the settings strip and outside the printed frame.
+const auto screwInset = 70.0f;
 const Screw screws[] = {
-    {{84.0f, 80.0f}, 0.35f}, {{976.0f, 80.0f}, 1.1f}, {{84.0f, 1218.0f}, 0.8f}, {{976.0f, 1218.0f}, 0.1f}};
+    {{shell.bounds().getX() + screwInset, shell.bounds().getY() + screwInset}, 0.35f},
+    {{shell.bounds().getRight() - screwInset, shell.bounds().getY() + screwInset}, 1.1f},
+    {{shell.bounds().getX() + screwInset, shell.bounds().getBottom() - screwInset}, 0.8f},
+    {{shell.bounds().getRight() - screwInset, shell.bounds().getBottom() - screwInset}, 0.1f}};
+
+// The surface the pedal stands on: a warm biscuit-cream card with a fine grain and a faint
+// mottle, lit by the same soft box as the pedal, so it is brightest towards the top left.
+Rgb surfaceAt(float x, float y)
+{
+    const auto w = static_cast<float>(FaceLayout::faceWidth);
+    const auto h = static_cast<float>(FaceLayout::faceHeight);
+    const auto light = 1.04f - 0.09f * (0.45f * x / w + 0.55f * y / h);
+    const auto mottle = Noise::fractal(x / 90.0f, y / 90.0f, 4, 41u) - 0.5f;
+    const auto fibre = Noise::fractal(x / 2.5f, y / 9.0f, 2, 42u) - 0.5f;
+    const auto grain =
+        Noise::hash(static_cast<std::int32_t>(std::floor(x)), static_cast<std::int32_t>(std::floor(y)), 43u) -
+        0.5f;
+    const auto texture = 1.0f + 0.05f * mottle + 0.035f * fibre + 0.02f * grain;
+    return Rgb::of(ArtColours::backdrop) * (light * texture);
+}
 
 Sample backdropAt(float x, float y)
 {
-    // Dark bench under the pedal, with the shell's soft shadow towards the lower right.
-    const auto w = static_cast<float>(FaceLayout::faceWidth);
-    const auto h = static_cast<float>(FaceLayout::faceHeight);
-    const auto vignette = 1.0f - 0.35f * std::hypot((x - 0.5f * w) / w, (y - 0.5f * h) / h);
-    auto colour = Rgb::of(ArtColours::backdrop) * vignette;
-    const auto offset = Lighting::shadowDirection() * 9.0f;
-    const auto d = shell.distance(x - offset.x, y - offset.y);
-    colour = colour * (1.0f - 0.75f * (1.0f - smoothStep(-8.0f, 16.0f, d)));
+    // The pedal's shadow: a tight, darker one where the enclosure meets the surface and a broad
+    // soft one thrown towards the lower right. Shadow on a warm surface is a warm brown.
+    const auto away = Lighting::shadowDirection();
+    const auto contact =
+        1.0f - smoothStep(-2.0f, 14.0f, shell.distance(x - away.x * 3.0f, y - away.y * 3.0f));
+    const auto cast =
+        1.0f - smoothStep(-30.0f, 46.0f, shell.distance(x - away.x * 14.0f, y - away.y * 14.0f));
+    const auto darkness = std::clamp(0.38f * contact + 0.26f * cast, 0.0f, 0.6f);
+    const Rgb shade{0.50f, 0.40f, 0.32f};
+    const auto colour = surfaceAt(x, y) * Rgb::grey(1.0f).mixedWith(shade, darkness);
     return {colour, 1.0f};
 }
 
@@ -71,7 +98,7 @@ Sample shellAt(float x, float y)
     auto colour = Rgb::of(ArtColours::enclosure) * (0.93f + 0.14f * flake) *
                   ((0.30f + 0.80f * Lighting::diffuse(normal)) * falloff);
     colour = colour + Rgb::grey(0.55f * Lighting::specular(normal, 80.0f));
-    if (Noise::hash(ix, iy, 33u) > 0.993f)
+    if (Noise::hash(ix, iy, 33u) > 0.996f)
         colour = colour + Rgb{0.22f, 0.26f, 0.3f} * Noise::hash(ix, iy, 34u);
     return {colour, coverage};
 }

@@ -30,7 +30,9 @@ inline constexpr int markFrames = 37;
 inline const juce::Rectangle<int> markFrame{0, 0, 240, 240};
 
 // The part of the face hidden under the header strip and the open settings strip, and under
-// the window's corner resizer: nothing that must be read goes there.
+// the window's corner resizer: nothing that must be read goes there. The resizer is 18 x 18
+// window pixels at every size, drawn in black: 36 x 36 of the face at interface scale 1 and
+// up to 51 x 51 in the smallest window, where the face must stay light for it to show.
 inline const juce::Rectangle<int> headerCover{0, 0, 1060, 120};
 inline const juce::Rectangle<int> resizerCover{1024, 1264, 36, 36};
 
