@@ -275,6 +275,13 @@ TEST_F(EffectParametersTest, TextConversionsGoThroughTheParameterDisplay)
     effect->SetParameterNormalizedValue("Gain", 0.125);
     EXPECT_EQ(effect->GetParameterValueString("Gain", &text, 16), AAX_SUCCESS);
     EXPECT_STREQ(text.Get(), "0.125");
+    // The value text is the display's full text whatever length the host names: hosts shorten
+    // texts themselves.
+    for (const int32_t length : {3, 0, -1})
+    {
+        EXPECT_EQ(effect->GetParameterValueString("Gain", &text, length), AAX_SUCCESS);
+        EXPECT_STREQ(text.Get(), "0.125") << "length " << length;
+    }
 }
 
 TEST_F(EffectParametersTest, ConstantAnswers)
