@@ -484,7 +484,7 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue(AAX_CParamID iP
                              const double current = parameter.GetNormalizedValue();
                              const AAX_Result result = mPacketDispatcher.SetDirty(iParameterID);
                              if (!(current == previous))
-                                 ++mNumPlugInChanges;
+                                 mNumPlugInChanges.fetch_add(1);
                              return result;
                          });
 }
@@ -780,8 +780,9 @@ AAX_Result AAX_CEffectParameters::GetNumberOfChanges(int32_t* oNumChanges) const
 {
     if (oNumChanges == nullptr)
         return AAX_ERROR_NULL_ARGUMENT;
-    if (mNumPlugInChanges >= 0)
-        *oNumChanges = mNumPlugInChanges;
+    const int32_t changes = mNumPlugInChanges.load();
+    if (changes >= 0)
+        *oNumChanges = changes;
     return AAX_SUCCESS;
 }
 
