@@ -52,8 +52,6 @@ bool allFinite(const float* samples, int numSamples) noexcept
 
 BMFuzz::BMFuzz()
 {
-    parameterStorage = std::make_unique<float[]>(numModelParameters);
-    parameterValues = parameterStorage.get();
     name = "BMFuzz";
     numParameters = numModelParameters;
 
@@ -244,7 +242,7 @@ void BMFuzz::updateAllParameters()
         return;
 
     for (int i = 0; i < numModelParameters; ++i)
-        setParameter(i, parameterValues[i]);
+        setParameter(i, getParameter(i));
 
     acquireExclusive();
     // Everything requested so far is applied by the refresh below.
@@ -292,7 +290,7 @@ void BMFuzz::setParameter(int index, float value)
     if (!std::isfinite(value))
         return;
 
-    parameterValues[index] = value;
+    parameterStore[static_cast<std::size_t>(index)].store(value);
     switch (index)
     {
     case 0:
@@ -323,6 +321,17 @@ void BMFuzz::setParameter(int index, float value)
     default:
         break;
     }
+}
+
+float BMFuzz::getParameter(int index) const
+{
+    return index >= 0 && index < numModelParameters ? parameterStore[static_cast<std::size_t>(index)].load()
+                                                    : 0.0f;
+}
+
+float* BMFuzz::getParameters() const
+{
+    return nullptr;
 }
 
 void BMFuzz::parameterChanged(int index)

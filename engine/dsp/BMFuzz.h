@@ -7,6 +7,7 @@
 
 #include <juce_events/juce_events.h>
 
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -65,6 +66,10 @@ public:
 
     void setParameter(int index, float value) override;
     void parameterChanged(int index) override;
+    // The values are shared between threads, one atomic each, so there is no plain array to
+    // hand out: getParameters() answers null; getParameter reads one value (0 outside 0..7).
+    float getParameter(int index) const override;
+    float* getParameters() const override;
     float getParameterDefault(int index) const override;
     const char* getParameterName(int index) const override;
     void setBlockSize(int size, bool grew) override;
@@ -144,7 +149,7 @@ private:
     SwitchState state() const noexcept { return switchState.load(std::memory_order_relaxed); }
 
     // Parameter values, stored by the thread that sets a parameter.
-    std::unique_ptr<float[]> parameterStorage;
+    std::array<std::atomic<float>, numModelParameters> parameterStore{};
     std::atomic<bool> footswitchTarget{true};
     std::atomic<float> inputGain{1.0f};
     std::atomic<int> variantIndex{0};
