@@ -1,6 +1,7 @@
 #include "PatchXml.h"
 
 #include "ProductIdentity.h"
+#include "XmlNesting.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -145,6 +146,9 @@ bool PatchXml::isComplete(const juce::String& text, const juce::XmlElement& root
 
 std::unique_ptr<juce::XmlElement> PatchXml::parseDocument(const juce::String& text)
 {
+    if (!XmlNesting::isWithin(text, maximumNesting))
+        return nullptr;
+
     auto xml = juce::parseXML(text);
 
     if (xml != nullptr && !isComplete(text, *xml))
@@ -160,11 +164,6 @@ std::unique_ptr<juce::XmlElement> PatchXml::parseChunk(const void* data, int siz
     if (data == nullptr || sizeInBytes <= headerSize)
         return nullptr;
 
-    auto xml = juce::AudioProcessor::getXmlFromBinary(data, sizeInBytes);
-
-    if (xml == nullptr)
-        return nullptr;
-
     // The framework reads whatever part of the text is there; a chunk shorter than its
     // header's length was cut off.
     const auto declared = juce::ByteOrder::littleEndianInt(juce::addBytesToPointer(data, 4));
@@ -172,9 +171,15 @@ std::unique_ptr<juce::XmlElement> PatchXml::parseChunk(const void* data, int siz
     if (declared > static_cast<juce::uint32>(sizeInBytes - headerSize))
         return nullptr;
 
+    // The same text the framework's unwrapping parses, checked before it does.
     const auto text =
         juce::String::fromUTF8(static_cast<const char*>(data) + headerSize, static_cast<int>(declared));
-    if (!isComplete(text, *xml))
+    if (!XmlNesting::isWithin(text, maximumNesting))
+        return nullptr;
+
+    auto xml = juce::AudioProcessor::getXmlFromBinary(data, sizeInBytes);
+
+    if (xml != nullptr && !isComplete(text, *xml))
         xml.reset();
 
     return xml;

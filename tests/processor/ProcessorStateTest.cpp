@@ -562,6 +562,37 @@ TEST_F(ProcessorTest, ChunksThatAreNotADocumentChangeNothing)
     EXPECT_EQ(processor->readPatchXml(processor->storedState.get(), false), 5);
 }
 
+TEST_F(ProcessorTest, DeeplyNestedDocumentsAreRefusedBeforeTheyAreParsed)
+{
+    // A damaged session or preset whose elements nest a few hundred thousand levels deep would
+    // overflow the stack of the framework's recursive parser: it is refused like any unreadable
+    // document, and nothing changes.
+    hostSets(*processor, ParameterIndex::level, 0.2f);
+    processor->uiScale = 1.25f;
+    const Snapshot before(*processor);
+
+    const juce::String deep =
+        "<velnorPatch version=\"1.0\"><Properties activePreset=\"3\">" +
+        juce::String::repeatedString("<Preset preset=\"0\" activeChannel=\"1\">", 300000);
+    const juce::String withDeclaration =
+        "<!DOCTYPE velnorPatch [<!ENTITY e \"&e;\">]><velnorPatch>&e;</velnorPatch>";
+
+    for (const juce::String& text : {deep, withDeclaration})
+    {
+        const auto chunk = chunkOf(text);
+        processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+        EXPECT_EQ(processor->storedState, nullptr);
+        processor->setCurrentProgramStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+        EXPECT_EQ(processor->storedState, nullptr);
+        EXPECT_TRUE(Snapshot(*processor) == before);
+
+        const auto preset = PatchXml::parseDocument(text);
+        EXPECT_EQ(preset, nullptr);
+        EXPECT_EQ(processor->readPatchXml(preset.get(), true), 0);
+        EXPECT_TRUE(Snapshot(*processor) == before);
+    }
+}
+
 // Random damage to a real document, from a fixed seed: whatever survives parsing is read by
 // every reader, and no value may ever leave the parameter range.
 TEST_F(ProcessorTest, MutatedDocumentsNeverBreakTheProcessor)

@@ -1,0 +1,252 @@
+#include "XmlNesting.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace
+{
+// Follows the framework's parser (XmlDocument) over the UTF-8 bytes of a text. Every character
+// that structures a document is ASCII and a malformed multi-byte sequence never swallows one, so
+// bytes are enough.
+class Scanner final
+{
+public:
+    Scanner(std::string_view text, int limit) : s(text), maximum(limit) {}
+
+    bool run()
+    {
+        // Before the root: white space, comments and processing instructions (the XML
+        // declaration among them), then possibly a document type declaration.
+        for (;;)
+        {
+            skipSpace();
+            if (at("<!--"))
+            {
+                if (!skipPast(4, "-->"))
+                    return true;
+            }
+            else if (at("<?"))
+            {
+                if (!skipPast(2, "?>"))
+                    return true;
+            }
+            else
+                break;
+        }
+        if (at("<!DOCTYPE"))
+            return false;
+        // Without an element here the parser finds no root: nothing nests.
+        if (!(at("<") && isNameCharacter(next())))
+            return true;
+        return element();
+    }
+
+private:
+    static bool isSpace(char c)
+    {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    }
+
+    // The parser's name characters, as far as they are ASCII; others send the scan to its
+    // cautious mode wherever a name could stand.
+    static bool isNameCharacter(char c)
+    {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-' || c == ':' || c == '.';
+    }
+
+    static bool equalsIgnoringCase(std::string_view text, const char* lowerCase)
+    {
+        for (size_t i = 0; i < text.size(); ++i)
+        {
+            const char c =
+                text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+            if (c != lowerCase[i])
+                return false;
+        }
+        return true;
+    }
+
+    bool atEnd() const { return p >= s.size(); }
+    char current() const { return atEnd() ? '\0' : s[p]; }
+    char next() const { return p + 1 < s.size() ? s[p + 1] : '\0'; }
+    bool at(const char* token) const { return s.compare(p, std::strlen(token), token) == 0; }
+
+    void skipSpace()
+    {
+        while (!atEnd() && isSpace(s[p]))
+            ++p;
+    }
+
+    void skipName()
+    {
+        while (!atEnd() && isNameCharacter(s[p]))
+            ++p;
+    }
+
+    // Moves past `opening` characters and then past the terminator; false (at the end) when the
+    // terminator is missing, where the parser stops too.
+    bool skipPast(size_t opening, const char* terminator)
+    {
+        const size_t found = s.find(terminator, p + opening);
+        if (found == std::string_view::npos)
+        {
+            p = s.size();
+            return false;
+        }
+        p = found + std::strlen(terminator);
+        return true;
+    }
+
+    // At '&': moves past a predefined or a numeric character reference and answers true. The
+    // parser reads any other reference up to a ';' wherever that is, which may hide markup.
+    bool reference()
+    {
+        static constexpr const char* predefined[] = {"amp;", "quot;", "apos;", "lt;", "gt;"};
+        const std::string_view rest = s.substr(p + 1);
+        for (const char* name : predefined)
+        {
+            const size_t length = std::strlen(name);
+            if (rest.size() >= length && equalsIgnoringCase(rest.substr(0, length), name))
+            {
+                p += 1 + length;
+                return true;
+            }
+        }
+        if (rest.size() < 2 || rest[0] != '#')
+            return false;
+        const bool hex = rest[1] == 'x' || rest[1] == 'X';
+        size_t digits = 0;
+        size_t i = hex ? 2 : 1;
+        for (; i < rest.size() && rest[i] != ';'; ++i, ++digits)
+            if (!(hex ? juce::CharacterFunctions::getHexDigitValue(static_cast<juce::juce_wchar>(rest[i])) >=
+                            0
+                      : rest[i] >= '0' && rest[i] <= '9'))
+                return false;
+        if (i >= rest.size() || digits == 0 || digits > (hex ? 8u : 12u))
+            return false;
+        p += 1 + i + 1;
+        return true;
+    }
+
+    // From here on nothing is followed any more: each '<' that does not begin a closing tag may
+    // open one more level (`pending` counts levels already opened at this point).
+    bool assumeTheWorst(int pending)
+    {
+        long bound = depth + pending;
+        for (size_t i = p; i < s.size(); ++i)
+            if (s[i] == '<' && (i + 1 >= s.size() || s[i + 1] != '/') && ++bound > maximum)
+                return false;
+        return bound <= maximum;
+    }
+
+    // The root element and everything inside it; p is at its '<'.
+    bool element()
+    {
+        for (;;)
+        {
+            // An opening tag: p at '<', a name character next.
+            ++p;
+            skipName();
+            bool opens = false;
+            for (;;)
+            {
+                skipSpace();
+                if (atEnd())
+                    return true;
+                if (at("/>"))
+                {
+                    p += 2;
+                    break;
+                }
+                if (current() == '>')
+                {
+                    ++p;
+                    opens = true;
+                    break;
+                }
+                if (!isNameCharacter(current()))
+                    return assumeTheWorst(1);
+                skipName();
+                skipSpace();
+                if (current() != '=')
+                    return assumeTheWorst(1);
+                ++p;
+                skipSpace();
+                const char quote = current();
+                if (quote != '"' && quote != '\'')
+                    return assumeTheWorst(1);
+                for (++p; !atEnd() && s[p] != quote;)
+                {
+                    if (s[p] != '&')
+                        ++p;
+                    else if (!reference())
+                        return assumeTheWorst(1);
+                }
+                if (atEnd())
+                    return true;
+                ++p;
+            }
+            if (opens && ++depth > maximum)
+                return false;
+            if (depth == 0)
+                return true; // an empty root
+
+            // Content, up to the next opening tag or the end of the root.
+            for (;;)
+            {
+                if (atEnd())
+                    return true;
+                const char c = s[p];
+                if (c == '&')
+                {
+                    if (!reference())
+                        return assumeTheWorst(0);
+                    continue;
+                }
+                if (c != '<')
+                {
+                    ++p;
+                    continue;
+                }
+                if (next() == '/')
+                {
+                    const size_t close = s.find('>', p);
+                    if (close == std::string_view::npos || --depth == 0)
+                        return true;
+                    p = close + 1;
+                }
+                else if (at("<!--"))
+                {
+                    if (!skipPast(4, "-->"))
+                        return true;
+                }
+                else if (at("<![CDATA["))
+                {
+                    if (!skipPast(9, "]]>"))
+                        return true;
+                }
+                else if (at("<?"))
+                {
+                    if (!skipPast(2, "?>"))
+                        return true;
+                }
+                else if (isNameCharacter(next()))
+                    break;
+                else
+                    return assumeTheWorst(0);
+            }
+        }
+    }
+
+    std::string_view s;
+    const int maximum;
+    size_t p = 0;
+    int depth = 0;
+};
+} // namespace
+
+bool XmlNesting::isWithin(const juce::String& text, int maximumDepth)
+{
+    return Scanner({text.toRawUTF8(), text.getNumBytesAsUTF8()}, maximumDepth).run();
+}

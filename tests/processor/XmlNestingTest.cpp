@@ -1,0 +1,116 @@
+#include "XmlNesting.h"
+
+#include "ProcessorTestSupport.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace
+{
+constexpr int limit = 8;
+
+// How deep the framework's parser nests a text's elements (text nodes aside), measured on the
+// tree it builds without recursion; -1 when it builds none.
+int parsedDepth(const juce::String& text)
+{
+    const auto root = juce::parseXML(text);
+    if (root == nullptr)
+        return -1;
+    int deepest = 0;
+    std::vector<std::pair<const juce::XmlElement*, int>> pending{{root.get(), 1}};
+    while (!pending.empty())
+    {
+        const auto [element, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, depth);
+        for (const auto* child : element->getChildIterator())
+            if (!child->isTextElement())
+                pending.emplace_back(child, depth + 1);
+    }
+    return deepest;
+}
+
+juce::String repeated(const juce::String& piece, int times)
+{
+    return juce::String::repeatedString(piece, times);
+}
+
+// A root holding `levels` nested elements, each opened by `open` and closed by `close`.
+juce::String nested(const juce::String& open, const juce::String& close, int levels)
+{
+    return "<r>" + repeated(open, levels) + repeated(close, levels) + "</r>";
+}
+} // namespace
+
+TEST(XmlNesting, WellFormedDocumentsAreFollowedExactly)
+{
+    // Markup-like text inside comments, CDATA sections, processing instructions, quoted attributes
+    // and character references opens no element; the parser nests exactly what the scan counts.
+    const std::vector<std::pair<const char*, juce::String>> shapes = {
+        {"plain elements", nested("<a>", "</a>", limit - 1)},
+        {"attributes and text", nested("<a x=\"1\" y='2'>t", "</a>", limit - 1)},
+        {"markup in quotes", nested("<a x=\"<b><b></b>/>\" y='</c>'>", "</a>", limit - 1)},
+        {"references", nested("<a x=\"&lt;b&gt;&#60;b&#x3C;b&amp;\">&LT;c&gt;&#62;", "</a>", limit - 1)},
+        {"comments", nested("<!-- <b><b> --><a><!--<c>-->", "</a>", limit - 1)},
+        {"CDATA", nested("<a><![CDATA[<b><b></b>]]>", "</a>", limit - 1)},
+        {"instructions", nested("<?pi <b><b>?><a>", "</a><?pi </a>?>", limit - 1)},
+        {"empty elements", "<r>" + repeated("<e a=\"/>\"/>", 50) + nested("<a>", "</a>", limit - 2) + "</r>"},
+        {"prologue and epilogue", "<?xml version=\"1.0\"?>\n<!-- <x> -->" + nested("<a>", "</a>", limit - 1) +
+                                      "<a><a><a><a><a><a><a><a><a>"},
+    };
+    for (const auto& [what, text] : shapes)
+    {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(parsedDepth(text), limit);
+        EXPECT_TRUE(XmlNesting::isWithin(text, limit));
+        EXPECT_FALSE(XmlNesting::isWithin(text, limit - 1));
+    }
+}
+
+TEST_F(ProcessorTest, TheDeepestDocumentWeWriteNestsFiveLevels)
+{
+    juce::XmlElement state("x");
+    const auto text = processor->writePatchXml(state, false).toString();
+    EXPECT_EQ(parsedDepth(text), 5);
+    EXPECT_TRUE(XmlNesting::isWithin(text, 5));
+    EXPECT_FALSE(XmlNesting::isWithin(text, 4));
+}
+
+TEST(XmlNesting, DocumentsTheParserWouldNestTooDeeplyAreRefused)
+{
+    // Each shape makes the parser nest deeper than the limit, some of them by what it forgives:
+    // a blank after '<', a comment inside a tag, a reference that swallows the next closing tag.
+    const std::vector<std::pair<const char*, std::function<juce::String(int)>>> shapes = {
+        {"plain elements", [](int n) { return nested("<a>", "</a>", n); }},
+        {"slashes in quotes", [](int n) { return nested("<a t=\"/>\">", "</a>", n); }},
+        {"blank after the bracket", [](int n) { return nested("< a>", "</a>", n); }},
+        {"comment inside a tag", [](int n) { return nested("<a <!-- c -->>", "</a>", n); }},
+        {"unterminated hex reference", [](int n) { return nested("<a>&#x</a>", "</a>", n); }},
+        {"decimal reference", [](int n) { return nested("<a>&#1</a>;", "</a>", n); }},
+        {"unknown entity", [](int n) { return nested("<a>&e</a>;", "</a>", n); }},
+        {"reference in a quote", [](int n) { return nested("<a t=\"&e\"/>;\">", "</a>", n); }},
+    };
+    for (const auto& [what, make] : shapes)
+    {
+        SCOPED_TRACE(what);
+        const juce::String text = make(limit);
+        ASSERT_GT(parsedDepth(text), limit);
+        EXPECT_FALSE(XmlNesting::isWithin(text, limit));
+    }
+
+    // Nesting far beyond what the parser's recursion survives is refused without parsing.
+    EXPECT_FALSE(XmlNesting::isWithin("<velnorPatch>" + repeated("<a>", 300000), 256));
+    EXPECT_FALSE(XmlNesting::isWithin("<velnorPatch>" + repeated("<a x='1'>&amp;", 300000), 256));
+}
+
+TEST(XmlNesting, DocumentTypeDeclarationsAreRefused)
+{
+    // The parser expands the entities of a declaration recursively, without bound.
+    for (const juce::String& text : {juce::String("<!DOCTYPE r [<!ENTITY e \"&e;\">]><r>&e;</r>"),
+                                     juce::String("<?xml version=\"1.0\"?><!-- x --> <!DOCTYPE r><r/>")})
+        EXPECT_FALSE(XmlNesting::isWithin(text, 256)) << text;
+
+    // Only where the parser reads one: inside the root it is text of no consequence.
+    EXPECT_TRUE(XmlNesting::isWithin("<r><!-- <!DOCTYPE r> --></r>", 256));
+}
