@@ -4,8 +4,32 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <cstring>
 #include <limits>
 #include <memory>
+
+namespace
+{
+// Where the sample data of a RIFF or RF64 WAV stream begins, found by walking its chunks as the
+// framework's reader does; -1 when there is no data chunk.
+juce::int64 dataChunkStart(juce::InputStream& stream)
+{
+    const juce::int64 total = stream.getTotalLength();
+    juce::int64 position = 12;
+
+    while (position + 8 <= total && stream.setPosition(position))
+    {
+        char id[4];
+        if (stream.read(id, 4) != 4)
+            break;
+        const auto size = static_cast<juce::uint32>(stream.readInt());
+        if (std::memcmp(id, "data", 4) == 0)
+            return position + 8;
+        position += 8 + static_cast<juce::int64>(size) + (size & 1);
+    }
+    return -1;
+}
+} // namespace
 
 juce::Result AudioFileIO::readWav(const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate)
 {
@@ -18,6 +42,19 @@ juce::Result AudioFileIO::readWav(const juce::File& file, juce::AudioBuffer<floa
 
     if (stream == nullptr)
         return juce::Result::fail("cannot open input file " + name);
+
+    return readWav(std::move(stream), name, audio, sampleRate);
+}
+
+juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, const juce::String& name,
+                                  juce::AudioBuffer<float>& audio, double& sampleRate)
+{
+    if (stream == nullptr)
+        return juce::Result::fail("cannot open input file " + name);
+
+    const juce::int64 streamLength = stream->getTotalLength();
+    const juce::int64 dataStart = dataChunkStart(*stream);
+    stream->setPosition(0);
 
     juce::WavAudioFormat wav;
     std::unique_ptr<juce::AudioFormatReader> reader(wav.createReaderFor(stream.release(), true));
@@ -35,10 +72,17 @@ juce::Result AudioFileIO::readWav(const juce::File& file, juce::AudioBuffer<floa
         return juce::Result::fail(name + " has a sample rate of " + juce::String(reader->sampleRate) +
                                   " Hz; rates from 8000 to 384000 Hz can be processed");
 
-    if (reader->lengthInSamples < 0 || reader->lengthInSamples > std::numeric_limits<int>::max())
+    // The header's length is believed only as far as the stream goes: frames past its end would
+    // come back as silence, after allocating and processing whatever the header claims.
+    const juce::int64 frameBytes = juce::jmax(1, channels * static_cast<int>(reader->bitsPerSample) / 8);
+    const juce::int64 framesHeld = (streamLength - juce::jmax<juce::int64>(dataStart, 0)) / frameBytes;
+    const juce::int64 frames =
+        juce::jlimit<juce::int64>(0, juce::jmax<juce::int64>(framesHeld, 0), reader->lengthInSamples);
+
+    if (frames > std::numeric_limits<int>::max())
         return juce::Result::fail(name + " is too long to process in one piece");
 
-    const auto length = static_cast<int>(reader->lengthInSamples);
+    const auto length = static_cast<int>(frames);
     audio.setSize(channels, length);
 
     if (!reader->read(&audio, 0, length, 0, true, channels > 1))

@@ -1,0 +1,85 @@
+#include "AudioFileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+class AudioFileIOTest : public ::testing::Test
+{
+protected:
+    juce::TemporaryFile file{".wav"};
+
+    static juce::AudioBuffer<float> ramp(int channels, int frames)
+    {
+        juce::AudioBuffer<float> audio(channels, frames);
+        for (int c = 0; c < channels; ++c)
+            for (int i = 0; i < frames; ++i)
+                audio.setSample(c, i, static_cast<float>(i % 200) / 200.0f - 0.5f * static_cast<float>(c));
+        return audio;
+    }
+
+    // The file's bytes, and the offset of the data chunk's size field.
+    static juce::MemoryBlock bytesOf(const juce::File& wav, size_t& dataSizeField)
+    {
+        juce::MemoryBlock bytes;
+        wav.loadFileAsData(bytes);
+        const auto* data = static_cast<const char*>(bytes.getData());
+        dataSizeField = 0;
+        for (size_t i = 12; i + 8 <= bytes.getSize(); ++i)
+            if (std::memcmp(data + i, "data", 4) == 0)
+            {
+                dataSizeField = i + 4;
+                break;
+            }
+        return bytes;
+    }
+};
+} // namespace
+
+TEST_F(AudioFileIOTest, ADataChunkLongerThanTheFileIsReadAsFarAsTheFileGoes)
+{
+    // A download cut short keeps the header of the whole file: the reader must take what is
+    // there, at once, without allocating or processing what the header claims.
+    constexpr int frames = 1000;
+    const auto written = ramp(2, frames);
+    ASSERT_TRUE(AudioFileIO::writeWav(file.getFile(), written, 48000.0).wasOk());
+    size_t sizeField = 0;
+    const auto original = bytesOf(file.getFile(), sizeField);
+    ASSERT_GT(sizeField, 0u);
+
+    const struct
+    {
+        const char* what;
+        juce::uint32 claimedDataBytes;
+        size_t bytesCut;
+        int expectedFrames;
+    } cases[] = {
+        {"the header tells the truth", frames * 8, 0, frames},
+        {"a hundred frames too many", (frames + 100) * 8, 0, frames},
+        {"the last frame cut in half", frames * 8, 4, frames - 1},
+        {"two gigabytes claimed", 0x7FFFFFF8u, 0, frames},
+        {"four gigabytes claimed", 0xFFFFFFF0u, 400, frames - 50},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto bytes = original;
+        const auto claimed = juce::ByteOrder::swapIfBigEndian(c.claimedDataBytes);
+        std::memcpy(juce::addBytesToPointer(bytes.getData(), sizeField), &claimed, sizeof claimed);
+        bytes.setSize(bytes.getSize() - c.bytesCut);
+        ASSERT_TRUE(file.getFile().replaceWithData(bytes.getData(), bytes.getSize()));
+
+        juce::AudioBuffer<float> audio;
+        double rate = 0.0;
+        ASSERT_TRUE(AudioFileIO::readWav(file.getFile(), audio, rate).wasOk());
+        ASSERT_EQ(audio.getNumSamples(), c.expectedFrames);
+        EXPECT_EQ(audio.getNumChannels(), 2);
+        EXPECT_EQ(rate, 48000.0);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < c.expectedFrames; ++i)
+                ASSERT_EQ(audio.getSample(ch, i), written.getSample(ch, i)) << ch << ", " << i;
+    }
+}
