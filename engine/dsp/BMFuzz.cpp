@@ -25,6 +25,7 @@ constexpr float footswitchFadeSeconds = 0.0045f;
 constexpr double silenceFadeSeconds = 0.25;
 constexpr float settleSeconds = 0.35f;
 constexpr float meterFloor = 0.00000002f;
+constexpr int minimumBufferCapacity = 512;
 
 // A normalised choice value times its number of steps, rounded to the nearest index with
 // ties to even. Values far outside 0..1 give an index outside the range, which the
@@ -221,7 +222,9 @@ void BMFuzz::allocateBuffers(int size, bool reallocate)
 
 void BMFuzz::allocate(int size, bool reallocate)
 {
-    const int count = std::max(size, 0);
+    // Never less than a minimum: a host that announces no block size (0) still sends blocks,
+    // which are processed in slices of the buffers' length.
+    const int count = std::max(size, minimumBufferCapacity);
     // Buffers too small for the new size are replaced even when the caller did not ask
     // for it: zeroing them below would otherwise write past their end.
     if (reallocate || count > bufferCapacity)

@@ -327,3 +327,28 @@ TEST_F(ProcessorTest, PrepareWithoutAUsableRateLeavesTheProcessorUnprepared)
     processor->processBlock(buffer, midi);
     EXPECT_TRUE(buffersEqual(buffer, input));
 }
+
+TEST_F(ProcessorTest, ABlockSizeOfZeroAtPrepareStillProcessesWhatTheHostSends)
+{
+    // A host may announce no block size and send its blocks afterwards: they are processed, and
+    // an oversampling change runs through its fades as with any other block size.
+    processor->prepareToPlay(48000.0, 0);
+    juce::MidiBuffer midi;
+    const auto input = rampBuffer(2, 256);
+    auto buffer = input;
+    processor->processBlock(buffer, midi);
+    EXPECT_FALSE(buffersEqual(buffer, input)) << "the effect is on, yet the block passed unprocessed";
+
+    hostSets(*processor, ParameterIndex::oversampling, 1.0f / 3.0f);
+    bool wentSilent = false;
+    for (int block = 0; block < 400; ++block)
+    {
+        buffer = input;
+        processor->processBlock(buffer, midi);
+        wentSilent = wentSilent || processor->fuzz.getSwitchState() == BMFuzz::SwitchState::silent;
+        processor->fuzz.timerCallback(); // what the message thread's timer does
+    }
+    EXPECT_TRUE(wentSilent);
+    EXPECT_EQ(processor->fuzz.getSwitchState(), BMFuzz::SwitchState::on);
+    EXPECT_FALSE(processor->fuzz.isTimerRunning());
+}
