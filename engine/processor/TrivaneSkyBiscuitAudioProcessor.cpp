@@ -252,8 +252,12 @@ void TrivaneSkyBiscuitAudioProcessor::handleParameterChange(int index, float val
     if (index < 0 || index >= numParameterInfos())
         return;
 
-    // A host may hand over anything; the program keeps only what a parameter can hold.
-    const float stored = std::isfinite(value) ? PatchXml::clampNormalised(value) : modelValue(index);
+    // A host may hand over anything; the program keeps only what a parameter can hold. A switch
+    // or a choice keeps the position it takes (a host's 0.3 turns the footswitch off, "type" at
+    // 0.5 plays the sixth variant), so that presets and states save what plays.
+    const auto& info = parameterInfos[static_cast<size_t>(index)];
+    const bool stepped = info.numSteps == 0 || info.discrete;
+    const float stored = std::isfinite(value) && !stepped ? PatchXml::clampNormalised(value) : modelValue(index);
     auto& program = current();
     program.values[channelOf(program)][static_cast<size_t>(index)] = stored;
     controlsNeedRefresh = true;
@@ -763,6 +767,14 @@ bool TrivaneSkyBiscuitAudioProcessor::isPresetModified(const juce::XmlElement* r
 
             if (info.numSteps == 0)
                 stored = stored > 0.0f ? 1.0f : 0.0f;
+
+            // A choice is the same when the file names the index the program would be saved with.
+            if (info.discrete)
+            {
+                if (PatchXml::valueText(info, stored) != PatchXml::valueText(info, *fileValue))
+                    return true;
+                continue;
+            }
 
             if (std::abs(stored - *fileValue) >= 0.00001f)
                 return true;

@@ -287,6 +287,55 @@ TEST_F(ProcessorTest, PresetFileCarriesTheActiveChannelOnly)
     EXPECT_FALSE(other->isPresetModified(juce::parseXML(text).get()));
 }
 
+TEST_F(ProcessorTest, SwitchesAndChoicesAreSavedInThePositionTheyPlay)
+{
+    // A host value between a switch's or a choice's positions plays the position the parameter
+    // takes; presets and states keep that position, and a preset just saved is not modified.
+    const struct
+    {
+        int index;
+        float sent;
+        const char* text;
+    } cases[] = {
+        {ParameterIndex::onBypass, 0.3f, "false"}, {ParameterIndex::onBypass, 0.49f, "false"},
+        {ParameterIndex::onBypass, 0.5f, "true"},  {ParameterIndex::onBypass, 0.7f, "true"},
+        {ParameterIndex::type, 0.5f, "4"},         {ParameterIndex::type, 0.3f, "3"},
+        {ParameterIndex::type, 0.95f, "9"},        {ParameterIndex::oversampling, 0.5f, "2"},
+    };
+    for (const auto& c : cases)
+    {
+        auto p = makeProcessor();
+        SCOPED_TRACE(p->getParameterInfoName(c.index) + " at " + juce::String(c.sent));
+        hostSets(*p, c.index, c.sent);
+        const float playing = liveValue(*p, c.index);
+
+        juce::XmlElement root("x");
+        p->writePatchXml(root, true);
+        const auto* properties = root.getChildByName(PatchXml::propertiesTag);
+        ASSERT_NE(properties, nullptr);
+        EXPECT_EQ(properties->getChildElement(c.index)->getAllSubText(), juce::String(c.text));
+        EXPECT_FALSE(p->isPresetModified(&root));
+
+        auto fromPreset = makeProcessor();
+        ASSERT_EQ(fromPreset->readPatchXml(&root, true), TrivaneSkyBiscuitAudioProcessor::presetApplied);
+        EXPECT_EQ(liveValue(*fromPreset, c.index), playing);
+
+        juce::MemoryBlock state;
+        p->getStateInformation(state);
+        auto fromState = makeProcessor();
+        fromState->setStateInformation(state.getData(), static_cast<int>(state.getSize()));
+        EXPECT_EQ(liveValue(*fromState, c.index), playing);
+        EXPECT_EQ(fromState->fuzz.getParameter(c.index), p->fuzz.getParameter(c.index));
+    }
+
+    // A value between a choice's positions written into a program directly (as the editor's A/B
+    // copy writes) is compared by the index it is saved with.
+    processor->programs[0].values[0][ParameterIndex::type] = 0.5f;
+    juce::XmlElement root("x");
+    processor->writePatchXml(root, true);
+    EXPECT_FALSE(processor->isPresetModified(&root));
+}
+
 TEST_F(ProcessorTest, PresetResultCodes)
 {
     struct Case

@@ -202,21 +202,27 @@ TEST_F(ProcessorTest, EmptyBlocksAreHarmless)
 }
 
 // The host's automation sends normalised values; the model gets the parameter's own value
-// (a choice as index / 9), the program keeps what was sent.
+// (a choice as index / 9). The program keeps what was sent, or for a switch or a choice the
+// position the parameter takes.
 TEST_F(ProcessorTest, HostChangesReachTheActiveChannelAndTheModel)
 {
     struct Case
     {
         int index;
         float sent;
+        float stored;
         float model;
     };
 
     const Case cases[] = {
-        {ParameterIndex::type, 1.0f, 1.0f},          {ParameterIndex::type, 4.0f / 9.0f, 4.0f / 9.0f},
-        {ParameterIndex::type, 0.3f, 3.0f / 9.0f},   {ParameterIndex::oversampling, 2.0f / 3.0f, 2.0f / 3.0f},
-        {ParameterIndex::tone, 0.123456f, 0.12346f}, {ParameterIndex::onBypass, 0.0f, 0.0f},
-        {ParameterIndex::dryWet, 0.25f, 0.25f},
+        {ParameterIndex::type, 1.0f, 1.0f, 1.0f},
+        {ParameterIndex::type, 4.0f / 9.0f, 4.0f / 9.0f, 4.0f / 9.0f},
+        {ParameterIndex::type, 0.3f, 3.0f / 9.0f, 3.0f / 9.0f},
+        {ParameterIndex::oversampling, 2.0f / 3.0f, 2.0f / 3.0f, 2.0f / 3.0f},
+        {ParameterIndex::tone, 0.123456f, 0.123456f, 0.12346f},
+        {ParameterIndex::onBypass, 0.0f, 0.0f, 0.0f},
+        {ParameterIndex::onBypass, 0.7f, 1.0f, 1.0f},
+        {ParameterIndex::dryWet, 0.25f, 0.25f, 0.25f},
     };
 
     for (const auto& c : cases)
@@ -227,8 +233,8 @@ TEST_F(ProcessorTest, HostChangesReachTheActiveChannelAndTheModel)
 
         hostSets(*processor, c.index, c.sent);
 
-        EXPECT_FLOAT_EQ(processor->programs[0].values[0][static_cast<size_t>(c.index)], c.sent);
-        EXPECT_FLOAT_EQ(processor->getParameterValue(c.index), c.sent);
+        EXPECT_FLOAT_EQ(processor->programs[0].values[0][static_cast<size_t>(c.index)], c.stored);
+        EXPECT_FLOAT_EQ(processor->getParameterValue(c.index), c.stored);
         EXPECT_FLOAT_EQ(processor->fuzz.getParameter(c.index), c.model);
         EXPECT_TRUE(processor->controlsNeedRefresh);
         EXPECT_TRUE(processor->presetModifiedCheckPending);
