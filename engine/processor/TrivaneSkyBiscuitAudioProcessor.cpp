@@ -257,9 +257,10 @@ void TrivaneSkyBiscuitAudioProcessor::handleParameterChange(int index, float val
     // 0.5 plays the sixth variant), so that presets and states save what plays.
     const auto& info = parameterInfos[static_cast<size_t>(index)];
     const bool stepped = info.numSteps == 0 || info.discrete;
-    const float stored = std::isfinite(value) && !stepped ? PatchXml::clampNormalised(value) : modelValue(index);
+    const float stored =
+        std::isfinite(value) && !stepped ? PatchXml::clampNormalised(value) : modelValue(index);
     auto& program = current();
-    program.values[channelOf(program)][static_cast<size_t>(index)] = stored;
+    program.values[channelOf(program)][static_cast<size_t>(index)].store(stored);
     controlsNeedRefresh = true;
 
     fuzz.setParameter(index, modelValue(index));
@@ -383,11 +384,11 @@ void TrivaneSkyBiscuitAudioProcessor::setCurrentProgram(int index)
     suspendProcessing(true);
     modelInSync = false;
 
-    const auto& program = current();
-    const auto values = program.values[channelOf(program)];
+    const auto& program = programs[static_cast<size_t>(index)];
+    const auto& values = program.values[channelOf(program)];
 
     for (int i = 0; i < numParameterInfos(); ++i)
-        parameter(i)->setValueNotifyingHost(values[static_cast<size_t>(i)]);
+        parameter(i)->setValueNotifyingHost(values[static_cast<size_t>(i)].load());
 
     if (prepared)
         sendAllParametersToFuzz(false);
@@ -398,12 +399,14 @@ void TrivaneSkyBiscuitAudioProcessor::setCurrentProgram(int index)
 
 void TrivaneSkyBiscuitAudioProcessor::selectChannel(int channel)
 {
-    current().activeChannel = juce::jlimit(0, 1, channel);
+    auto& program = current();
+    program.activeChannel = juce::jlimit(0, 1, channel);
     suspendProcessing(true);
     modelInSync = false;
 
+    const auto& values = program.values[channelOf(program)];
     for (int i = 0; i < numParameterInfos(); ++i)
-        setParameterValue(i, getParameterValue(i));
+        setParameterValue(i, values[static_cast<size_t>(i)].load());
 
     refreshFuzzIfPrepared();
     suspendProcessing(false);
@@ -481,7 +484,8 @@ juce::XmlElement& TrivaneSkyBiscuitAudioProcessor::writePatchXml(juce::XmlElemen
     if (presetOnly)
     {
         const int program = currentProgram;
-        writeValueElements(*properties, program, static_cast<int>(channelOf(current())));
+        writeValueElements(*properties, program,
+                           static_cast<int>(channelOf(programs[static_cast<size_t>(program)])));
         root.addChildElement(properties.release());
         return root;
     }
@@ -566,7 +570,8 @@ void TrivaneSkyBiscuitAudioProcessor::writeValueElement(juce::XmlElement& parent
     info.discrete = discrete;
 
     const float v = programs[static_cast<size_t>(program)]
-                        .values[static_cast<size_t>(channel)][static_cast<size_t>(index)];
+                        .values[static_cast<size_t>(channel)][static_cast<size_t>(index)]
+                        .load();
 
     auto* element = parent.createNewChildElement(PatchXml::valueTag);
     element->setAttribute(PatchXml::propertyAttribute, info.name);

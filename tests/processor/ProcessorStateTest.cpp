@@ -9,33 +9,42 @@ namespace
 // Everything a restore may change, for "nothing changed" and round-trip comparisons.
 struct Snapshot
 {
+    struct Program
+    {
+        int activeChannel = 0;
+        std::array<juce::String, 2> presetPath;
+        std::array<std::array<float, 8>, 2> values{};
+
+        bool operator==(const Program& o) const
+        {
+            return activeChannel == o.activeChannel && presetPath == o.presetPath && values == o.values;
+        }
+    };
+
     int currentProgram = 0;
-    std::array<ProgramRecord, 12> programs;
+    std::array<Program, 12> programs;
     std::array<float, 8> live{};
     float uiScale = 0.0f;
     bool settingsViewOpen = false;
 
     explicit Snapshot(const TrivaneSkyBiscuitAudioProcessor& p)
-        : currentProgram(p.currentProgram), programs(p.programs), uiScale(p.uiScale),
-          settingsViewOpen(p.settingsViewOpen)
+        : currentProgram(p.currentProgram), uiScale(p.uiScale), settingsViewOpen(p.settingsViewOpen)
     {
+        for (size_t i = 0; i < programs.size(); ++i)
+        {
+            programs[i].activeChannel = p.programs[i].activeChannel;
+            programs[i].presetPath = p.programs[i].presetPath;
+            for (size_t c = 0; c < 2; ++c)
+                programs[i].values[c] = plainValues(p.programs[i].values[c]);
+        }
         for (int i = 0; i < 8; ++i)
             live[static_cast<size_t>(i)] = p.getParameters()[i]->getValue();
     }
 
     bool operator==(const Snapshot& o) const
     {
-        if (currentProgram != o.currentProgram || live != o.live || uiScale != o.uiScale ||
-            settingsViewOpen != o.settingsViewOpen)
-            return false;
-
-        for (size_t i = 0; i < programs.size(); ++i)
-            if (programs[i].activeChannel != o.programs[i].activeChannel ||
-                programs[i].presetPath != o.programs[i].presetPath ||
-                programs[i].values != o.programs[i].values)
-                return false;
-
-        return true;
+        return currentProgram == o.currentProgram && live == o.live && uiScale == o.uiScale &&
+               settingsViewOpen == o.settingsViewOpen && programs == o.programs;
     }
 };
 

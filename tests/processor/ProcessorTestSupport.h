@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
+#include <array>
 #include <memory>
 
 // A processor as a host creates it, with the framework's message thread in place (the
@@ -38,6 +39,21 @@ protected:
         return p.getParameters()[index]->getValue();
     }
 };
+
+// A channel of a program as plain values, and back.
+inline std::array<float, 8> plainValues(const ProgramRecord::ChannelValues& values)
+{
+    std::array<float, 8> plain{};
+    for (size_t i = 0; i < plain.size(); ++i)
+        plain[i] = values[i].load();
+    return plain;
+}
+
+inline void storeValues(ProgramRecord::ChannelValues& values, const std::array<float, 8>& plain)
+{
+    for (size_t i = 0; i < plain.size(); ++i)
+        values[i].store(plain[i]);
+}
 
 // Parameter indices, in the order the host sees them.
 namespace ParameterIndex
