@@ -244,11 +244,10 @@ void BMFuzz::updateAllParameters()
     if (!curveLoaded)
         return;
 
-    for (int i = 0; i < numModelParameters; ++i)
-        setParameter(i, getParameter(i));
-
+    // The stored values are not written back (another thread may store a newer one meanwhile):
+    // the refresh reads them. Everything requested before that read is applied by it; what is
+    // requested later stays pending for the next block.
     acquireExclusive();
-    // Everything requested so far is applied by the refresh below.
     pendingRequests.store(0);
     refreshAll(false);
 
@@ -404,6 +403,14 @@ void BMFuzz::syncChainControls()
     chain.setLevel(levelValue.load());
 }
 
+void BMFuzz::noteStagesApplied() noexcept
+{
+    applied.variant = chain.getVariant();
+    applied.sustain = chain.getSustain();
+    applied.tone = chain.getTone();
+    applied.level = chain.getLevel();
+}
+
 void BMFuzz::applyRequests()
 {
     const unsigned requests = pendingRequests.exchange(0);
@@ -414,13 +421,25 @@ void BMFuzz::applyRequests()
     {
         syncChainControls();
         if ((requests & stagesRequest) != 0)
+        {
             chain.updateStages();
+            noteStagesApplied();
+        }
         if ((requests & sustainRequest) != 0)
+        {
             chain.updateSustain();
+            applied.sustain = chain.getSustain();
+        }
         if ((requests & toneRequest) != 0)
+        {
             chain.updateTone();
+            applied.tone = chain.getTone();
+        }
         if ((requests & levelRequest) != 0)
+        {
             chain.updateLevel();
+            applied.level = chain.getLevel();
+        }
     }
     if ((requests & footswitchRequest) != 0)
         updateBypassCrossfade();
@@ -487,6 +506,8 @@ void BMFuzz::refreshAll(bool consumeRequests)
 
     inputSmoother.jumpToTarget();
     chain.reinitialise();
+    noteStagesApplied();
+    applied.oversamplingIndex = factorIndex;
     dryAligner.clear();
     dryAligner.update();
     settle();

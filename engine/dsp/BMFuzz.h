@@ -90,6 +90,25 @@ public:
     // Samples of the fade most recently started.
     int getFadeLength() const noexcept { return fadeLength; }
 
+    // The settings the circuit was last set up with: the stages recomputed for a variant and
+    // controls, the factor it was re-initialised for, the footswitch position the output switch
+    // heads for. For tests and diagnostics; read while no block is being processed.
+    struct AppliedSettings
+    {
+        bool footswitch = true;
+        int variant = 0;
+        float sustain = 0.0f;
+        float tone = 0.0f;
+        float level = 0.0f;
+        int oversamplingIndex = 0;
+    };
+    AppliedSettings getAppliedSettings() const noexcept
+    {
+        AppliedSettings settings = applied;
+        settings.footswitch = footswitchApplied;
+        return settings;
+    }
+
     // Written by the audio thread only; the editor's meter reads it.
     std::atomic<float> meterLevel{0.0f};
 
@@ -121,6 +140,7 @@ private:
 
     // The following run with the engine owned.
     void applyRequests();
+    void noteStagesApplied() noexcept;
     void syncChainControls();
     void updateBypassCrossfade();
     void beginOversamplingChange();
@@ -184,6 +204,7 @@ private:
     float dryGain = 0.0f;
     float meterDecay = 0.0f;
     int appliedOversamplingIndex = -1;
+    AppliedSettings applied;
 
     float curveMin = -4.5f;
     float curveMax = 4.5f;

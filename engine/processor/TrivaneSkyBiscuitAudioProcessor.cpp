@@ -263,10 +263,29 @@ void TrivaneSkyBiscuitAudioProcessor::handleParameterChange(int index, float val
     program.values[channelOf(program)][static_cast<size_t>(index)].store(stored);
     controlsNeedRefresh = true;
 
-    fuzz.setParameter(index, modelValue(index));
+    pushToModel(index);
 
-    if (modelInSync)
+    // Once prepared, every change asks the model to apply it, also while stored values are being
+    // applied: a change landing after the full re-push has read the values would otherwise never
+    // reach the circuit. Requests made before the re-push reads the values it simply absorbs.
+    if (prepared)
         fuzz.parameterChanged(index);
+}
+
+void TrivaneSkyBiscuitAudioProcessor::pushToModel(int index)
+{
+    // Another thread may change the same parameter meanwhile (automation during a program change)
+    // and store its value first: whoever stores checks afterwards that the parameter still holds
+    // what it stored, and stores again if not, so the model always ends with the newest value.
+    float value = modelValue(index);
+    for (;;)
+    {
+        fuzz.setParameter(index, value);
+        const float now = modelValue(index);
+        if (now == value)
+            break;
+        value = now;
+    }
 }
 
 void TrivaneSkyBiscuitAudioProcessor::setParameterValue(int index, float value)
@@ -311,7 +330,7 @@ void TrivaneSkyBiscuitAudioProcessor::sendAllParametersToFuzz(bool)
     fuzz.prepare();
 
     for (int i = 0; i < numParameters; ++i)
-        fuzz.setParameter(i, modelValue(i));
+        pushToModel(i);
 
     fuzz.updateAllParameters();
     modelInSync = true;
