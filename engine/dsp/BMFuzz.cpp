@@ -108,9 +108,12 @@ bool BMFuzz::tryAcquireForBlock() noexcept
         return true;
 
     // While the circuit waits to be settled, the footswitch may turn the effect on again:
-    // take the engine back rather than waiting for the timer.
-    if (expected == engineHandedOver && settlePending.load() && !refreshPending.load() &&
-        (pendingRequests.load() & footswitchRequest) != 0)
+    // take the engine back rather than waiting for the timer. Offline, the blocks do the
+    // timer's work themselves.
+    const bool footswitchBeforeSettle =
+        settlePending.load() && !refreshPending.load() && (pendingRequests.load() & footswitchRequest) != 0;
+    if (expected == engineHandedOver &&
+        (footswitchBeforeSettle || nonRealtime.load(std::memory_order_relaxed)))
         return engineOwner.compare_exchange_strong(expected, engineAudio, std::memory_order_acquire,
                                                    std::memory_order_relaxed);
     return false;
@@ -537,6 +540,23 @@ void BMFuzz::settle()
     ready = true;
 }
 
+void BMFuzz::completeTimerWork()
+{
+    // What timerCallback does once the audio thread has handed the engine over.
+    const SwitchState s = state();
+    const bool quiet = s == SwitchState::off || s == SwitchState::silent;
+    if (refreshPending.load() || (refreshOwed.load() && quiet))
+    {
+        refreshAll(true);
+    }
+    else if (settlePending.load())
+    {
+        settlePending.store(false);
+        if (s == SwitchState::off)
+            settle();
+    }
+}
+
 void BMFuzz::timerCallback()
 {
     int expected = engineHandedOver;
@@ -614,6 +634,9 @@ void BMFuzz::processBlock(float* const* channels, int numSamples)
     // The footswitch brought the effect back before the settle pass ran: it is not needed.
     if (state() != SwitchState::off)
         settlePending.store(false);
+    const bool offline = nonRealtime.load(std::memory_order_relaxed);
+    if (offline)
+        completeTimerWork();
     if (refreshPending.load() || settlePending.load())
     {
         // Waiting for the timer: nothing may touch the circuit.
@@ -633,6 +656,9 @@ void BMFuzz::processBlock(float* const* channels, int numSamples)
     {
         float* slice[2] = {channels[0] + offset, NumChannels == 2 ? channels[1] + offset : nullptr};
         processSlice<NumChannels>(slice, std::min(sliceLength, numSamples - offset));
+        // Offline, the fade that has just reached silence (or the bypass) is followed at once.
+        if (offline)
+            completeTimerWork();
     }
 }
 

@@ -78,6 +78,12 @@ public:
 
     void timerCallback() override;
 
+    // True while the host renders offline (a bounce). The work the timer does on the message
+    // thread in real time (re-initialising the circuit after a change of factor, settling it
+    // after a fade-out) is then done within the blocks: a host rendering faster than real time,
+    // perhaps pumping no messages meanwhile, would otherwise get seconds (or no end) of silence.
+    void setNonRealtime(bool offline) noexcept { nonRealtime.store(offline, std::memory_order_relaxed); }
+
     void setOnBypass(bool on);
     void setInputGain(float gain);
     void setDryWet(float value);
@@ -140,6 +146,7 @@ private:
 
     // The following run with the engine owned.
     void applyRequests();
+    void completeTimerWork();
     void noteStagesApplied() noexcept;
     void syncChainControls();
     void updateBypassCrossfade();
@@ -187,6 +194,7 @@ private:
     std::atomic<bool> refreshOwed{false};
     std::atomic<bool> hasProcessed{false};
     std::atomic<SwitchState> switchState{SwitchState::off};
+    std::atomic<bool> nonRealtime{false};
 
     // The engine: touched only by its current owner.
     BMAllstages chain;

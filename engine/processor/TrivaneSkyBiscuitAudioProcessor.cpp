@@ -173,6 +173,7 @@ void TrivaneSkyBiscuitAudioProcessor::processBlock(juce::AudioBuffer<float>& buf
     if (numChannels == 0 || numSamples == 0)
         return;
 
+    fuzz.setNonRealtime(isNonRealtime());
     float* left = buffer.getWritePointer(0);
 
     if (numIn >= 2)

@@ -358,3 +358,45 @@ TEST_F(ProcessorTest, ABlockSizeOfZeroAtPrepareStillProcessesWhatTheHostSends)
     EXPECT_EQ(processor->fuzz.getSwitchState(), BMFuzz::SwitchState::on);
     EXPECT_FALSE(processor->fuzz.isTimerRunning());
 }
+
+TEST_F(ProcessorTest, AnOfflineRenderCompletesAnOversamplingChangeWithinTheBlocks)
+{
+    // A bounce runs faster than real time, and its host may pump no messages meanwhile: the
+    // change of factor must not wait for the model's timer there. In real time it still does.
+    for (const bool offline : {true, false})
+    {
+        SCOPED_TRACE(offline ? "offline" : "real time");
+        auto p = makeProcessor();
+        p->setNonRealtime(offline);
+        p->prepareToPlay(48000.0, 512);
+        juce::MidiBuffer midi;
+        int zeroRun = 0;
+        int longestZeroRun = 0;
+        for (int block = 0; block < 220; ++block)
+        {
+            if (block == 10)
+                hostSets(*p, ParameterIndex::oversampling, 1.0f / 3.0f);
+            juce::AudioBuffer<float> buffer(2, 512);
+            for (int c = 0; c < 2; ++c)
+                for (int i = 0; i < 512; ++i)
+                    buffer.setSample(c, i,
+                                     0.3f + 0.2f * std::sin(0.05f * static_cast<float>(block * 512 + i)));
+            p->processBlock(buffer, midi);
+            for (int i = 0; i < 512; ++i)
+            {
+                zeroRun = buffer.getSample(0, i) == 0.0f ? zeroRun + 1 : 0;
+                longestZeroRun = std::max(longestZeroRun, zeroRun);
+            }
+        }
+        if (offline)
+        {
+            EXPECT_LT(longestZeroRun, 512) << "silence beyond the block where the fade ended";
+            EXPECT_EQ(p->fuzz.getSwitchState(), BMFuzz::SwitchState::on);
+            EXPECT_EQ(p->fuzz.getAppliedSettings().oversamplingIndex, 1);
+        }
+        else
+        {
+            EXPECT_EQ(p->fuzz.getSwitchState(), BMFuzz::SwitchState::silent) << "waits for the timer";
+        }
+    }
+}
