@@ -1,6 +1,7 @@
 #include "XmlNesting.h"
 
 #include "ProcessorTestSupport.h"
+#include "XmlTreeDepth.h"
 
 #include <functional>
 #include <utility>
@@ -10,25 +11,11 @@ namespace
 {
 constexpr int limit = 8;
 
-// How deep the framework's parser nests a text's elements (text nodes aside), measured on the
-// tree it builds without recursion; -1 when it builds none.
+// How deep the framework's parser nests a text's elements; -1 when it builds no tree.
 int parsedDepth(const juce::String& text)
 {
     const auto root = juce::parseXML(text);
-    if (root == nullptr)
-        return -1;
-    int deepest = 0;
-    std::vector<std::pair<const juce::XmlElement*, int>> pending{{root.get(), 1}};
-    while (!pending.empty())
-    {
-        const auto [element, depth] = pending.back();
-        pending.pop_back();
-        deepest = std::max(deepest, depth);
-        for (const auto* child : element->getChildIterator())
-            if (!child->isTextElement())
-                pending.emplace_back(child, depth + 1);
-    }
-    return deepest;
+    return root != nullptr ? xmlTreeDepth(*root) : -1;
 }
 
 juce::String repeated(const juce::String& piece, int times)
