@@ -88,11 +88,13 @@ public:
     // parser recurses once per level, so a hostile document could otherwise overflow the stack.
     static constexpr int maximumNesting = 256;
 
-    // A document parsed from text, or null when the text is not one complete document or nests
-    // deeper than maximumNesting (checked before parsing). Preset files are read through here.
+    // A document parsed from text, or null when the text is not one complete document, is not
+    // UTF-8, or nests deeper than maximumNesting (both checked before parsing). Preset files are
+    // read through here.
     static std::unique_ptr<juce::XmlElement> parseDocument(const juce::String& text);
 
     // A document from a host chunk in the framework's binary wrapping, or null when the chunk
-    // is not one complete document, holds fewer bytes than its header says or nests too deeply.
+    // is not one complete document, holds fewer bytes than its header says, is not UTF-8 or
+    // nests too deeply.
     static std::unique_ptr<juce::XmlElement> parseChunk(const void* data, int sizeInBytes);
 };

@@ -651,6 +651,35 @@ TEST_F(ProcessorTest, DeeplyNestedDocumentsAreRefusedBeforeTheyAreParsed)
     }
 }
 
+TEST_F(ProcessorTest, ChunksWhoseTextIsNotUtf8AreRefused)
+{
+    // The framework takes a chunk's text as UTF-8 without checking it, and its string functions
+    // read past the end of a text that ends inside a multi-byte sequence (found by fuzzing).
+    hostSets(*processor, ParameterIndex::level, 0.2f);
+    const Snapshot before(*processor);
+    const auto text = stateText(*makeProcessor());
+    const std::string valid = text.toStdString();
+    const std::string damaged[] = {
+        valid + "\xE2\x82",
+        valid.substr(0, valid.size() / 2) + "\xFF\xFE" + valid.substr(valid.size() / 2),
+        valid.substr(0, valid.find("presetPath=\"") + 12) + "\xC3(" +
+            valid.substr(valid.find("presetPath=\"") + 12),
+    };
+    for (const auto& bytes : damaged)
+    {
+        juce::MemoryBlock chunk;
+        juce::MemoryOutputStream out(chunk, false);
+        out.writeInt(0x21324356);
+        out.writeInt(static_cast<int>(bytes.size()));
+        out.write(bytes.data(), bytes.size());
+        out.writeByte(0);
+        out.flush();
+        processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+        EXPECT_EQ(processor->storedState, nullptr);
+        EXPECT_TRUE(Snapshot(*processor) == before);
+    }
+}
+
 // Random damage to a real document, from a fixed seed: whatever survives parsing is read by
 // every reader, and no value may ever leave the parameter range.
 TEST_F(ProcessorTest, MutatedDocumentsNeverBreakTheProcessor)
