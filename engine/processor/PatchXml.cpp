@@ -1,7 +1,7 @@
 #include "PatchXml.h"
 
 #include "ProductIdentity.h"
-#include "XmlNesting.h"
+#include "XmlParseGuard.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -160,7 +160,7 @@ std::unique_ptr<juce::XmlElement> PatchXml::parseDocument(const juce::String& te
 {
     // Counted without walking the string by characters, which an invalid text would overrun.
     const char* bytes = text.toRawUTF8();
-    if (!isUtf8(bytes, std::strlen(bytes)) || !XmlNesting::isWithin(text, maximumNesting))
+    if (!isUtf8(bytes, std::strlen(bytes)) || !XmlParseGuard::isSafe(text, maximumNesting))
         return nullptr;
 
     auto xml = juce::parseXML(text);
@@ -190,7 +190,7 @@ std::unique_ptr<juce::XmlElement> PatchXml::parseChunk(const void* data, int siz
     if (!isUtf8(bytes, declared))
         return nullptr;
     const auto text = juce::String::fromUTF8(bytes, static_cast<int>(declared));
-    if (!XmlNesting::isWithin(text, maximumNesting))
+    if (!XmlParseGuard::isSafe(text, maximumNesting))
         return nullptr;
 
     auto xml = juce::AudioProcessor::getXmlFromBinary(data, sizeInBytes);

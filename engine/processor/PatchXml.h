@@ -89,12 +89,13 @@ public:
     static constexpr int maximumNesting = 256;
 
     // A document parsed from text, or null when the text is not one complete document, is not
-    // UTF-8, or nests deeper than maximumNesting (both checked before parsing). Preset files are
-    // read through here.
+    // UTF-8, or is one the framework's parser cannot get through (nesting deeper than
+    // maximumNesting, and the other cases of XmlParseGuard); all checked before parsing. Preset
+    // files are read through here.
     static std::unique_ptr<juce::XmlElement> parseDocument(const juce::String& text);
 
     // A document from a host chunk in the framework's binary wrapping, or null when the chunk
     // is not one complete document, holds fewer bytes than its header says, is not UTF-8 or
-    // nests too deeply.
+    // could not be parsed safely.
     static std::unique_ptr<juce::XmlElement> parseChunk(const void* data, int sizeInBytes);
 };

@@ -1,4 +1,4 @@
-#include "XmlNesting.h"
+#include "XmlParseGuard.h"
 
 #include "ProcessorTestSupport.h"
 #include "XmlTreeDepth.h"
@@ -30,7 +30,7 @@ juce::String nested(const juce::String& open, const juce::String& close, int lev
 }
 } // namespace
 
-TEST(XmlNesting, WellFormedDocumentsAreFollowedExactly)
+TEST(XmlParseGuard, WellFormedDocumentsAreFollowedExactly)
 {
     // Markup-like text inside comments, CDATA sections, processing instructions, quoted attributes
     // and character references opens no element; the parser nests exactly what the scan counts.
@@ -41,17 +41,16 @@ TEST(XmlNesting, WellFormedDocumentsAreFollowedExactly)
         {"references", nested("<a x=\"&lt;b&gt;&#60;b&#x3C;b&amp;\">&LT;c&gt;&#62;", "</a>", limit - 1)},
         {"comments", nested("<!-- <b><b> --><a><!--<c>-->", "</a>", limit - 1)},
         {"CDATA", nested("<a><![CDATA[<b><b></b>]]>", "</a>", limit - 1)},
-        {"instructions", nested("<?pi <b><b>?><a>", "</a><?pi </a>?>", limit - 1)},
         {"empty elements", "<r>" + repeated("<e a=\"/>\"/>", 50) + nested("<a>", "</a>", limit - 2) + "</r>"},
-        {"prologue and epilogue", "<?xml version=\"1.0\"?>\n<!-- <x> -->" + nested("<a>", "</a>", limit - 1) +
-                                      "<a><a><a><a><a><a><a><a><a>"},
+        {"prologue and epilogue", "<?xml version=\"1.0\"?>\n<!-- <x> --><?pi <b><b>?>" +
+                                      nested("<a>", "</a>", limit - 1) + "<a><a><a><a><a><a><a><a><a>"},
     };
     for (const auto& [what, text] : shapes)
     {
         SCOPED_TRACE(what);
         ASSERT_EQ(parsedDepth(text), limit);
-        EXPECT_TRUE(XmlNesting::isWithin(text, limit));
-        EXPECT_FALSE(XmlNesting::isWithin(text, limit - 1));
+        EXPECT_TRUE(XmlParseGuard::isSafe(text, limit));
+        EXPECT_FALSE(XmlParseGuard::isSafe(text, limit - 1));
     }
 }
 
@@ -60,11 +59,11 @@ TEST_F(ProcessorTest, TheDeepestDocumentWeWriteNestsFiveLevels)
     juce::XmlElement state("x");
     const auto text = processor->writePatchXml(state, false).toString();
     EXPECT_EQ(parsedDepth(text), 5);
-    EXPECT_TRUE(XmlNesting::isWithin(text, 5));
-    EXPECT_FALSE(XmlNesting::isWithin(text, 4));
+    EXPECT_TRUE(XmlParseGuard::isSafe(text, 5));
+    EXPECT_FALSE(XmlParseGuard::isSafe(text, 4));
 }
 
-TEST(XmlNesting, DocumentsTheParserWouldNestTooDeeplyAreRefused)
+TEST(XmlParseGuard, DocumentsTheParserWouldNestTooDeeplyAreRefused)
 {
     // Each shape makes the parser nest deeper than the limit, some of them by what it forgives:
     // a blank after '<', a comment inside a tag, a reference that swallows the next closing tag.
@@ -83,21 +82,32 @@ TEST(XmlNesting, DocumentsTheParserWouldNestTooDeeplyAreRefused)
         SCOPED_TRACE(what);
         const juce::String text = make(limit);
         ASSERT_GT(parsedDepth(text), limit);
-        EXPECT_FALSE(XmlNesting::isWithin(text, limit));
+        EXPECT_FALSE(XmlParseGuard::isSafe(text, limit));
     }
 
     // Nesting far beyond what the parser's recursion survives is refused without parsing.
-    EXPECT_FALSE(XmlNesting::isWithin("<velnorPatch>" + repeated("<a>", 300000), 256));
-    EXPECT_FALSE(XmlNesting::isWithin("<velnorPatch>" + repeated("<a x='1'>&amp;", 300000), 256));
+    EXPECT_FALSE(XmlParseGuard::isSafe("<velnorPatch>" + repeated("<a>", 300000), 256));
+    EXPECT_FALSE(XmlParseGuard::isSafe("<velnorPatch>" + repeated("<a x='1'>&amp;", 300000), 256));
 }
 
-TEST(XmlNesting, DocumentTypeDeclarationsAreRefused)
+TEST(XmlParseGuard, InstructionsInsideElementsAreRefused)
+{
+    // Followed by text, an instruction inside an element sends the parser round in a loop for ever
+    // (found by fuzzing). Ours never carry one there; before the root they are harmless.
+    for (const juce::String& text :
+         {juce::String("<r><?x?>t</r>"), juce::String("<r><a><?x y?> <b/></a></r>"),
+          juce::String("<r>&unknown;<?x?>t</r>")})
+        EXPECT_FALSE(XmlParseGuard::isSafe(text, 256)) << text;
+    EXPECT_TRUE(XmlParseGuard::isSafe("<?xml version=\"1.0\"?><?x?><r>t</r>", 256));
+}
+
+TEST(XmlParseGuard, DocumentTypeDeclarationsAreRefused)
 {
     // The parser expands the entities of a declaration recursively, without bound.
     for (const juce::String& text : {juce::String("<!DOCTYPE r [<!ENTITY e \"&e;\">]><r>&e;</r>"),
                                      juce::String("<?xml version=\"1.0\"?><!-- x --> <!DOCTYPE r><r/>")})
-        EXPECT_FALSE(XmlNesting::isWithin(text, 256)) << text;
+        EXPECT_FALSE(XmlParseGuard::isSafe(text, 256)) << text;
 
     // Only where the parser reads one: inside the root it is text of no consequence.
-    EXPECT_TRUE(XmlNesting::isWithin("<r><!-- <!DOCTYPE r> --></r>", 256));
+    EXPECT_TRUE(XmlParseGuard::isSafe("<r><!-- <!DOCTYPE r> --></r>", 256));
 }

@@ -1,4 +1,4 @@
-#include "XmlNesting.h"
+#include "XmlParseGuard.h"
 
 #include <cstring>
 #include <string_view>
@@ -130,14 +130,19 @@ private:
     }
 
     // From here on nothing is followed any more: each '<' that does not begin a closing tag may
-    // open one more level (`pending` counts levels already opened at this point).
+    // open one more level (`pending` counts levels already opened at this point), and any
+    // instruction may stand inside an element.
     bool assumeTheWorst(int pending)
     {
         long bound = depth + pending;
         for (size_t i = p; i < s.size(); ++i)
-            if (s[i] == '<' && (i + 1 >= s.size() || s[i + 1] != '/') && ++bound > maximum)
+        {
+            if (s[i] != '<' || (i + 1 < s.size() && s[i + 1] == '/'))
+                continue;
+            if ((i + 1 < s.size() && s[i + 1] == '?') || ++bound > maximum)
                 return false;
-        return bound <= maximum;
+        }
+        return true;
     }
 
     // The root element and everything inside it; p is at its '<'.
@@ -228,8 +233,9 @@ private:
                 }
                 else if (at("<?"))
                 {
-                    if (!skipPast(2, "?>"))
-                        return true;
+                    // The parser skips an instruction here, finds text after it, steps back to
+                    // before the instruction to read the text, and skips it again, for ever.
+                    return false;
                 }
                 else if (isNameCharacter(next()))
                     break;
@@ -246,7 +252,7 @@ private:
 };
 } // namespace
 
-bool XmlNesting::isWithin(const juce::String& text, int maximumDepth)
+bool XmlParseGuard::isSafe(const juce::String& text, int maximumDepth)
 {
     return Scanner({text.toRawUTF8(), text.getNumBytesAsUTF8()}, maximumDepth).run();
 }
