@@ -10,10 +10,18 @@
 
 namespace
 {
-// Where the sample data of a RIFF or RF64 WAV stream begins, found by walking its chunks as the
-// framework's reader does; -1 when there is no data chunk.
-juce::int64 dataChunkStart(juce::InputStream& stream)
+// The chunks of a RIFF or RF64 WAV stream, walked as the framework's reader walks them.
+struct WavLayout
 {
+    // Where the sample data begins; -1 when there is no data chunk.
+    juce::int64 dataStart = -1;
+    // Some chunk other than the sample data claims more bytes than the stream holds.
+    bool damaged = false;
+};
+
+WavLayout layoutOf(juce::InputStream& stream)
+{
+    WavLayout layout;
     const juce::int64 total = stream.getTotalLength();
     juce::int64 position = 12;
 
@@ -23,11 +31,19 @@ juce::int64 dataChunkStart(juce::InputStream& stream)
         if (stream.read(id, 4) != 4)
             break;
         const auto size = static_cast<juce::uint32>(stream.readInt());
+        const juce::int64 end = position + 8 + static_cast<juce::int64>(size);
         if (std::memcmp(id, "data", 4) == 0)
-            return position + 8;
-        position += 8 + static_cast<juce::int64>(size) + (size & 1);
+        {
+            if (layout.dataStart < 0)
+                layout.dataStart = position + 8;
+        }
+        else if (end > total)
+        {
+            layout.damaged = true;
+        }
+        position = end + (size & 1);
     }
-    return -1;
+    return layout;
 }
 } // namespace
 
@@ -53,8 +69,12 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
         return juce::Result::fail("cannot open input file " + name);
 
     const juce::int64 streamLength = stream->getTotalLength();
-    const juce::int64 dataStart = dataChunkStart(*stream);
+    const WavLayout layout = layoutOf(*stream);
     stream->setPosition(0);
+
+    // The framework's reader makes room for some chunks by the length they claim.
+    if (layout.damaged)
+        return juce::Result::fail(name + " is damaged: a chunk claims more bytes than the file holds");
 
     juce::WavAudioFormat wav;
     std::unique_ptr<juce::AudioFormatReader> reader(wav.createReaderFor(stream.release(), true));
@@ -75,7 +95,7 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
     // The header's length is believed only as far as the stream goes: frames past its end would
     // come back as silence, after allocating and processing whatever the header claims.
     const juce::int64 frameBytes = juce::jmax(1, channels * static_cast<int>(reader->bitsPerSample) / 8);
-    const juce::int64 framesHeld = (streamLength - juce::jmax<juce::int64>(dataStart, 0)) / frameBytes;
+    const juce::int64 framesHeld = (streamLength - juce::jmax<juce::int64>(layout.dataStart, 0)) / frameBytes;
     const juce::int64 frames =
         juce::jlimit<juce::int64>(0, juce::jmax<juce::int64>(framesHeld, 0), reader->lengthInSamples);
 

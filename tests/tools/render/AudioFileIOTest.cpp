@@ -83,3 +83,34 @@ TEST_F(AudioFileIOTest, ADataChunkLongerThanTheFileIsReadAsFarAsTheFileGoes)
                 ASSERT_EQ(audio.getSample(ch, i), written.getSample(ch, i)) << ch << ", " << i;
     }
 }
+
+TEST_F(AudioFileIOTest, AChunkClaimingMoreThanTheFileHoldsIsRefused)
+{
+    // The framework's reader allocates room for some chunks (sampler, broadcast, instrument data)
+    // by the length their header claims: a damaged file of a few hundred bytes could ask for
+    // gigabytes (found by fuzzing). Only the sample data may run past the end (a download cut
+    // short); any other chunk that does marks the file as damaged.
+    ASSERT_TRUE(AudioFileIO::writeWav(file.getFile(), ramp(1, 100), 44100.0).wasOk());
+    size_t sizeField = 0;
+    const auto original = bytesOf(file.getFile(), sizeField);
+    const size_t dataChunk = sizeField - 4;
+
+    for (const char* id : {"smpl", "bext", "inst", "LIST", "JUNK"})
+    {
+        SCOPED_TRACE(id);
+        juce::MemoryOutputStream damaged;
+        damaged.write(original.getData(), dataChunk);
+        damaged.write(id, 4);
+        damaged.writeInt(0x7FFFFF00);
+        damaged.writeRepeatedByte(0, 64);
+        damaged.write(juce::addBytesToPointer(original.getData(), dataChunk), original.getSize() - dataChunk);
+        ASSERT_TRUE(file.getFile().replaceWithData(damaged.getData(), damaged.getDataSize()));
+
+        juce::AudioBuffer<float> audio;
+        double rate = 0.0;
+        const auto result = AudioFileIO::readWav(file.getFile(), audio, rate);
+        ASSERT_TRUE(result.failed());
+        EXPECT_TRUE(result.getErrorMessage().contains("is damaged")) << result.getErrorMessage();
+        EXPECT_EQ(result.getErrorMessage().indexOfChar('\n'), -1);
+    }
+}
