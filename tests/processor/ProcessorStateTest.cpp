@@ -57,16 +57,21 @@ juce::String stateText(TrivaneSkyBiscuitAudioProcessor& p)
 // A host chunk holding the text as it is, in the framework's binary wrapping (a magic
 // number, the text's length, the text and a terminating zero). Built by hand, so that damaged
 // texts stay damaged.
-juce::MemoryBlock chunkOf(const juce::String& xmlText)
+juce::MemoryBlock chunkOfBytes(const std::string& textBytes)
 {
     juce::MemoryBlock block;
     juce::MemoryOutputStream out(block, false);
     out.writeInt(0x21324356);
-    out.writeInt(static_cast<int>(xmlText.getNumBytesAsUTF8()));
-    out.write(xmlText.toRawUTF8(), xmlText.getNumBytesAsUTF8());
+    out.writeInt(static_cast<int>(textBytes.size()));
+    out.write(textBytes.data(), textBytes.size());
     out.writeByte(0);
     out.flush();
     return block;
+}
+
+juce::MemoryBlock chunkOf(const juce::String& xmlText)
+{
+    return chunkOfBytes(xmlText.toStdString());
 }
 
 void restore(TrivaneSkyBiscuitAudioProcessor& p, const juce::String& xmlText)
@@ -667,13 +672,7 @@ TEST_F(ProcessorTest, ChunksWhoseTextIsNotUtf8AreRefused)
     };
     for (const auto& bytes : damaged)
     {
-        juce::MemoryBlock chunk;
-        juce::MemoryOutputStream out(chunk, false);
-        out.writeInt(0x21324356);
-        out.writeInt(static_cast<int>(bytes.size()));
-        out.write(bytes.data(), bytes.size());
-        out.writeByte(0);
-        out.flush();
+        const auto chunk = chunkOfBytes(bytes);
         processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
         EXPECT_EQ(processor->storedState, nullptr);
         EXPECT_TRUE(Snapshot(*processor) == before);
