@@ -1,51 +1,13 @@
 #include "AudioFileIO.h"
 
 #include "SafeFileWriter.h"
+#include "SamplesOnlyWavStream.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
 #include <cstring>
 #include <limits>
 #include <memory>
-
-namespace
-{
-// The chunks of a RIFF or RF64 WAV stream, walked as the framework's reader walks them.
-struct WavLayout
-{
-    // Where the sample data begins; -1 when there is no data chunk.
-    juce::int64 dataStart = -1;
-    // Some chunk other than the sample data claims more bytes than the stream holds.
-    bool damaged = false;
-};
-
-WavLayout layoutOf(juce::InputStream& stream)
-{
-    WavLayout layout;
-    const juce::int64 total = stream.getTotalLength();
-    juce::int64 position = 12;
-
-    while (position + 8 <= total && stream.setPosition(position))
-    {
-        char id[4];
-        if (stream.read(id, 4) != 4)
-            break;
-        const auto size = static_cast<juce::uint32>(stream.readInt());
-        const juce::int64 end = position + 8 + static_cast<juce::int64>(size);
-        if (std::memcmp(id, "data", 4) == 0)
-        {
-            if (layout.dataStart < 0)
-                layout.dataStart = position + 8;
-        }
-        else if (end > total)
-        {
-            layout.damaged = true;
-        }
-        position = end + (size & 1);
-    }
-    return layout;
-}
-} // namespace
 
 juce::Result AudioFileIO::readWav(const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate)
 {
@@ -69,15 +31,14 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
         return juce::Result::fail("cannot open input file " + name);
 
     const juce::int64 streamLength = stream->getTotalLength();
-    const WavLayout layout = layoutOf(*stream);
-    stream->setPosition(0);
+    auto samplesOnly = std::make_unique<SamplesOnlyWavStream>(std::move(stream));
+    const juce::int64 dataStart = samplesOnly->getDataStart();
 
-    // The framework's reader makes room for some chunks by the length they claim.
-    if (layout.damaged)
+    if (samplesOnly->isDamaged())
         return juce::Result::fail(name + " is damaged: a chunk claims more bytes than the file holds");
 
     juce::WavAudioFormat wav;
-    std::unique_ptr<juce::AudioFormatReader> reader(wav.createReaderFor(stream.release(), true));
+    std::unique_ptr<juce::AudioFormatReader> reader(wav.createReaderFor(samplesOnly.release(), true));
 
     if (reader == nullptr)
         return juce::Result::fail(name + " is not a readable WAV file");
@@ -95,7 +56,7 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
     // The header's length is believed only as far as the stream goes: frames past its end would
     // come back as silence, after allocating and processing whatever the header claims.
     const juce::int64 frameBytes = juce::jmax(1, channels * static_cast<int>(reader->bitsPerSample) / 8);
-    const juce::int64 framesHeld = (streamLength - juce::jmax<juce::int64>(layout.dataStart, 0)) / frameBytes;
+    const juce::int64 framesHeld = (streamLength - juce::jmax<juce::int64>(dataStart, 0)) / frameBytes;
     const juce::int64 frames =
         juce::jlimit<juce::int64>(0, juce::jmax<juce::int64>(framesHeld, 0), reader->lengthInSamples);
 

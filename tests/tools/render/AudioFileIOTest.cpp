@@ -114,3 +114,56 @@ TEST_F(AudioFileIOTest, AChunkClaimingMoreThanTheFileHoldsIsRefused)
         EXPECT_EQ(result.getErrorMessage().indexOfChar('\n'), -1);
     }
 }
+
+TEST_F(AudioFileIOTest, MetadataChunksNeverReachTheFrameworksParsers)
+{
+    // The framework's WAV reader parses some metadata chunks (iXML, axml) as XML and makes texts
+    // of others without checking their bytes: a file's metadata could overflow its parser's stack,
+    // hang it, or make it read past a text's end (found by fuzzing). The tools need the samples
+    // only, and read them whatever the metadata holds.
+    const auto written = ramp(2, 300);
+    ASSERT_TRUE(AudioFileIO::writeWav(file.getFile(), written, 48000.0).wasOk());
+    size_t sizeField = 0;
+    const auto original = bytesOf(file.getFile(), sizeField);
+    const size_t dataChunk = sizeField - 4;
+
+    const std::string deep = "<a>" + juce::String::repeatedString("<b>", 300000).toStdString();
+    const struct
+    {
+        const char* id;
+        std::string contents;
+    } cases[] = {
+        {"iXML", deep},
+        {"axml", deep},
+        {"iXML", "<BWFXML><?x?>text</BWFXML>"},
+        {"iXML", "<BWFXML>\xE2\x82"},
+        {"LIST", std::string("adtl") + "labl" + std::string("\x08\x00\x00\x00", 4) +
+                     "\x01\x00\x00\x00\xC3\xA9\xE2\x82"},
+        {"Trkn", "\xF0\x9F"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        juce::MemoryOutputStream file2;
+        file2.write(original.getData(), dataChunk);
+        file2.write(c.id, 4);
+        file2.writeInt(static_cast<int>(c.contents.size()));
+        file2.write(c.contents.data(), c.contents.size());
+        if (c.contents.size() % 2 != 0)
+            file2.writeByte(0);
+        file2.write(juce::addBytesToPointer(original.getData(), dataChunk), original.getSize() - dataChunk);
+        juce::MemoryBlock bytes = file2.getMemoryBlock();
+        const auto riffSize =
+            juce::ByteOrder::swapIfBigEndian(static_cast<juce::uint32>(bytes.getSize() - 8));
+        std::memcpy(juce::addBytesToPointer(bytes.getData(), 4), &riffSize, sizeof riffSize);
+        ASSERT_TRUE(file.getFile().replaceWithData(bytes.getData(), bytes.getSize()));
+
+        juce::AudioBuffer<float> audio;
+        double rate = 0.0;
+        ASSERT_TRUE(AudioFileIO::readWav(file.getFile(), audio, rate).wasOk());
+        ASSERT_EQ(audio.getNumSamples(), 300);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < 300; ++i)
+                ASSERT_EQ(audio.getSample(ch, i), written.getSample(ch, i));
+    }
+}
