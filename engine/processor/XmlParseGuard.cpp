@@ -35,9 +35,12 @@ public:
         }
         if (at("<!DOCTYPE"))
             return false;
-        // Without an element here the parser finds no root: nothing nests.
-        if (!(at("<") && isNameCharacter(next())))
+        // Without a '<' here the parser finds no root: nothing nests. After a '<' it skips
+        // blanks, comments and instructions before the name, which is not followed here.
+        if (!at("<"))
             return true;
+        if (!isNameCharacter(next()))
+            return assumeTheWorst(0);
         return element();
     }
 

@@ -96,7 +96,7 @@ TEST(XmlParseGuard, InstructionsInsideElementsAreRefused)
     // (found by fuzzing). Ours never carry one there; before the root they are harmless.
     for (const juce::String& text :
          {juce::String("<r><?x?>t</r>"), juce::String("<r><a><?x y?> <b/></a></r>"),
-          juce::String("<r>&unknown;<?x?>t</r>")})
+          juce::String("<r>&unknown;<?x?>t</r>"), juce::String("<<?x?>r><?x?>t</r>")})
         EXPECT_FALSE(XmlParseGuard::isSafe(text, 256)) << text;
     EXPECT_TRUE(XmlParseGuard::isSafe("<?xml version=\"1.0\"?><?x?><r>t</r>", 256));
 }
