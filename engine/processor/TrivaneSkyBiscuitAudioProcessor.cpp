@@ -255,7 +255,7 @@ void TrivaneSkyBiscuitAudioProcessor::handleParameterChange(int index, float val
 
     // A host may hand over anything; the program keeps only what a parameter can hold. A switch
     // or a choice keeps the position it takes (a host's 0.3 turns the footswitch off, "type" at
-    // 0.5 plays the sixth variant), so that presets and states save what plays.
+    // 0.6 plays the sixth variant), so that presets and states save what plays.
     const auto& info = parameterInfos[static_cast<size_t>(index)];
     const bool stepped = info.numSteps == 0 || info.discrete;
     const float stored =
