@@ -9,6 +9,15 @@
 #include <limits>
 #include <memory>
 
+namespace
+{
+juce::Result channelCountRefused(const juce::String& name, int channels)
+{
+    return juce::Result::fail(name + " has " + juce::String(channels) +
+                              " channels; only mono and stereo files can be processed");
+}
+} // namespace
+
 juce::Result AudioFileIO::readWav(const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate)
 {
     const auto name = "'" + file.getFullPathName() + "'";
@@ -36,6 +45,8 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
 
     if (samplesOnly->isDamaged())
         return juce::Result::fail(name + " is damaged: a chunk claims more bytes than the file holds");
+    if (const int channels = samplesOnly->getOtherChannelCount(); channels >= 0)
+        return channelCountRefused(name, channels);
 
     juce::WavAudioFormat wav;
     std::unique_ptr<juce::AudioFormatReader> reader(wav.createReaderFor(samplesOnly.release(), true));
@@ -46,8 +57,7 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
     const auto channels = static_cast<int>(reader->numChannels);
 
     if (channels < 1 || channels > 2)
-        return juce::Result::fail(name + " has " + juce::String(channels) +
-                                  " channels; only mono and stereo files can be processed");
+        return channelCountRefused(name, channels);
 
     if (!(reader->sampleRate >= lowestSampleRate && reader->sampleRate <= highestSampleRate))
         return juce::Result::fail(name + " has a sample rate of " + juce::String(reader->sampleRate) +

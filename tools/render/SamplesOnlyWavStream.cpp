@@ -38,6 +38,14 @@ SamplesOnlyWavStream::SamplesOnlyWavStream(std::unique_ptr<juce::InputStream> so
         }
         else
         {
+            if (std::memcmp(id, "fmt ", 4) == 0 && otherChannelCount < 0)
+            {
+                // After the 16-bit format tag, read where the framework's reader reads it.
+                source->skipNextBytes(2);
+                const int channels = static_cast<juce::uint16>(source->readShort());
+                if (channels != 1 && channels != 2)
+                    otherChannelCount = channels;
+            }
             if (!isKept(id))
                 renamed.push_back(position);
             if (end > total && dataStart < 0)

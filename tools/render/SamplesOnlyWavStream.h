@@ -21,6 +21,10 @@ public:
     juce::int64 getDataStart() const noexcept { return dataStart; }
     // Whether a chunk before the sample data claims more bytes than the stream holds.
     bool isDamaged() const noexcept { return damaged; }
+    // A channel count other than 1 or 2 that a format chunk declares; -1 when none does. The
+    // framework's reader numbers the channels of a file declaring more than 128 as values its
+    // channel type cannot hold (undefined behaviour), so such a file must not reach it.
+    int getOtherChannelCount() const noexcept { return otherChannelCount; }
 
     juce::int64 getTotalLength() override;
     bool isExhausted() override;
@@ -34,6 +38,7 @@ private:
     std::vector<juce::int64> renamed;
     juce::int64 dataStart = -1;
     bool damaged = false;
+    int otherChannelCount = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SamplesOnlyWavStream)
 };

@@ -167,3 +167,44 @@ TEST_F(AudioFileIOTest, MetadataChunksNeverReachTheFrameworksParsers)
                 ASSERT_EQ(audio.getSample(ch, i), written.getSample(ch, i));
     }
 }
+
+TEST_F(AudioFileIOTest, FilesDeclaringOtherChannelCountsAreRefusedBeforeTheFrameworkReadsThem)
+{
+    // Only mono and stereo files can be processed. The framework's reader numbers the channels of
+    // a file declaring more than 128 as values its channel type cannot hold (undefined behaviour,
+    // found by fuzzing): such a file is refused before it reads the format.
+    for (const int channels : {200, 3, 0})
+    {
+        SCOPED_TRACE(channels);
+        juce::MemoryOutputStream wav;
+        wav.write("RIFF", 4);
+        wav.writeInt(4 + 8 + 40 + 8 + 8);
+        wav.write("WAVEfmt ", 8);
+        wav.writeInt(40);
+        wav.writeShort(static_cast<short>(0xFFFE)); // extensible
+        wav.writeShort(static_cast<short>(channels));
+        wav.writeInt(48000);
+        wav.writeInt(48000 * 4 * channels);
+        wav.writeShort(static_cast<short>(4 * channels));
+        wav.writeShort(32);
+        wav.writeShort(22);
+        wav.writeShort(32);
+        wav.writeInt(0x3); // front left and right only
+        wav.writeInt(3);   // float samples
+        wav.writeShort(0);
+        wav.writeShort(0x10);
+        wav.write("\x80\x00\x00\xAA\x00\x38\x9B\x71", 8);
+        wav.write("data", 4);
+        wav.writeInt(8);
+        wav.writeInt(0);
+        wav.writeInt(0);
+        ASSERT_TRUE(file.getFile().replaceWithData(wav.getData(), wav.getDataSize()));
+
+        juce::AudioBuffer<float> audio;
+        double rate = 0.0;
+        const auto result = AudioFileIO::readWav(file.getFile(), audio, rate);
+        ASSERT_TRUE(result.failed());
+        EXPECT_TRUE(result.getErrorMessage().contains("has " + juce::String(channels) + " channels"))
+            << result.getErrorMessage();
+    }
+}
