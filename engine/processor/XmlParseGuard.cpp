@@ -13,8 +13,26 @@ class Scanner final
 public:
     Scanner(std::string_view text, int limit) : s(text), maximum(limit) {}
 
+    // The parser reads a hexadecimal reference up to its first character that is no digit and
+    // then steps over that character, even when it is the text's terminator: a text ending in
+    // "&#x" and digits makes it read past its end.
+    bool endsInAHexadecimalReference() const
+    {
+        const size_t ampersand = s.rfind('&');
+        if (ampersand == std::string_view::npos || s.size() - ampersand < 3 || s[ampersand + 1] != '#' ||
+            (s[ampersand + 2] != 'x' && s[ampersand + 2] != 'X'))
+            return false;
+        for (size_t i = ampersand + 3; i < s.size(); ++i)
+            if (juce::CharacterFunctions::getHexDigitValue(static_cast<juce::juce_wchar>(s[i])) < 0)
+                return false;
+        return true;
+    }
+
     bool run()
     {
+        if (endsInAHexadecimalReference())
+            return false;
+
         // Before the root: white space, comments and processing instructions (the XML
         // declaration among them), then possibly a document type declaration.
         for (;;)

@@ -101,6 +101,18 @@ TEST(XmlParseGuard, InstructionsInsideElementsAreRefused)
     EXPECT_TRUE(XmlParseGuard::isSafe("<?xml version=\"1.0\"?><?x?><r>t</r>", 256));
 }
 
+TEST(XmlParseGuard, TextsEndingInsideAHexadecimalReferenceAreRefused)
+{
+    // The parser steps over the character after such a reference's digits, the terminator here,
+    // and reads on past the text's end (found by fuzzing).
+    for (const juce::String& text : {juce::String("<r>&#x"), juce::String("<r>t&#X1F"),
+                                     juce::String("<r a=\"&#xABCDEF01"), juce::String("<r>&a;<b>&#x")})
+        EXPECT_FALSE(XmlParseGuard::isSafe(text, 256)) << text;
+    for (const juce::String& text :
+         {juce::String("<r>&#x41;</r>"), juce::String("<r>&#x</r>"), juce::String("<r>&#12")})
+        EXPECT_TRUE(XmlParseGuard::isSafe(text, 256)) << text;
+}
+
 TEST(XmlParseGuard, DocumentTypeDeclarationsAreRefused)
 {
     // The parser expands the entities of a declaration recursively, without bound.
