@@ -13,25 +13,8 @@ class Scanner final
 public:
     Scanner(std::string_view text, int limit) : s(text), maximum(limit) {}
 
-    // The parser reads a hexadecimal reference up to its first character that is no digit and
-    // then steps over that character, even when it is the text's terminator: a text ending in
-    // "&#x" and digits makes it read past its end.
-    bool endsInAHexadecimalReference() const
-    {
-        const size_t ampersand = s.rfind('&');
-        if (ampersand == std::string_view::npos || s.size() - ampersand < 3 || s[ampersand + 1] != '#' ||
-            (s[ampersand + 2] != 'x' && s[ampersand + 2] != 'X'))
-            return false;
-        for (size_t i = ampersand + 3; i < s.size(); ++i)
-            if (juce::CharacterFunctions::getHexDigitValue(static_cast<juce::juce_wchar>(s[i])) < 0)
-                return false;
-        return true;
-    }
-
     bool run()
     {
-        if (endsInAHexadecimalReference())
-            return false;
 
         // Before the root: white space, comments and processing instructions (the XML
         // declaration among them), then possibly a document type declaration.
@@ -119,23 +102,22 @@ private:
         return true;
     }
 
-    // At '&': moves past a predefined or a numeric character reference and answers true. The
-    // parser reads any other reference up to a ';' wherever that is, which may hide markup.
-    bool reference()
+    // The length of the predefined or numeric character reference at `at` (an '&'), 0 when there
+    // is none. The parser reads any other '&' up to the next ';' and, when that text begins with
+    // '<', parses it as markup of its own, past whose end it may read; a hexadecimal reference
+    // cut short makes it step over the text's terminator. Our writers write no other '&'.
+    size_t referenceLength(size_t at) const
     {
         static constexpr const char* predefined[] = {"amp;", "quot;", "apos;", "lt;", "gt;"};
-        const std::string_view rest = s.substr(p + 1);
+        const std::string_view rest = s.substr(at + 1);
         for (const char* name : predefined)
         {
             const size_t length = std::strlen(name);
             if (rest.size() >= length && equalsIgnoringCase(rest.substr(0, length), name))
-            {
-                p += 1 + length;
-                return true;
-            }
+                return 1 + length;
         }
         if (rest.size() < 2 || rest[0] != '#')
-            return false;
+            return 0;
         const bool hex = rest[1] == 'x' || rest[1] == 'X';
         size_t digits = 0;
         size_t i = hex ? 2 : 1;
@@ -143,11 +125,18 @@ private:
             if (!(hex ? juce::CharacterFunctions::getHexDigitValue(static_cast<juce::juce_wchar>(rest[i])) >=
                             0
                       : rest[i] >= '0' && rest[i] <= '9'))
-                return false;
+                return 0;
         if (i >= rest.size() || digits == 0 || digits > (hex ? 8u : 12u))
-            return false;
-        p += 1 + i + 1;
-        return true;
+            return 0;
+        return 1 + i + 1;
+    }
+
+    // At '&': moves past a well-formed reference; false when there is none there.
+    bool reference()
+    {
+        const size_t length = referenceLength(p);
+        p += length;
+        return length > 0;
     }
 
     // From here on nothing is followed any more: each '<' that does not begin a closing tag may
@@ -158,6 +147,8 @@ private:
         long bound = depth + pending;
         for (size_t i = p; i < s.size(); ++i)
         {
+            if (s[i] == '&' && referenceLength(i) == 0)
+                return false;
             if (s[i] != '<' || (i + 1 < s.size() && s[i + 1] == '/'))
                 continue;
             if ((i + 1 < s.size() && s[i + 1] == '?') || ++bound > maximum)
@@ -207,7 +198,7 @@ private:
                     if (s[p] != '&')
                         ++p;
                     else if (!reference())
-                        return assumeTheWorst(1);
+                        return false;
                 }
                 if (atEnd())
                     return true;
@@ -227,7 +218,7 @@ private:
                 if (c == '&')
                 {
                     if (!reference())
-                        return assumeTheWorst(0);
+                        return false;
                     continue;
                 }
                 if (c != '<')

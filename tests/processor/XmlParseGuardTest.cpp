@@ -101,15 +101,20 @@ TEST(XmlParseGuard, InstructionsInsideElementsAreRefused)
     EXPECT_TRUE(XmlParseGuard::isSafe("<?xml version=\"1.0\"?><?x?><r>t</r>", 256));
 }
 
-TEST(XmlParseGuard, TextsEndingInsideAHexadecimalReferenceAreRefused)
+TEST(XmlParseGuard, AmpersandsThatBeginNoWellFormedReferenceAreRefused)
 {
-    // The parser steps over the character after such a reference's digits, the terminator here,
-    // and reads on past the text's end (found by fuzzing).
-    for (const juce::String& text : {juce::String("<r>&#x"), juce::String("<r>t&#X1F"),
-                                     juce::String("<r a=\"&#xABCDEF01"), juce::String("<r>&a;<b>&#x")})
+    // The parser reads such an '&' up to the next ';' and, when that text begins with '<', parses
+    // it as markup of its own; a hexadecimal reference cut short makes it step over a text's
+    // terminator and read past its end (both found by fuzzing).
+    for (const juce::String& text :
+         {juce::String("<r>&#x"), juce::String("<r>t&#X1F"), juce::String("<r a=\"&#xABCDEF01"),
+          juce::String("<r>&<a>&#x1F;</r>"), juce::String("<r>&#x</r>"), juce::String("<r>&#12</r>"),
+          juce::String("<r>&name;</r>"), juce::String("<r>a & b</r>"), juce::String("<r a='&b'/>"),
+          juce::String("< r>&<a>;</r>")})
         EXPECT_FALSE(XmlParseGuard::isSafe(text, 256)) << text;
     for (const juce::String& text :
-         {juce::String("<r>&#x41;</r>"), juce::String("<r>&#x</r>"), juce::String("<r>&#12")})
+         {juce::String("<r a=\"&amp;&#9;\">&#x41;&#65;&LT;&quot;&apos;&gt;</r>"),
+          juce::String("<r><!-- & --><![CDATA[ &x ]]></r>"), juce::String("<!-- & --><r/>")})
         EXPECT_TRUE(XmlParseGuard::isSafe(text, 256)) << text;
 }
 
