@@ -26,4 +26,13 @@ struct ProgramRecord final
     std::array<juce::String, numChannels> presetPath{{initialPresetPath, initialPresetPath}};
     // Normalised values in parameter order.
     std::array<ChannelValues, numChannels> values{};
+
+    // A copy of one channel's values (0 or 1), read one by one.
+    std::array<float, numValues> channelValues(size_t channel) const
+    {
+        std::array<float, numValues> copy{};
+        for (size_t i = 0; i < copy.size(); ++i)
+            copy[i] = values[channel][i].load();
+        return copy;
+    }
 };

@@ -35,7 +35,7 @@ struct Snapshot
             programs[i].activeChannel = p.programs[i].activeChannel;
             programs[i].presetPath = p.programs[i].presetPath;
             for (size_t c = 0; c < 2; ++c)
-                programs[i].values[c] = plainValues(p.programs[i].values[c]);
+                programs[i].values[c] = p.programs[i].channelValues(c);
         }
         for (int i = 0; i < 8; ++i)
             live[static_cast<size_t>(i)] = p.getParameters()[i]->getValue();

@@ -40,15 +40,7 @@ protected:
     }
 };
 
-// A channel of a program as plain values, and back.
-inline std::array<float, 8> plainValues(const ProgramRecord::ChannelValues& values)
-{
-    std::array<float, 8> plain{};
-    for (size_t i = 0; i < plain.size(); ++i)
-        plain[i] = values[i].load();
-    return plain;
-}
-
+// Writes plain values over a channel of a program, one by one.
 inline void storeValues(ProgramRecord::ChannelValues& values, const std::array<float, 8>& plain)
 {
     for (size_t i = 0; i < plain.size(); ++i)
