@@ -41,6 +41,18 @@ function(tsb_add_test name)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${props})
 endfunction()
 
+# tsb_take_thread_tests(<sources-var> <thread-sources-var>): moves the sources named
+# *ThreadTest.cpp out of the list into a second one. Tests that run several threads form a
+# program of their own with the label "tsan", which the ThreadSanitizer build runs.
+function(tsb_take_thread_tests sources_var thread_sources_var)
+    set(threaded ${${sources_var}})
+    list(FILTER threaded INCLUDE REGEX "ThreadTest\\.cpp$")
+    set(others ${${sources_var}})
+    list(FILTER others EXCLUDE REGEX "ThreadTest\\.cpp$")
+    set(${sources_var} ${others} PARENT_SCOPE)
+    set(${thread_sources_var} ${threaded} PARENT_SCOPE)
+endfunction()
+
 # tsb_add_benchmark(<name> SOURCES ... [LIBS ...]): a separate executable, never a test.
 function(tsb_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

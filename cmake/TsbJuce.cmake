@@ -30,3 +30,13 @@ target_compile_definitions(tsb_juce
         JUCE_MODAL_LOOPS_PERMITTED=1)
 target_compile_definitions(tsb_juce INTERFACE $<TARGET_PROPERTY:tsb_juce,COMPILE_DEFINITIONS>)
 target_include_directories(tsb_juce SYSTEM INTERFACE $<TARGET_PROPERTY:tsb_juce,INCLUDE_DIRECTORIES>)
+
+# The framework's graphics and user-interface modules never run in a fuzz target; compiled without
+# the fuzz build's instrumentation they take a third of the time (the instrumented code around them
+# works with them unchanged).
+if(TSB_FUZZ)
+    foreach(module juce_graphics juce_gui_basics juce_gui_extra)
+        set_source_files_properties("${JUCE_MODULES_DIR}/${module}/${module}.cpp"
+            TARGET_DIRECTORY tsb_juce PROPERTIES COMPILE_OPTIONS "-fno-sanitize=all")
+    endforeach()
+endif()

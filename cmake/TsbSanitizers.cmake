@@ -1,7 +1,7 @@
 include_guard(GLOBAL)
 
-if(TSB_SANITIZE AND TSB_TSAN)
-    message(FATAL_ERROR "TSB_SANITIZE and TSB_TSAN cannot be combined")
+if((TSB_SANITIZE AND TSB_TSAN) OR (TSB_FUZZ AND (TSB_SANITIZE OR TSB_TSAN)))
+    message(FATAL_ERROR "TSB_SANITIZE, TSB_TSAN and TSB_FUZZ cannot be combined")
 endif()
 
 # Applied to everything, JUCE included, so that instrumented and plain code never mix.
@@ -13,4 +13,16 @@ endif()
 if(TSB_TSAN)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
+endif()
+
+# The coverage-guided fuzz targets (tests/fuzz): libFuzzer's coverage on everything, JUCE included,
+# so that the framework's XML parser and WAV reader guide the search as much as our own code, with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Only Clang has libFuzzer.
+if(TSB_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "TSB_FUZZ needs Clang (configure with CC=clang-14 CXX=clang++-14)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
 endif()

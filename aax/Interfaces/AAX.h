@@ -5,6 +5,11 @@
 
 #include "AAX_Errors.h"
 
+// Interface operations sit in fixed slots of their virtual tables, which host and plug-in share:
+// every interface declares them in slot order, overloads included (this compiler lists them in
+// declaration order). Its ABI gives a virtual destructor two table entries (complete and
+// deleting), so the entry of an operation after the destructor is its slot number plus one.
+
 // Calling convention of the callbacks the host invokes directly (process procedures,
 // factories). The platform default everywhere this module is built.
 #define AAX_CALLBACK

@@ -7,6 +7,7 @@
 #include "AAX_IEffectParameters.h"
 #include "AAX_ITransport.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -128,8 +129,8 @@ protected:
     // parameters and register their packets. A failure ends Initialize with its code.
     virtual AAX_Result EffectInit();
 
-    // Raised by every host update that changes a value.
-    int32_t mNumPlugInChanges = 0;
+    // Raised by every host update that changes a value, on whichever host thread makes it.
+    std::atomic<int32_t> mNumPlugInChanges{0};
     // Size answered by the last chunk-size request.
     mutable int32_t mChunkSize = 0;
     mutable AAX_CChunkDataParser mChunkParser;

@@ -159,16 +159,16 @@ public:
             SetNormalizedValue(GetNormalizedValueFromStep(iStep));
     }
 
+    // The length is not applied: hosts shorten the text themselves, and a display cut to a few
+    // characters would lose what distinguishes one value from the next.
+    bool GetValueString(int32_t, AAX_CString* oValueString) const override
+    {
+        return GetValueString(oValueString);
+    }
+
     bool GetValueString(AAX_CString* oValueString) const override
     {
         return mDisplayDelegate->ValueToString(mValue.Get(), oValueString);
-    }
-
-    // Honours the length limit like GetStringFromNormalizedValue does, so the host never gets a
-    // text longer than it asked for.
-    bool GetValueString(int32_t iMaxNumChars, AAX_CString* oValueString) const override
-    {
-        return mDisplayDelegate->ValueToString(mValue.Get(), iMaxNumChars, oValueString);
     }
 
     bool GetNormalizedValueFromBool(bool, double*) const override { return false; }
@@ -207,17 +207,17 @@ public:
 
     bool GetDoubleFromNormalizedValue(double, double*) const override { return false; }
 
-    bool GetStringFromNormalizedValue(double iNormalizedValue, AAX_CString& oValueString) const override
-    {
-        const T value = mTaperDelegate->NormalizedToReal(iNormalizedValue);
-        return mDisplayDelegate->ValueToString(value, &oValueString) && isWithinTaper(value);
-    }
-
     bool GetStringFromNormalizedValue(double iNormalizedValue, int32_t iMaxNumChars,
                                       AAX_CString& oValueString) const override
     {
         const T value = mTaperDelegate->NormalizedToReal(iNormalizedValue);
         return mDisplayDelegate->ValueToString(value, iMaxNumChars, &oValueString) && isWithinTaper(value);
+    }
+
+    bool GetStringFromNormalizedValue(double iNormalizedValue, AAX_CString& oValueString) const override
+    {
+        const T value = mTaperDelegate->NormalizedToReal(iNormalizedValue);
+        return mDisplayDelegate->ValueToString(value, &oValueString) && isWithinTaper(value);
     }
 
     bool SetValueFromString(const AAX_CString& iValueString) override

@@ -15,7 +15,7 @@ public:
 
     // The caller owns the copy.
     virtual AAX_IDisplayDelegate* Clone() const = 0;
-    virtual bool ValueToString(T iValue, AAX_CString* oValueString) const = 0;
     virtual bool ValueToString(T iValue, int32_t iMaxNumChars, AAX_CString* oValueString) const = 0;
+    virtual bool ValueToString(T iValue, AAX_CString* oValueString) const = 0;
     virtual bool StringToValue(const AAX_CString& iValueString, T* oValue) const = 0;
 };

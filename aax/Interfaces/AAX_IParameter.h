@@ -46,8 +46,9 @@ public:
     virtual uint32_t GetStepValueFromNormalizedValue(double iNormalizedValue) const = 0;
     virtual void SetStepValue(uint32_t iStep) = 0;
 
-    virtual bool GetValueString(AAX_CString* oValueString) const = 0;
+    // The length is not applied: the display delegate's full text is given, and hosts shorten it.
     virtual bool GetValueString(int32_t iMaxNumChars, AAX_CString* oValueString) const = 0;
+    virtual bool GetValueString(AAX_CString* oValueString) const = 0;
 
     virtual bool GetNormalizedValueFromBool(bool iValue, double* oNormalizedValue) const = 0;
     virtual bool GetNormalizedValueFromInt32(int32_t iValue, double* oNormalizedValue) const = 0;
@@ -59,9 +60,9 @@ public:
     virtual bool GetInt32FromNormalizedValue(double iNormalizedValue, int32_t* oValue) const = 0;
     virtual bool GetFloatFromNormalizedValue(double iNormalizedValue, float* oValue) const = 0;
     virtual bool GetDoubleFromNormalizedValue(double iNormalizedValue, double* oValue) const = 0;
-    virtual bool GetStringFromNormalizedValue(double iNormalizedValue, AAX_CString& oValueString) const = 0;
     virtual bool GetStringFromNormalizedValue(double iNormalizedValue, int32_t iMaxNumChars,
                                               AAX_CString& oValueString) const = 0;
+    virtual bool GetStringFromNormalizedValue(double iNormalizedValue, AAX_CString& oValueString) const = 0;
     virtual bool SetValueFromString(const AAX_CString& iValueString) = 0;
 
     virtual bool GetValueAsBool(bool* oValue) const = 0;

@@ -15,8 +15,8 @@ public:
     // Valid until the string is next changed.
     virtual const char* Get() const = 0;
     virtual void Set(const char* iString) = 0;
-    virtual AAX_IString& operator=(const AAX_IString& iOther) = 0;
     virtual AAX_IString& operator=(const char* iString) = 0;
+    virtual AAX_IString& operator=(const AAX_IString& iOther) = 0;
 
 protected:
     AAX_IString() = default;

@@ -26,6 +26,7 @@ constexpr float footswitchFadeSeconds = 0.0045f;
 constexpr double silenceFadeSeconds = 0.25;
 constexpr float settleSeconds = 0.35f;
 constexpr float meterFloor = 0.00000002f;
+constexpr int minimumBufferCapacity = 512;
 
 // A normalised choice value times its number of steps, rounded to the nearest index with
 // ties to even. Values far outside 0..1 give an index outside the range, which the
@@ -40,8 +41,6 @@ int choiceIndex(float value, float steps)
 
 BMFuzz::BMFuzz()
 {
-    parameterStorage = std::make_unique<float[]>(numModelParameters);
-    parameterValues = parameterStorage.get();
     name = "BMFuzz";
     numParameters = numModelParameters;
 
@@ -97,9 +96,12 @@ bool BMFuzz::tryAcquireForBlock() noexcept
         return true;
 
     // While the circuit waits to be settled, the footswitch may turn the effect on again:
-    // take the engine back rather than waiting for the timer.
-    if (expected == engineHandedOver && settlePending.load() && !refreshPending.load() &&
-        (pendingRequests.load() & footswitchRequest) != 0)
+    // take the engine back rather than waiting for the timer. Offline, the blocks do the
+    // timer's work themselves.
+    const bool footswitchBeforeSettle =
+        settlePending.load() && !refreshPending.load() && (pendingRequests.load() & footswitchRequest) != 0;
+    if (expected == engineHandedOver &&
+        (footswitchBeforeSettle || nonRealtime.load(std::memory_order_relaxed)))
         return engineOwner.compare_exchange_strong(expected, engineAudio, std::memory_order_acquire,
                                                    std::memory_order_relaxed);
     return false;
@@ -211,7 +213,9 @@ void BMFuzz::allocateBuffers(int size, bool reallocate)
 
 void BMFuzz::allocate(int size, bool reallocate)
 {
-    const int count = std::max(size, 0);
+    // Never less than a minimum: a host that announces no block size (0) still sends blocks,
+    // which are processed in slices of the buffers' length.
+    const int count = std::max(size, minimumBufferCapacity);
     // Buffers too small for the new size are replaced even when the caller did not ask
     // for it: zeroing them below would otherwise write past their end.
     if (reallocate || count > bufferCapacity)
@@ -231,11 +235,10 @@ void BMFuzz::updateAllParameters()
     if (!curveLoaded)
         return;
 
-    for (int i = 0; i < numModelParameters; ++i)
-        setParameter(i, parameterValues[i]);
-
+    // The stored values are not written back (another thread may store a newer one meanwhile):
+    // the refresh reads them. Everything requested before that read is applied by it; what is
+    // requested later stays pending for the next block.
     acquireExclusive();
-    // Everything requested so far is applied by the refresh below.
     pendingRequests.store(0);
     refreshAll(false);
 
@@ -280,7 +283,7 @@ void BMFuzz::setParameter(int index, float value)
     if (!std::isfinite(value))
         return;
 
-    parameterValues[index] = value;
+    parameterStore[static_cast<std::size_t>(index)].store(value);
     switch (index)
     {
     case 0:
@@ -311,6 +314,17 @@ void BMFuzz::setParameter(int index, float value)
     default:
         break;
     }
+}
+
+float BMFuzz::getParameter(int index) const
+{
+    return index >= 0 && index < numModelParameters ? parameterStore[static_cast<std::size_t>(index)].load()
+                                                    : 0.0f;
+}
+
+float* BMFuzz::getParameters() const
+{
+    return nullptr;
 }
 
 void BMFuzz::parameterChanged(int index)
@@ -380,6 +394,14 @@ void BMFuzz::syncChainControls()
     chain.setLevel(levelValue.load());
 }
 
+void BMFuzz::noteStagesApplied() noexcept
+{
+    applied.variant = chain.getVariant();
+    applied.sustain = chain.getSustain();
+    applied.tone = chain.getTone();
+    applied.level = chain.getLevel();
+}
+
 void BMFuzz::applyRequests()
 {
     const unsigned requests = pendingRequests.exchange(0);
@@ -390,13 +412,25 @@ void BMFuzz::applyRequests()
     {
         syncChainControls();
         if ((requests & stagesRequest) != 0)
+        {
             chain.updateStages();
+            noteStagesApplied();
+        }
         if ((requests & sustainRequest) != 0)
+        {
             chain.updateSustain();
+            applied.sustain = chain.getSustain();
+        }
         if ((requests & toneRequest) != 0)
+        {
             chain.updateTone();
+            applied.tone = chain.getTone();
+        }
         if ((requests & levelRequest) != 0)
+        {
             chain.updateLevel();
+            applied.level = chain.getLevel();
+        }
     }
     if ((requests & footswitchRequest) != 0)
         updateBypassCrossfade();
@@ -463,6 +497,8 @@ void BMFuzz::refreshAll(bool consumeRequests)
 
     inputSmoother.jumpToTarget();
     chain.reinitialise();
+    noteStagesApplied();
+    applied.oversamplingIndex = factorIndex;
     dryAligner.clear();
     dryAligner.update();
     settle();
@@ -490,6 +526,23 @@ void BMFuzz::settle()
         chain.processSampleStereo(left, right);
     }
     ready = true;
+}
+
+void BMFuzz::completeTimerWork()
+{
+    // What timerCallback does once the audio thread has handed the engine over.
+    const SwitchState s = state();
+    const bool quiet = s == SwitchState::off || s == SwitchState::silent;
+    if (refreshPending.load() || (refreshOwed.load() && quiet))
+    {
+        refreshAll(true);
+    }
+    else if (settlePending.load())
+    {
+        settlePending.store(false);
+        if (s == SwitchState::off)
+            settle();
+    }
 }
 
 void BMFuzz::timerCallback()
@@ -569,6 +622,9 @@ void BMFuzz::processBlock(float* const* channels, int numSamples)
     // The footswitch brought the effect back before the settle pass ran: it is not needed.
     if (state() != SwitchState::off)
         settlePending.store(false);
+    const bool offline = nonRealtime.load(std::memory_order_relaxed);
+    if (offline)
+        completeTimerWork();
     if (refreshPending.load() || settlePending.load())
     {
         // Waiting for the timer: nothing may touch the circuit.
@@ -588,6 +644,9 @@ void BMFuzz::processBlock(float* const* channels, int numSamples)
     {
         float* slice[2] = {channels[0] + offset, NumChannels == 2 ? channels[1] + offset : nullptr};
         processSlice<NumChannels>(slice, std::min(sliceLength, numSamples - offset));
+        // Offline, the fade that has just reached silence (or the bypass) is followed at once.
+        if (offline)
+            completeTimerWork();
     }
 }
 

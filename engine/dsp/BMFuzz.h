@@ -7,6 +7,7 @@
 
 #include <juce_events/juce_events.h>
 
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -65,6 +66,10 @@ public:
 
     void setParameter(int index, float value) override;
     void parameterChanged(int index) override;
+    // The values are shared between threads, one atomic each, so there is no plain array to
+    // hand out: getParameters() answers null; getParameter reads one value (0 outside 0..7).
+    float getParameter(int index) const override;
+    float* getParameters() const override;
     float getParameterDefault(int index) const override;
     const char* getParameterName(int index) const override;
     void setBlockSize(int size, bool grew) override;
@@ -72,6 +77,12 @@ public:
     void updateAllParameters() override;
 
     void timerCallback() override;
+
+    // True while the host renders offline (a bounce). The work the timer does on the message
+    // thread in real time (re-initialising the circuit after a change of factor, settling it
+    // after a fade-out) is then done within the blocks: a host rendering faster than real time,
+    // perhaps pumping no messages meanwhile, would otherwise get seconds (or no end) of silence.
+    void setNonRealtime(bool offline) noexcept { nonRealtime.store(offline, std::memory_order_relaxed); }
 
     void setOnBypass(bool on);
     void setInputGain(float gain);
@@ -84,6 +95,25 @@ public:
     SwitchState getSwitchState() const noexcept { return switchState.load(std::memory_order_relaxed); }
     // Samples of the fade most recently started.
     int getFadeLength() const noexcept { return fadeLength; }
+
+    // The settings the circuit was last set up with: the stages recomputed for a variant and
+    // controls, the factor it was re-initialised for, the footswitch position the output switch
+    // heads for. For tests and diagnostics; read while no block is being processed.
+    struct AppliedSettings
+    {
+        bool footswitch = true;
+        int variant = 0;
+        float sustain = 0.0f;
+        float tone = 0.0f;
+        float level = 0.0f;
+        int oversamplingIndex = 0;
+    };
+    AppliedSettings getAppliedSettings() const noexcept
+    {
+        AppliedSettings settings = applied;
+        settings.footswitch = footswitchApplied;
+        return settings;
+    }
 
     // Written by the audio thread only; the editor's meter reads it.
     std::atomic<float> meterLevel{0.0f};
@@ -116,6 +146,8 @@ private:
 
     // The following run with the engine owned.
     void applyRequests();
+    void completeTimerWork();
+    void noteStagesApplied() noexcept;
     void syncChainControls();
     void updateBypassCrossfade();
     void beginOversamplingChange();
@@ -144,7 +176,7 @@ private:
     SwitchState state() const noexcept { return switchState.load(std::memory_order_relaxed); }
 
     // Parameter values, stored by the thread that sets a parameter.
-    std::unique_ptr<float[]> parameterStorage;
+    std::array<std::atomic<float>, numModelParameters> parameterStore{};
     std::atomic<bool> footswitchTarget{true};
     std::atomic<float> inputGain{1.0f};
     std::atomic<int> variantIndex{0};
@@ -162,6 +194,7 @@ private:
     std::atomic<bool> refreshOwed{false};
     std::atomic<bool> hasProcessed{false};
     std::atomic<SwitchState> switchState{SwitchState::off};
+    std::atomic<bool> nonRealtime{false};
 
     // The engine: touched only by its current owner.
     BMAllstages chain;
@@ -179,6 +212,7 @@ private:
     float dryGain = 0.0f;
     float meterDecay = 0.0f;
     int appliedOversamplingIndex = -1;
+    AppliedSettings applied;
 
     float curveMin = -4.5f;
     float curveMax = 4.5f;

@@ -1,6 +1,7 @@
 #include "PatchXml.h"
 
 #include "ProductIdentity.h"
+#include "XmlParseGuard.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -53,7 +54,7 @@ std::optional<float> PatchXml::readValue(const ParameterInfo& info, const juce::
     if (!number)
         return std::nullopt;
 
-    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr double largest = static_cast<double>(std::numeric_limits<float>::max());
     const float f = static_cast<float>(juce::jlimit(-largest, largest, *number));
 
     if (info.discrete && scale == ChoiceScale::load)
@@ -143,8 +144,25 @@ bool PatchXml::isComplete(const juce::String& text, const juce::XmlElement& root
     return tail.endsWithChar('>') && tail.dropLastCharacters(1).trim() == root.getTagName();
 }
 
+namespace
+{
+// The framework builds strings from UTF-8 without checking it (only debug builds assert), and its
+// string functions step over a multi-byte sequence by its first byte alone: a text that is not
+// UTF-8 makes them read past its end. Every document we write is UTF-8.
+bool isUtf8(const char* text, size_t bytes)
+{
+    return bytes <= static_cast<size_t>(std::numeric_limits<int>::max()) &&
+           juce::CharPointer_UTF8::isValidString(text, static_cast<int>(bytes));
+}
+} // namespace
+
 std::unique_ptr<juce::XmlElement> PatchXml::parseDocument(const juce::String& text)
 {
+    // Counted without walking the string by characters, which an invalid text would overrun.
+    const char* bytes = text.toRawUTF8();
+    if (!isUtf8(bytes, std::strlen(bytes)) || !XmlParseGuard::isSafe(text, maximumNesting))
+        return nullptr;
+
     auto xml = juce::parseXML(text);
 
     if (xml != nullptr && !isComplete(text, *xml))
@@ -160,11 +178,6 @@ std::unique_ptr<juce::XmlElement> PatchXml::parseChunk(const void* data, int siz
     if (data == nullptr || sizeInBytes <= headerSize)
         return nullptr;
 
-    auto xml = juce::AudioProcessor::getXmlFromBinary(data, sizeInBytes);
-
-    if (xml == nullptr)
-        return nullptr;
-
     // The framework reads whatever part of the text is there; a chunk shorter than its
     // header's length was cut off.
     const auto declared = juce::ByteOrder::littleEndianInt(juce::addBytesToPointer(data, 4));
@@ -172,9 +185,17 @@ std::unique_ptr<juce::XmlElement> PatchXml::parseChunk(const void* data, int siz
     if (declared > static_cast<juce::uint32>(sizeInBytes - headerSize))
         return nullptr;
 
-    const auto text =
-        juce::String::fromUTF8(static_cast<const char*>(data) + headerSize, static_cast<int>(declared));
-    if (!isComplete(text, *xml))
+    // The same text the framework's unwrapping parses, checked before it does.
+    const char* bytes = static_cast<const char*>(data) + headerSize;
+    if (!isUtf8(bytes, declared))
+        return nullptr;
+    const auto text = juce::String::fromUTF8(bytes, static_cast<int>(declared));
+    if (!XmlParseGuard::isSafe(text, maximumNesting))
+        return nullptr;
+
+    auto xml = juce::AudioProcessor::getXmlFromBinary(data, sizeInBytes);
+
+    if (xml != nullptr && !isComplete(text, *xml))
         xml.reset();
 
     return xml;

@@ -84,10 +84,18 @@ public:
     // would let a truncated file or chunk pass for a smaller but valid document.
     static bool isComplete(const juce::String& text, const juce::XmlElement& root);
 
-    // A document parsed from text, or null when the text is not one complete document.
+    // Deepest nesting of elements a document may have; ours have five levels. The framework's
+    // parser recurses once per level, so a hostile document could otherwise overflow the stack.
+    static constexpr int maximumNesting = 256;
+
+    // A document parsed from text, or null when the text is not one complete document, is not
+    // UTF-8, or is one the framework's parser cannot get through (nesting deeper than
+    // maximumNesting, and the other cases of XmlParseGuard); all checked before parsing. Preset
+    // files are read through here.
     static std::unique_ptr<juce::XmlElement> parseDocument(const juce::String& text);
 
     // A document from a host chunk in the framework's binary wrapping, or null when the chunk
-    // is not one complete document or holds fewer bytes than its header says.
+    // is not one complete document, holds fewer bytes than its header says, is not UTF-8 or
+    // could not be parsed safely.
     static std::unique_ptr<juce::XmlElement> parseChunk(const void* data, int sizeInBytes);
 };

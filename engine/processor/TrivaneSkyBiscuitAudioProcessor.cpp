@@ -173,6 +173,7 @@ void TrivaneSkyBiscuitAudioProcessor::processBlock(juce::AudioBuffer<float>& buf
     if (numChannels == 0 || numSamples == 0)
         return;
 
+    fuzz.setNonRealtime(isNonRealtime());
     float* left = buffer.getWritePointer(0);
 
     if (numIn >= 2)
@@ -247,16 +248,40 @@ void TrivaneSkyBiscuitAudioProcessor::handleParameterChange(int index, float val
     if (index < 0 || index >= numParameterInfos())
         return;
 
-    // A host may hand over anything; the program keeps only what a parameter can hold.
-    const float stored = std::isfinite(value) ? PatchXml::clampNormalised(value) : modelValue(index);
+    // A host may hand over anything; the program keeps only what a parameter can hold. A switch
+    // or a choice keeps the position it takes (a host's 0.3 turns the footswitch off, "type" at
+    // 0.6 plays the sixth variant), so that presets and states save what plays.
+    const auto& info = parameterInfos[static_cast<size_t>(index)];
+    const bool stepped = info.numSteps == 0 || info.discrete;
+    const float stored =
+        std::isfinite(value) && !stepped ? PatchXml::clampNormalised(value) : modelValue(index);
     auto& program = current();
-    program.values[channelOf(program)][static_cast<size_t>(index)] = stored;
+    program.values[channelOf(program)][static_cast<size_t>(index)].store(stored);
     controlsNeedRefresh = true;
 
-    fuzz.setParameter(index, modelValue(index));
+    pushToModel(index);
 
-    if (modelInSync)
+    // Once prepared, every change asks the model to apply it, also while stored values are being
+    // applied: a change landing after the full re-push has read the values would otherwise never
+    // reach the circuit. Requests made before the re-push reads the values it simply absorbs.
+    if (prepared)
         fuzz.parameterChanged(index);
+}
+
+void TrivaneSkyBiscuitAudioProcessor::pushToModel(int index)
+{
+    // Another thread may change the same parameter meanwhile (automation during a program change)
+    // and store its value first: whoever stores checks afterwards that the parameter still holds
+    // what it stored, and stores again if not, so the model always ends with the newest value.
+    float value = modelValue(index);
+    for (;;)
+    {
+        fuzz.setParameter(index, value);
+        const float now = modelValue(index);
+        if (now == value)
+            break;
+        value = now;
+    }
 }
 
 void TrivaneSkyBiscuitAudioProcessor::setParameterValue(int index, float value)
@@ -301,7 +326,7 @@ void TrivaneSkyBiscuitAudioProcessor::sendAllParametersToFuzz(bool)
     fuzz.prepare();
 
     for (int i = 0; i < numParameters; ++i)
-        fuzz.setParameter(i, modelValue(i));
+        pushToModel(i);
 
     fuzz.updateAllParameters();
     modelInSync = true;
@@ -374,11 +399,11 @@ void TrivaneSkyBiscuitAudioProcessor::setCurrentProgram(int index)
     suspendProcessing(true);
     modelInSync = false;
 
-    const auto& program = current();
-    const auto values = program.values[channelOf(program)];
+    const auto& program = programs[static_cast<size_t>(index)];
+    const auto& values = program.values[channelOf(program)];
 
     for (int i = 0; i < numParameterInfos(); ++i)
-        parameter(i)->setValueNotifyingHost(values[static_cast<size_t>(i)]);
+        parameter(i)->setValueNotifyingHost(values[static_cast<size_t>(i)].load());
 
     if (prepared)
         sendAllParametersToFuzz(false);
@@ -389,12 +414,14 @@ void TrivaneSkyBiscuitAudioProcessor::setCurrentProgram(int index)
 
 void TrivaneSkyBiscuitAudioProcessor::selectChannel(int channel)
 {
-    current().activeChannel = juce::jlimit(0, 1, channel);
+    auto& program = current();
+    program.activeChannel = juce::jlimit(0, 1, channel);
     suspendProcessing(true);
     modelInSync = false;
 
+    const auto& values = program.values[channelOf(program)];
     for (int i = 0; i < numParameterInfos(); ++i)
-        setParameterValue(i, getParameterValue(i));
+        setParameterValue(i, values[static_cast<size_t>(i)].load());
 
     refreshFuzzIfPrepared();
     suspendProcessing(false);
@@ -472,7 +499,8 @@ juce::XmlElement& TrivaneSkyBiscuitAudioProcessor::writePatchXml(juce::XmlElemen
     if (presetOnly)
     {
         const int program = currentProgram;
-        writeValueElements(*properties, program, static_cast<int>(channelOf(current())));
+        writeValueElements(*properties, program,
+                           static_cast<int>(channelOf(programs[static_cast<size_t>(program)])));
         root.addChildElement(properties.release());
         return root;
     }
@@ -557,7 +585,8 @@ void TrivaneSkyBiscuitAudioProcessor::writeValueElement(juce::XmlElement& parent
     info.discrete = discrete;
 
     const float v = programs[static_cast<size_t>(program)]
-                        .values[static_cast<size_t>(channel)][static_cast<size_t>(index)];
+                        .values[static_cast<size_t>(channel)][static_cast<size_t>(index)]
+                        .load();
 
     auto* element = parent.createNewChildElement(PatchXml::valueTag);
     element->setAttribute(PatchXml::propertyAttribute, info.name);
@@ -758,6 +787,14 @@ bool TrivaneSkyBiscuitAudioProcessor::isPresetModified(const juce::XmlElement* r
 
             if (info.numSteps == 0)
                 stored = stored > 0.0f ? 1.0f : 0.0f;
+
+            // A choice is the same when the file names the index the program would be saved with.
+            if (info.discrete)
+            {
+                if (PatchXml::valueText(info, stored) != PatchXml::valueText(info, *fileValue))
+                    return true;
+                continue;
+            }
 
             if (std::abs(stored - *fileValue) >= 0.00001f)
                 return true;

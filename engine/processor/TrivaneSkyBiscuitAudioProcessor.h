@@ -131,6 +131,8 @@ private:
     juce::AudioProcessorParameter* parameter(int index) const;
     // The parameter's current normalised value as the model must see it.
     float modelValue(int index) const;
+    // Hands the parameter's current value to the model's store.
+    void pushToModel(int index);
     void readWholeState(const juce::XmlElement& root);
     void readViewSettings(const juce::XmlElement& root);
     void addParameterWithInfo(juce::RangedAudioParameter* newParameter);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -275,6 +276,13 @@ TEST_F(EffectParametersTest, TextConversionsGoThroughTheParameterDisplay)
     effect->SetParameterNormalizedValue("Gain", 0.125);
     EXPECT_EQ(effect->GetParameterValueString("Gain", &text, 16), AAX_SUCCESS);
     EXPECT_STREQ(text.Get(), "0.125");
+    // The value text is the display's full text whatever length the host names: hosts shorten
+    // texts themselves.
+    for (const int32_t length : {3, 0, -1})
+    {
+        EXPECT_EQ(effect->GetParameterValueString("Gain", &text, length), AAX_SUCCESS);
+        EXPECT_STREQ(text.Get(), "0.125") << "length " << length;
+    }
 }
 
 TEST_F(EffectParametersTest, ConstantAnswers)
@@ -428,7 +436,16 @@ TEST_F(EffectParametersTest, BadChunkValuesLeaveParametersInRangeOrUnchanged)
     {
         effect->SetParameterNormalizedValue("Gain", 0.375);
         ChunkBuffer buffer = chunkWith({{"Gain", c.gain}, {"MasterBypassID", 1.0}});
+        // None of these values is the one the parameter holds. Neither comparing nor restoring
+        // may narrow a double that float cannot hold (undefined behaviour); where it happens,
+        // the processor raises its overflow flag.
+        std::feclearexcept(FE_ALL_EXCEPT);
+        AAX_CBoolean equal = 1;
+        EXPECT_EQ(effect->CompareActiveChunk(buffer.chunk(), &equal), AAX_SUCCESS) << c.what;
+        EXPECT_EQ(equal, 0) << c.what;
         EXPECT_EQ(effect->SetChunk(kElck, buffer.chunk()), AAX_SUCCESS) << c.what;
+        EXPECT_EQ(std::fetestexcept(FE_OVERFLOW), 0)
+            << c.what << ": a double was narrowed past float's range";
         EXPECT_DOUBLE_EQ(normalized("Gain"), c.expectedGain) << c.what;
         EXPECT_DOUBLE_EQ(normalized("Mix"), 0.625) << c.what << ": a value missing from the chunk stays";
         EXPECT_DOUBLE_EQ(normalized("MasterBypassID"), 0.0) << c.what << ": the bypass is not restored";

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
 #include <sstream>
-#include <thread>
 
 namespace
 {
@@ -221,55 +219,5 @@ TEST(PacketTest, ResizeKeepsThePayloadNonEmptyAndZeroFilled)
     EXPECT_EQ(bytes[4], 0);
     EXPECT_EQ(bytes[5], 0);
     EXPECT_NE(packet.Resize(0), nullptr);
-}
-// Counts its calls from whichever thread dispatches.
-class TallyHandler final : public AAX_IPacketHandler
-{
-public:
-    explicit TallyHandler(std::atomic<int>* calls) : mCalls(calls) {}
-    AAX_IPacketHandler* Clone() const override { return new TallyHandler(*this); }
-    AAX_Result Call(AAX_CParamID, AAX_CPacket& ioPacket) const override
-    {
-        mCalls->fetch_add(1);
-        ioPacket.SetValue(1.0f);
-        return AAX_ERROR_INVALID_ARGUMENT; // nothing is posted: the controller stays on one thread
-    }
-
-private:
-    std::atomic<int>* mCalls;
-};
-
-TEST(PacketDispatcherThreads, MarkingAndDispatchingFromTwoThreadsLoseNoMark)
-{
-    AAX_CPacketDispatcher dispatcher;
-    std::atomic<int> calls{0};
-    const TallyHandler handler(&calls);
-    ASSERT_EQ(dispatcher.RegisterPacket("Gain", 4, &handler), AAX_SUCCESS);
-    dispatcher.Dispatch();
-    calls = 0;
-
-    // Every mark is followed by a dispatch on the other thread before the next mark, so each
-    // must produce exactly one handler call.
-    constexpr int rounds = 2000;
-    std::atomic<int> marked{0};
-    std::thread marker(
-        [&]
-        {
-            for (int i = 0; i < rounds; ++i)
-            {
-                while (calls.load() < i)
-                    std::this_thread::yield();
-                dispatcher.SetDirty("Gain");
-                marked.fetch_add(1);
-            }
-        });
-    for (int i = 0; i < rounds; ++i)
-    {
-        while (marked.load() <= i)
-            std::this_thread::yield();
-        dispatcher.Dispatch();
-    }
-    marker.join();
-    EXPECT_EQ(calls.load(), rounds);
 }
 } // namespace

@@ -238,8 +238,9 @@ TEST(AAX_CParameter, TextConvertsBothWays)
     const auto parameter = makeParameter(0.5f);
 
     AAX_CString text;
+    // The value text takes no length: the full text, as without one.
     EXPECT_TRUE(parameter->GetValueString(3, &text));
-    EXPECT_STREQ(text.Get(), "0.5");
+    EXPECT_STREQ(text.Get(), "0.500");
     EXPECT_TRUE(parameter->GetStringFromNormalizedValue(0.25, text));
     EXPECT_STREQ(text.Get(), "0.250");
     EXPECT_TRUE(parameter->GetStringFromNormalizedValue(0.25, 2, text));

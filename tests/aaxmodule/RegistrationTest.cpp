@@ -1,6 +1,7 @@
 #include "ModuleTestSupport.h"
 
 #include "AAX_Enums.h"
+#include "FakeHostObject.h"
 
 #include <string>
 #include <utility>
@@ -130,5 +131,42 @@ TEST(Registration, RefusedPluginDefinitionIsANullObjectFailureThatIsTraced)
     ASSERT_EQ(caught.size(), 1u);
     EXPECT_EQ(caught.front().priority, 0x08000000);
     EXPECT_EQ(caught.front().text, "AAXRegisterPlugin exception caught: AAX_ERROR_NULL_OBJECT (-20004)");
+}
+} // namespace
+
+namespace
+{
+TEST(Registration, AHostWithoutAComponentFactoryIsRefusedAndNothingIsDescribed)
+{
+    // Without the host's factory there is no collection and no property map to describe the
+    // plug-in into; registration must answer an error rather than write through them.
+    StandInHost& host = moduletest::sharedHost();
+    aaxhost::FakeHostServices& services = host.services();
+    CACFInterfacePtr<aaxhost::FakeHostObject> offeringNothing;
+    offeringNothing.attach(new aaxhost::FakeHostObject());
+
+    const struct
+    {
+        const char* what;
+        IACFUnknown* hostObject;
+    } cases[] = {{"no host object", nullptr},
+                 {"a host object that offers nothing", offeringNothing->unknown()}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const size_t tracesBefore = services.traces.size();
+        const acfResult aliveBefore = host.canUnloadNow();
+        int marker = 0;
+        void* definition = &marker;
+        EXPECT_EQ(host.module().registerPlugin(c.hostObject, &definition), AAX_ERROR_NULL_OBJECT);
+        EXPECT_EQ(definition, nullptr);
+        EXPECT_EQ(host.canUnloadNow(), aliveBefore) << "registration left objects alive";
+        std::vector<std::string> caught;
+        for (size_t i = tracesBefore; i < services.traces.size(); ++i)
+            if (services.traces[i].text.rfind("AAXRegisterPlugin exception caught: ", 0) == 0)
+                caught.push_back(services.traces[i].text);
+        EXPECT_EQ(caught, std::vector<std::string>{
+                              "AAXRegisterPlugin exception caught: AAX_ERROR_NULL_OBJECT (-20004)"});
+    }
 }
 } // namespace

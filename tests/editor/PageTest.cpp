@@ -12,7 +12,7 @@ class PageTest : public PanelTest
 protected:
     std::array<float, 8> values(int channel) const
     {
-        return processor->programs[0].values[static_cast<size_t>(channel)];
+        return processor->programs[0].channelValues(static_cast<size_t>(channel));
     }
 };
 

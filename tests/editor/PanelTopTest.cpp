@@ -26,7 +26,10 @@ protected:
     void prepareChannelB()
     {
         auto& program = processor->programs[0];
-        program.values[1] = {0.0f, 0.25f, 5.0f / 9.000001f, 0.9f, 0.1f, 0.2f, 0.3f, 2.0f / 3.000001f};
+        const std::array<float, ProgramRecord::numValues> channelB{
+            0.0f, 0.25f, 5.0f / 9.000001f, 0.9f, 0.1f, 0.2f, 0.3f, 2.0f / 3.000001f};
+        for (size_t i = 0; i < channelB.size(); ++i)
+            program.values[1][i] = channelB[i];
         program.presetPath[1] = presetFolder().getChildFile("B side.vtsbp").getFullPathName();
         writePresetFile(presetFolder().getChildFile("B side.vtsbp"), {});
         writePresetFile(presetFolder().getChildFile("V1 TRI REF Earth Movement.vtsbp"), {});
@@ -78,8 +81,8 @@ TEST_F(PanelTopTest, SettingsButtonCanBeBuiltHidden)
 TEST_F(PanelTopTest, SwitchingChannelsAppliesTheStoredValuesWithProcessingSuspended)
 {
     prepareChannelB();
-    const auto channelA = processor->programs[0].values[0];
-    const auto channelB = processor->programs[0].values[1];
+    const auto channelA = processor->programs[0].channelValues(0);
+    const auto channelB = processor->programs[0].channelValues(1);
     HostRecorder host(*processor);
     processor->controlsNeedRefresh = false;
     processor->presetModifiedCheckPending = false;

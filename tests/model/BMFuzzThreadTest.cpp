@@ -143,3 +143,30 @@ TEST(BMFuzzThreads, MovingEveryControlWhileProcessingIsRaceFreeFiniteAndBounded)
     EXPECT_EQ(fuzz.getSwitchState(), BMFuzz::SwitchState::on);
     EXPECT_TRUE(std::isfinite(fuzz.getMeterLevel()));
 }
+
+TEST(BMFuzzThreads, ParameterValuesAreReadWhileAnotherThreadStoresThem)
+{
+    // The host's automation thread stores values while the editor (or a state save) reads them.
+    BMFuzz fuzz;
+    constexpr int stores = 20000;
+    std::atomic<bool> storing{true};
+    std::thread automation(
+        [&]
+        {
+            for (int i = 0; i < stores; ++i)
+                fuzz.setParameter(i % 8, static_cast<float>(i % 97) / 96.0f);
+            storing.store(false);
+        });
+    float seen = 0.0f;
+    while (storing.load())
+        for (int index = 0; index < 8; ++index)
+            seen = std::max(seen, fuzz.getParameter(index));
+    automation.join();
+
+    EXPECT_LE(seen, 1.0f);
+    for (int index = 0; index < 8; ++index)
+    {
+        const int last = stores - 8 + index;
+        EXPECT_EQ(fuzz.getParameter(index), static_cast<float>(last % 97) / 96.0f) << index;
+    }
+}

@@ -9,33 +9,42 @@ namespace
 // Everything a restore may change, for "nothing changed" and round-trip comparisons.
 struct Snapshot
 {
+    struct Program
+    {
+        int activeChannel = 0;
+        std::array<juce::String, 2> presetPath;
+        std::array<std::array<float, 8>, 2> values{};
+
+        bool operator==(const Program& o) const
+        {
+            return activeChannel == o.activeChannel && presetPath == o.presetPath && values == o.values;
+        }
+    };
+
     int currentProgram = 0;
-    std::array<ProgramRecord, 12> programs;
+    std::array<Program, 12> programs;
     std::array<float, 8> live{};
     float uiScale = 0.0f;
     bool settingsViewOpen = false;
 
     explicit Snapshot(const TrivaneSkyBiscuitAudioProcessor& p)
-        : currentProgram(p.currentProgram), programs(p.programs), uiScale(p.uiScale),
-          settingsViewOpen(p.settingsViewOpen)
+        : currentProgram(p.currentProgram), uiScale(p.uiScale), settingsViewOpen(p.settingsViewOpen)
     {
+        for (size_t i = 0; i < programs.size(); ++i)
+        {
+            programs[i].activeChannel = p.programs[i].activeChannel;
+            programs[i].presetPath = p.programs[i].presetPath;
+            for (size_t c = 0; c < 2; ++c)
+                programs[i].values[c] = p.programs[i].channelValues(c);
+        }
         for (int i = 0; i < 8; ++i)
             live[static_cast<size_t>(i)] = p.getParameters()[i]->getValue();
     }
 
     bool operator==(const Snapshot& o) const
     {
-        if (currentProgram != o.currentProgram || live != o.live || uiScale != o.uiScale ||
-            settingsViewOpen != o.settingsViewOpen)
-            return false;
-
-        for (size_t i = 0; i < programs.size(); ++i)
-            if (programs[i].activeChannel != o.programs[i].activeChannel ||
-                programs[i].presetPath != o.programs[i].presetPath ||
-                programs[i].values != o.programs[i].values)
-                return false;
-
-        return true;
+        return currentProgram == o.currentProgram && live == o.live && uiScale == o.uiScale &&
+               settingsViewOpen == o.settingsViewOpen && programs == o.programs;
     }
 };
 
@@ -48,16 +57,21 @@ juce::String stateText(TrivaneSkyBiscuitAudioProcessor& p)
 // A host chunk holding the text as it is, in the framework's binary wrapping (a magic
 // number, the text's length, the text and a terminating zero). Built by hand, so that damaged
 // texts stay damaged.
-juce::MemoryBlock chunkOf(const juce::String& xmlText)
+juce::MemoryBlock chunkOfBytes(const std::string& textBytes)
 {
     juce::MemoryBlock block;
     juce::MemoryOutputStream out(block, false);
     out.writeInt(0x21324356);
-    out.writeInt(static_cast<int>(xmlText.getNumBytesAsUTF8()));
-    out.write(xmlText.toRawUTF8(), xmlText.getNumBytesAsUTF8());
+    out.writeInt(static_cast<int>(textBytes.size()));
+    out.write(textBytes.data(), textBytes.size());
     out.writeByte(0);
     out.flush();
     return block;
+}
+
+juce::MemoryBlock chunkOf(const juce::String& xmlText)
+{
+    return chunkOfBytes(xmlText.toStdString());
 }
 
 void restore(TrivaneSkyBiscuitAudioProcessor& p, const juce::String& xmlText)
@@ -285,6 +299,55 @@ TEST_F(ProcessorTest, PresetFileCarriesTheActiveChannelOnly)
     EXPECT_TRUE(other->modelInSync);
     EXPECT_FALSE(other->isSuspended());
     EXPECT_FALSE(other->isPresetModified(juce::parseXML(text).get()));
+}
+
+TEST_F(ProcessorTest, SwitchesAndChoicesAreSavedInThePositionTheyPlay)
+{
+    // A host value between a switch's or a choice's positions plays the position the parameter
+    // takes; presets and states keep that position, and a preset just saved is not modified.
+    const struct
+    {
+        int index;
+        float sent;
+        const char* text;
+    } cases[] = {
+        {ParameterIndex::onBypass, 0.3f, "false"}, {ParameterIndex::onBypass, 0.49f, "false"},
+        {ParameterIndex::onBypass, 0.5f, "true"},  {ParameterIndex::onBypass, 0.7f, "true"},
+        {ParameterIndex::type, 0.5f, "4"},         {ParameterIndex::type, 0.3f, "3"},
+        {ParameterIndex::type, 0.95f, "9"},        {ParameterIndex::oversampling, 0.5f, "2"},
+    };
+    for (const auto& c : cases)
+    {
+        auto p = makeProcessor();
+        SCOPED_TRACE(p->getParameterInfoName(c.index) + " at " + juce::String(c.sent));
+        hostSets(*p, c.index, c.sent);
+        const float playing = liveValue(*p, c.index);
+
+        juce::XmlElement root("x");
+        p->writePatchXml(root, true);
+        const auto* properties = root.getChildByName(PatchXml::propertiesTag);
+        ASSERT_NE(properties, nullptr);
+        EXPECT_EQ(properties->getChildElement(c.index)->getAllSubText(), juce::String(c.text));
+        EXPECT_FALSE(p->isPresetModified(&root));
+
+        auto fromPreset = makeProcessor();
+        ASSERT_EQ(fromPreset->readPatchXml(&root, true), TrivaneSkyBiscuitAudioProcessor::presetApplied);
+        EXPECT_EQ(liveValue(*fromPreset, c.index), playing);
+
+        juce::MemoryBlock state;
+        p->getStateInformation(state);
+        auto fromState = makeProcessor();
+        fromState->setStateInformation(state.getData(), static_cast<int>(state.getSize()));
+        EXPECT_EQ(liveValue(*fromState, c.index), playing);
+        EXPECT_EQ(fromState->fuzz.getParameter(c.index), p->fuzz.getParameter(c.index));
+    }
+
+    // A value between a choice's positions written into a program directly (as the editor's A/B
+    // copy writes) is compared by the index it is saved with.
+    processor->programs[0].values[0][ParameterIndex::type] = 0.5f;
+    juce::XmlElement root("x");
+    processor->writePatchXml(root, true);
+    EXPECT_FALSE(processor->isPresetModified(&root));
 }
 
 TEST_F(ProcessorTest, PresetResultCodes)
@@ -560,6 +623,60 @@ TEST_F(ProcessorTest, ChunksThatAreNotADocumentChangeNothing)
     restore(*processor, "<someOtherPlugin><Properties activePreset=\"3\"/></someOtherPlugin>");
     EXPECT_TRUE(Snapshot(*processor) == before);
     EXPECT_EQ(processor->readPatchXml(processor->storedState.get(), false), 5);
+}
+
+TEST_F(ProcessorTest, DeeplyNestedDocumentsAreRefusedBeforeTheyAreParsed)
+{
+    // A damaged session or preset whose elements nest a few hundred thousand levels deep would
+    // overflow the stack of the framework's recursive parser: it is refused like any unreadable
+    // document, and nothing changes.
+    hostSets(*processor, ParameterIndex::level, 0.2f);
+    processor->uiScale = 1.25f;
+    const Snapshot before(*processor);
+
+    const juce::String deep =
+        "<velnorPatch version=\"1.0\"><Properties activePreset=\"3\">" +
+        juce::String::repeatedString("<Preset preset=\"0\" activeChannel=\"1\">", 300000);
+    const juce::String withDeclaration =
+        "<!DOCTYPE velnorPatch [<!ENTITY e \"&e;\">]><velnorPatch>&e;</velnorPatch>";
+
+    for (const juce::String& text : {deep, withDeclaration})
+    {
+        const auto chunk = chunkOf(text);
+        processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+        EXPECT_EQ(processor->storedState, nullptr);
+        processor->setCurrentProgramStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+        EXPECT_EQ(processor->storedState, nullptr);
+        EXPECT_TRUE(Snapshot(*processor) == before);
+
+        const auto preset = PatchXml::parseDocument(text);
+        EXPECT_EQ(preset, nullptr);
+        EXPECT_EQ(processor->readPatchXml(preset.get(), true), 0);
+        EXPECT_TRUE(Snapshot(*processor) == before);
+    }
+}
+
+TEST_F(ProcessorTest, ChunksWhoseTextIsNotUtf8AreRefused)
+{
+    // The framework takes a chunk's text as UTF-8 without checking it, and its string functions
+    // read past the end of a text that ends inside a multi-byte sequence (found by fuzzing).
+    hostSets(*processor, ParameterIndex::level, 0.2f);
+    const Snapshot before(*processor);
+    const auto text = stateText(*makeProcessor());
+    const std::string valid = text.toStdString();
+    const std::string damaged[] = {
+        valid + "\xE2\x82",
+        valid.substr(0, valid.size() / 2) + "\xFF\xFE" + valid.substr(valid.size() / 2),
+        valid.substr(0, valid.find("presetPath=\"") + 12) + "\xC3(" +
+            valid.substr(valid.find("presetPath=\"") + 12),
+    };
+    for (const auto& bytes : damaged)
+    {
+        const auto chunk = chunkOfBytes(bytes);
+        processor->setStateInformation(chunk.getData(), static_cast<int>(chunk.getSize()));
+        EXPECT_EQ(processor->storedState, nullptr);
+        EXPECT_TRUE(Snapshot(*processor) == before);
+    }
 }
 
 // Random damage to a real document, from a fixed seed: whatever survives parsing is read by

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
 
+#include <array>
 #include <memory>
 
 // A processor as a host creates it, with the framework's message thread in place (the
@@ -38,6 +39,13 @@ protected:
         return p.getParameters()[index]->getValue();
     }
 };
+
+// Writes plain values over a channel of a program, one by one.
+inline void storeValues(ProgramRecord::ChannelValues& values, const std::array<float, 8>& plain)
+{
+    for (size_t i = 0; i < plain.size(); ++i)
+        values[i].store(plain[i]);
+}
 
 // Parameter indices, in the order the host sees them.
 namespace ParameterIndex

@@ -6,7 +6,7 @@ namespace
 {
 const std::array<float, 8> defaults{1.0f, 0.5f, 0.0f, 0.547f, 0.541f, 0.534f, 1.0f, 0.0f};
 
-void expectChannelValues(const std::array<float, 8>& actual, const std::array<float, 8>& expected)
+void expectChannelValues(const ProgramRecord::ChannelValues& actual, const std::array<float, 8>& expected)
 {
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_FLOAT_EQ(actual[i], expected[i]) << "parameter " << i;
@@ -54,7 +54,7 @@ TEST_F(ProcessorTest, ProgramChangeAppliesTheStoredChannelToTheParameters)
 {
     auto& target = processor->programs[4];
     target.activeChannel = 1;
-    target.values[1] = {0.0f, 0.25f, 6.0f / 9.0f, 0.1f, 0.2f, 0.3f, 0.4f, 1.0f / 3.0f};
+    storeValues(target.values[1], {0.0f, 0.25f, 6.0f / 9.0f, 0.1f, 0.2f, 0.3f, 0.4f, 1.0f / 3.0f});
 
     processor->controlsNeedRefresh = false;
     processor->presetNameNeedsRefresh = false;

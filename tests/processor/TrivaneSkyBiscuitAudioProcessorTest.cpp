@@ -202,21 +202,27 @@ TEST_F(ProcessorTest, EmptyBlocksAreHarmless)
 }
 
 // The host's automation sends normalised values; the model gets the parameter's own value
-// (a choice as index / 9), the program keeps what was sent.
+// (a choice as index / 9). The program keeps what was sent, or for a switch or a choice the
+// position the parameter takes.
 TEST_F(ProcessorTest, HostChangesReachTheActiveChannelAndTheModel)
 {
     struct Case
     {
         int index;
         float sent;
+        float stored;
         float model;
     };
 
     const Case cases[] = {
-        {ParameterIndex::type, 1.0f, 1.0f},          {ParameterIndex::type, 4.0f / 9.0f, 4.0f / 9.0f},
-        {ParameterIndex::type, 0.3f, 3.0f / 9.0f},   {ParameterIndex::oversampling, 2.0f / 3.0f, 2.0f / 3.0f},
-        {ParameterIndex::tone, 0.123456f, 0.12346f}, {ParameterIndex::onBypass, 0.0f, 0.0f},
-        {ParameterIndex::dryWet, 0.25f, 0.25f},
+        {ParameterIndex::type, 1.0f, 1.0f, 1.0f},
+        {ParameterIndex::type, 4.0f / 9.0f, 4.0f / 9.0f, 4.0f / 9.0f},
+        {ParameterIndex::type, 0.3f, 3.0f / 9.0f, 3.0f / 9.0f},
+        {ParameterIndex::oversampling, 2.0f / 3.0f, 2.0f / 3.0f, 2.0f / 3.0f},
+        {ParameterIndex::tone, 0.123456f, 0.123456f, 0.12346f},
+        {ParameterIndex::onBypass, 0.0f, 0.0f, 0.0f},
+        {ParameterIndex::onBypass, 0.7f, 1.0f, 1.0f},
+        {ParameterIndex::dryWet, 0.25f, 0.25f, 0.25f},
     };
 
     for (const auto& c : cases)
@@ -227,8 +233,8 @@ TEST_F(ProcessorTest, HostChangesReachTheActiveChannelAndTheModel)
 
         hostSets(*processor, c.index, c.sent);
 
-        EXPECT_FLOAT_EQ(processor->programs[0].values[0][static_cast<size_t>(c.index)], c.sent);
-        EXPECT_FLOAT_EQ(processor->getParameterValue(c.index), c.sent);
+        EXPECT_FLOAT_EQ(processor->programs[0].values[0][static_cast<size_t>(c.index)], c.stored);
+        EXPECT_FLOAT_EQ(processor->getParameterValue(c.index), c.stored);
         EXPECT_FLOAT_EQ(processor->fuzz.getParameter(c.index), c.model);
         EXPECT_TRUE(processor->controlsNeedRefresh);
         EXPECT_TRUE(processor->presetModifiedCheckPending);
@@ -326,4 +332,71 @@ TEST_F(ProcessorTest, PrepareWithoutAUsableRateLeavesTheProcessorUnprepared)
     auto buffer = input;
     processor->processBlock(buffer, midi);
     EXPECT_TRUE(buffersEqual(buffer, input));
+}
+
+TEST_F(ProcessorTest, ABlockSizeOfZeroAtPrepareStillProcessesWhatTheHostSends)
+{
+    // A host may announce no block size and send its blocks afterwards: they are processed, and
+    // an oversampling change runs through its fades as with any other block size.
+    processor->prepareToPlay(48000.0, 0);
+    juce::MidiBuffer midi;
+    const auto input = rampBuffer(2, 256);
+    auto buffer = input;
+    processor->processBlock(buffer, midi);
+    EXPECT_FALSE(buffersEqual(buffer, input)) << "the effect is on, yet the block passed unprocessed";
+
+    hostSets(*processor, ParameterIndex::oversampling, 1.0f / 3.0f);
+    bool wentSilent = false;
+    for (int block = 0; block < 400; ++block)
+    {
+        buffer = input;
+        processor->processBlock(buffer, midi);
+        wentSilent = wentSilent || processor->fuzz.getSwitchState() == BMFuzz::SwitchState::silent;
+        processor->fuzz.timerCallback(); // what the message thread's timer does
+    }
+    EXPECT_TRUE(wentSilent);
+    EXPECT_EQ(processor->fuzz.getSwitchState(), BMFuzz::SwitchState::on);
+    EXPECT_FALSE(processor->fuzz.isTimerRunning());
+}
+
+TEST_F(ProcessorTest, AnOfflineRenderCompletesAnOversamplingChangeWithinTheBlocks)
+{
+    // A bounce runs faster than real time, and its host may pump no messages meanwhile: the
+    // change of factor must not wait for the model's timer there. In real time it still does.
+    for (const bool offline : {true, false})
+    {
+        SCOPED_TRACE(offline ? "offline" : "real time");
+        auto p = makeProcessor();
+        p->setNonRealtime(offline);
+        p->prepareToPlay(48000.0, 512);
+        juce::MidiBuffer midi;
+        int zeroRun = 0;
+        int longestZeroRun = 0;
+        for (int block = 0; block < 220; ++block)
+        {
+            if (block == 10)
+                hostSets(*p, ParameterIndex::oversampling, 1.0f / 3.0f);
+            juce::AudioBuffer<float> buffer(2, 512);
+            for (int c = 0; c < 2; ++c)
+                for (int i = 0; i < 512; ++i)
+                    buffer.setSample(c, i,
+                                     0.3f + 0.2f * std::sin(0.05f * static_cast<float>(block * 512 + i)));
+            p->processBlock(buffer, midi);
+            for (int i = 0; i < 512; ++i)
+            {
+                zeroRun = buffer.getSample(0, i) == 0.0f ? zeroRun + 1 : 0;
+                longestZeroRun = std::max(longestZeroRun, zeroRun);
+            }
+        }
+        if (offline)
+        {
+            EXPECT_LT(longestZeroRun, 512) << "silence beyond the block where the fade ended";
+            EXPECT_EQ(p->fuzz.getSwitchState(), BMFuzz::SwitchState::on);
+            EXPECT_EQ(p->fuzz.getAppliedSettings().oversamplingIndex, 1);
+        }
+        else
+        {
+            EXPECT_EQ(p->fuzz.getSwitchState(), BMFuzz::SwitchState::silent) << "waits for the timer";
+        }
+    }
 }

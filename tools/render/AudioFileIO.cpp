@@ -1,11 +1,22 @@
 #include "AudioFileIO.h"
 
 #include "SafeFileWriter.h"
+#include "SamplesOnlyWavStream.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
+#include <cstring>
 #include <limits>
 #include <memory>
+
+namespace
+{
+juce::Result channelCountRefused(const juce::String& name, int channels)
+{
+    return juce::Result::fail(name + " has " + juce::String(channels) +
+                              " channels; only mono and stereo files can be processed");
+}
+} // namespace
 
 juce::Result AudioFileIO::readWav(const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate)
 {
@@ -19,8 +30,26 @@ juce::Result AudioFileIO::readWav(const juce::File& file, juce::AudioBuffer<floa
     if (stream == nullptr)
         return juce::Result::fail("cannot open input file " + name);
 
+    return readWav(std::move(stream), name, audio, sampleRate);
+}
+
+juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, const juce::String& name,
+                                  juce::AudioBuffer<float>& audio, double& sampleRate)
+{
+    if (stream == nullptr)
+        return juce::Result::fail("cannot open input file " + name);
+
+    const juce::int64 streamLength = stream->getTotalLength();
+    auto samplesOnly = std::make_unique<SamplesOnlyWavStream>(std::move(stream));
+    const juce::int64 dataStart = samplesOnly->getDataStart();
+
+    if (samplesOnly->isDamaged())
+        return juce::Result::fail(name + " is damaged: a chunk claims more bytes than the file holds");
+    if (const int channels = samplesOnly->getOtherChannelCount(); channels >= 0)
+        return channelCountRefused(name, channels);
+
     juce::WavAudioFormat wav;
-    std::unique_ptr<juce::AudioFormatReader> reader(wav.createReaderFor(stream.release(), true));
+    std::unique_ptr<juce::AudioFormatReader> reader(wav.createReaderFor(samplesOnly.release(), true));
 
     if (reader == nullptr)
         return juce::Result::fail(name + " is not a readable WAV file");
@@ -28,17 +57,23 @@ juce::Result AudioFileIO::readWav(const juce::File& file, juce::AudioBuffer<floa
     const auto channels = static_cast<int>(reader->numChannels);
 
     if (channels < 1 || channels > 2)
-        return juce::Result::fail(name + " has " + juce::String(channels) +
-                                  " channels; only mono and stereo files can be processed");
+        return channelCountRefused(name, channels);
 
     if (!(reader->sampleRate >= lowestSampleRate && reader->sampleRate <= highestSampleRate))
         return juce::Result::fail(name + " has a sample rate of " + juce::String(reader->sampleRate) +
                                   " Hz; rates from 8000 to 384000 Hz can be processed");
 
-    if (reader->lengthInSamples < 0 || reader->lengthInSamples > std::numeric_limits<int>::max())
+    // The header's length is believed only as far as the stream goes: frames past its end would
+    // come back as silence, after allocating and processing whatever the header claims.
+    const juce::int64 frameBytes = juce::jmax(1, channels * static_cast<int>(reader->bitsPerSample) / 8);
+    const juce::int64 framesHeld = (streamLength - juce::jmax<juce::int64>(dataStart, 0)) / frameBytes;
+    const juce::int64 frames =
+        juce::jlimit<juce::int64>(0, juce::jmax<juce::int64>(framesHeld, 0), reader->lengthInSamples);
+
+    if (frames > std::numeric_limits<int>::max())
         return juce::Result::fail(name + " is too long to process in one piece");
 
-    const auto length = static_cast<int>(reader->lengthInSamples);
+    const auto length = static_cast<int>(frames);
     audio.setSize(channels, length);
 
     if (!reader->read(&audio, 0, length, 0, true, channels > 1))

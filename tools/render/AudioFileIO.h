@@ -3,6 +3,8 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 #include <juce_core/juce_core.h>
 
+#include <memory>
+
 // WAV files in and out, through the framework's own WAV format classes.
 class AudioFileIO final
 {
@@ -12,8 +14,13 @@ public:
     static constexpr double lowestSampleRate = 8000.0;
     static constexpr double highestSampleRate = 384000.0;
 
-    // Reads a mono or stereo WAV file whose rate the plug-in can run at.
+    // Reads a mono or stereo WAV file whose rate the plug-in can run at. A header that claims
+    // more samples than the file holds (a download cut short) is believed only as far as the file
+    // goes.
     static juce::Result readWav(const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate);
+    // The same for WAV data from any stream; `name` names it in messages.
+    static juce::Result readWav(std::unique_ptr<juce::InputStream> stream, const juce::String& name,
+                                juce::AudioBuffer<float>& audio, double& sampleRate);
 
     // Writes 32-bit float samples; the file is complete or not written at all.
     static juce::Result writeWav(const juce::File& file, const juce::AudioBuffer<float>& audio,

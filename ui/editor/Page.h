@@ -98,7 +98,7 @@ public:
         const auto count = juce::jmin(processor.parameterInfos.size(), values[source].size());
 
         for (size_t i = 0; i < count; ++i)
-            values[target][i] = values[source][i];
+            values[target][i] = values[source][i].load();
     }
 
     void resized() override

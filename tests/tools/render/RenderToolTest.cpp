@@ -234,6 +234,19 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
     folder.getChildFile("notes.txt").replaceWithText("not a state");
     folder.getChildFile("kept.wav").replaceWithText("previous contents");
     writeInput("quad.wav", 1, 48000.0);
+    // A damaged session and a broken preset whose elements nest far deeper than the parser's
+    // recursion survives.
+    const juce::String deep =
+        "<velnorPatch version=\"1.0\">" + juce::String::repeatedString("<Properties>", 300000);
+    {
+        juce::MemoryOutputStream state;
+        state.writeInt(0x21324356);
+        state.writeInt(static_cast<int>(deep.getNumBytesAsUTF8()));
+        state << deep;
+        state.writeByte(0);
+        folder.getChildFile("deep.state").replaceWithData(state.getData(), state.getDataSize());
+    }
+    folder.getChildFile("deep.vtsbp").replaceWithText(deep);
 
     // Which front ends a case is for: presets are read only where the processor is at hand, and
     // refused before anything is read or written where it is not.
@@ -271,6 +284,14 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
          1,
          "cannot read state file",
          For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", path("deep.state")},
+         1,
+         "is not a saved",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--preset", path("deep.vtsbp")},
+         1,
+         "is not a complete XML",
+         For::withPresets},
         {{"--in", input, "--out", path("kept.wav"), "--preset", path("notes.txt")},
          1,
          "is not a complete XML",
@@ -303,7 +324,8 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
 
     // No temporary or partial files stay behind.
     for (const auto& entry : juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFiles))
-        EXPECT_TRUE(juce::StringArray({"in.wav", "text.wav", "notes.txt", "kept.wav", "quad.wav"})
+        EXPECT_TRUE(juce::StringArray({"in.wav", "text.wav", "notes.txt", "kept.wav", "quad.wav",
+                                       "deep.state", "deep.vtsbp"})
                         .contains(entry.getFile().getFileName()))
             << entry.getFile().getFileName();
 }

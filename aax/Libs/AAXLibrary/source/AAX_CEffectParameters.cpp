@@ -57,6 +57,16 @@ ParameterValue readValue(const AAX_IParameter& parameter)
     return value;
 }
 
+// A chunk's double as float, when float can hold it: narrowing a value beyond float's range
+// (infinities included) is undefined. Not-a-number narrows to not-a-number.
+bool narrowToFloat(double value, float& narrowed)
+{
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
+    narrowed = static_cast<float>(value);
+    return true;
+}
+
 // Hosts key their assertion reports on source file and line; these lines name the checks of this
 // file and stay fixed whatever its layout.
 constexpr int32_t kAssertLineChunkedParameters = 128;
@@ -474,7 +484,7 @@ AAX_Result AAX_CEffectParameters::UpdateParameterNormalizedValue(AAX_CParamID iP
                              const double current = parameter.GetNormalizedValue();
                              const AAX_Result result = mPacketDispatcher.SetDirty(iParameterID);
                              if (!(current == previous))
-                                 ++mNumPlugInChanges;
+                                 mNumPlugInChanges.fetch_add(1);
                              return result;
                          });
 }
@@ -634,10 +644,10 @@ AAX_Result AAX_CEffectParameters::SetChunk(AAX_CTypeID iChunkID, const AAX_SPlug
         case ValueKind::floatValue:
         {
             double stored = 0.0;
-            // Checked in double: narrowing a value beyond float's range is itself undefined.
+            float value = 0.0f;
             if (mChunkParser.FindDouble(identifier, &stored) && std::isfinite(stored) &&
-                std::fabs(stored) <= static_cast<double>(std::numeric_limits<float>::max()))
-                parameter->SetValueWithFloat(static_cast<float>(stored));
+                narrowToFloat(stored, value))
+                parameter->SetValueWithFloat(value);
             break;
         }
         case ValueKind::int32Value:
@@ -715,8 +725,10 @@ AAX_Result AAX_CEffectParameters::CompareActiveChunk(const AAX_SPlugInChunk* iCh
         case ValueKind::floatValue:
         {
             double stored = 0.0;
-            matches = mChunkParser.FindDouble(identifier, &stored) &&
-                      static_cast<float>(stored) == current.floatValue;
+            float value = 0.0f;
+            // A value float cannot hold differs from every value the parameter can hold.
+            matches = mChunkParser.FindDouble(identifier, &stored) && narrowToFloat(stored, value) &&
+                      value == current.floatValue;
             break;
         }
         case ValueKind::int32Value:
@@ -734,8 +746,17 @@ AAX_Result AAX_CEffectParameters::CompareActiveChunk(const AAX_SPlugInChunk* iCh
         case ValueKind::doubleValue:
         {
             double stored = 0.0;
-            matches = mChunkParser.FindDouble(identifier, &stored) &&
-                      static_cast<float>(stored) == static_cast<float>(current.doubleValue);
+            float storedNarrowed = 0.0f;
+            float currentNarrowed = 0.0f;
+            // Compared at float precision where float holds both; beyond its range only an
+            // identical value matches.
+            if (!mChunkParser.FindDouble(identifier, &stored))
+                matches = false;
+            else if (narrowToFloat(stored, storedNarrowed) &&
+                     narrowToFloat(current.doubleValue, currentNarrowed))
+                matches = storedNarrowed == currentNarrowed;
+            else
+                matches = stored == current.doubleValue;
             break;
         }
         case ValueKind::stringValue:
@@ -759,8 +780,9 @@ AAX_Result AAX_CEffectParameters::GetNumberOfChanges(int32_t* oNumChanges) const
 {
     if (oNumChanges == nullptr)
         return AAX_ERROR_NULL_ARGUMENT;
-    if (mNumPlugInChanges >= 0)
-        *oNumChanges = mNumPlugInChanges;
+    const int32_t changes = mNumPlugInChanges.load();
+    if (changes >= 0)
+        *oNumChanges = changes;
     return AAX_SUCCESS;
 }
 

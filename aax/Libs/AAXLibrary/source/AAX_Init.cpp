@@ -24,20 +24,22 @@ acfUInt64 AAXGetSDKVersionValue() noexcept
 
 AAX_Result AAXRegisterPlugin(IACFUnknown* iHost, IACFPluginDefinition** oPluginDefinition)
 {
+    if (oPluginDefinition != nullptr)
+        *oPluginDefinition = nullptr;
+
     try
     {
         AAX_VCollection collection(iHost);
-        AAX_CheckedResult result(GetEffectDescriptions(&collection));
+        // Without the host's component factory there is no collection, and the description
+        // would write its properties through maps the factory never made: nothing is described.
+        IACFUnknown* const hostCollection = collection.GetIUnknown();
+        AAX_CheckedResult result(hostCollection != nullptr ? AAX_SUCCESS : AAX_ERROR_NULL_OBJECT);
         result.Check();
 
-        if (oPluginDefinition != nullptr)
-            *oPluginDefinition = nullptr;
+        result = GetEffectDescriptions(&collection); // checked as it is assigned
 
-        // Without the host's collection there is nothing to ask for the definition.
-        IACFUnknown* const hostCollection = collection.GetIUnknown();
         void* definition = nullptr;
-        if (hostCollection == nullptr ||
-            hostCollection->QueryInterface(IID_IACFPluginDefinition, &definition) != ACF_OK)
+        if (hostCollection->QueryInterface(IID_IACFPluginDefinition, &definition) != ACF_OK)
             result = AAX_ERROR_NULL_OBJECT;
 
         if (oPluginDefinition != nullptr)

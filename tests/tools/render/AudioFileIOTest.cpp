@@ -1,0 +1,210 @@
+#include "AudioFileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace
+{
+class AudioFileIOTest : public ::testing::Test
+{
+protected:
+    juce::TemporaryFile file{".wav"};
+
+    static juce::AudioBuffer<float> ramp(int channels, int frames)
+    {
+        juce::AudioBuffer<float> audio(channels, frames);
+        for (int c = 0; c < channels; ++c)
+            for (int i = 0; i < frames; ++i)
+                audio.setSample(c, i, static_cast<float>(i % 200) / 200.0f - 0.5f * static_cast<float>(c));
+        return audio;
+    }
+
+    // The file's bytes, and the offset of the data chunk's size field.
+    static juce::MemoryBlock bytesOf(const juce::File& wav, size_t& dataSizeField)
+    {
+        juce::MemoryBlock bytes;
+        wav.loadFileAsData(bytes);
+        const auto* data = static_cast<const char*>(bytes.getData());
+        dataSizeField = 0;
+        for (size_t i = 12; i + 8 <= bytes.getSize(); ++i)
+            if (std::memcmp(data + i, "data", 4) == 0)
+            {
+                dataSizeField = i + 4;
+                break;
+            }
+        return bytes;
+    }
+};
+} // namespace
+
+TEST_F(AudioFileIOTest, ADataChunkLongerThanTheFileIsReadAsFarAsTheFileGoes)
+{
+    // A download cut short keeps the header of the whole file: the reader must take what is
+    // there, at once, without allocating or processing what the header claims.
+    constexpr int frames = 1000;
+    const auto written = ramp(2, frames);
+    ASSERT_TRUE(AudioFileIO::writeWav(file.getFile(), written, 48000.0).wasOk());
+    size_t sizeField = 0;
+    const auto original = bytesOf(file.getFile(), sizeField);
+    ASSERT_GT(sizeField, 0u);
+
+    const struct
+    {
+        const char* what;
+        juce::uint32 claimedDataBytes;
+        size_t bytesCut;
+        int expectedFrames;
+    } cases[] = {
+        {"the header tells the truth", frames * 8, 0, frames},
+        {"a hundred frames too many", (frames + 100) * 8, 0, frames},
+        {"the last frame cut in half", frames * 8, 4, frames - 1},
+        {"two gigabytes claimed", 0x7FFFFFF8u, 0, frames},
+        {"four gigabytes claimed", 0xFFFFFFF0u, 400, frames - 50},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto bytes = original;
+        const auto claimed = juce::ByteOrder::swapIfBigEndian(c.claimedDataBytes);
+        std::memcpy(juce::addBytesToPointer(bytes.getData(), sizeField), &claimed, sizeof claimed);
+        bytes.setSize(bytes.getSize() - c.bytesCut);
+        ASSERT_TRUE(file.getFile().replaceWithData(bytes.getData(), bytes.getSize()));
+
+        juce::AudioBuffer<float> audio;
+        double rate = 0.0;
+        ASSERT_TRUE(AudioFileIO::readWav(file.getFile(), audio, rate).wasOk());
+        ASSERT_EQ(audio.getNumSamples(), c.expectedFrames);
+        EXPECT_EQ(audio.getNumChannels(), 2);
+        EXPECT_EQ(rate, 48000.0);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < c.expectedFrames; ++i)
+                ASSERT_EQ(audio.getSample(ch, i), written.getSample(ch, i)) << ch << ", " << i;
+    }
+}
+
+TEST_F(AudioFileIOTest, AChunkClaimingMoreThanTheFileHoldsIsRefused)
+{
+    // The framework's reader allocates room for some chunks (sampler, broadcast, instrument data)
+    // by the length their header claims: a damaged file of a few hundred bytes could ask for
+    // gigabytes (found by fuzzing). Only the sample data may run past the end (a download cut
+    // short); any other chunk that does marks the file as damaged.
+    ASSERT_TRUE(AudioFileIO::writeWav(file.getFile(), ramp(1, 100), 44100.0).wasOk());
+    size_t sizeField = 0;
+    const auto original = bytesOf(file.getFile(), sizeField);
+    const size_t dataChunk = sizeField - 4;
+
+    for (const char* id : {"smpl", "bext", "inst", "LIST", "JUNK"})
+    {
+        SCOPED_TRACE(id);
+        juce::MemoryOutputStream damaged;
+        damaged.write(original.getData(), dataChunk);
+        damaged.write(id, 4);
+        damaged.writeInt(0x7FFFFF00);
+        damaged.writeRepeatedByte(0, 64);
+        damaged.write(juce::addBytesToPointer(original.getData(), dataChunk), original.getSize() - dataChunk);
+        ASSERT_TRUE(file.getFile().replaceWithData(damaged.getData(), damaged.getDataSize()));
+
+        juce::AudioBuffer<float> audio;
+        double rate = 0.0;
+        const auto result = AudioFileIO::readWav(file.getFile(), audio, rate);
+        ASSERT_TRUE(result.failed());
+        EXPECT_TRUE(result.getErrorMessage().contains("is damaged")) << result.getErrorMessage();
+        EXPECT_EQ(result.getErrorMessage().indexOfChar('\n'), -1);
+    }
+}
+
+TEST_F(AudioFileIOTest, MetadataChunksNeverReachTheFrameworksParsers)
+{
+    // The framework's WAV reader parses some metadata chunks (iXML, axml) as XML and makes texts
+    // of others without checking their bytes: a file's metadata could overflow its parser's stack,
+    // hang it, or make it read past a text's end (found by fuzzing). The tools need the samples
+    // only, and read them whatever the metadata holds.
+    const auto written = ramp(2, 300);
+    ASSERT_TRUE(AudioFileIO::writeWav(file.getFile(), written, 48000.0).wasOk());
+    size_t sizeField = 0;
+    const auto original = bytesOf(file.getFile(), sizeField);
+    const size_t dataChunk = sizeField - 4;
+
+    const std::string deep = "<a>" + juce::String::repeatedString("<b>", 300000).toStdString();
+    const struct
+    {
+        const char* id;
+        std::string contents;
+    } cases[] = {
+        {"iXML", deep},
+        {"axml", deep},
+        {"iXML", "<BWFXML><?x?>text</BWFXML>"},
+        {"iXML", "<BWFXML>\xE2\x82"},
+        {"LIST", std::string("adtl") + "labl" + std::string("\x08\x00\x00\x00", 4) +
+                     "\x01\x00\x00\x00\xC3\xA9\xE2\x82"},
+        {"Trkn", "\xF0\x9F"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        juce::MemoryOutputStream file2;
+        file2.write(original.getData(), dataChunk);
+        file2.write(c.id, 4);
+        file2.writeInt(static_cast<int>(c.contents.size()));
+        file2.write(c.contents.data(), c.contents.size());
+        if (c.contents.size() % 2 != 0)
+            file2.writeByte(0);
+        file2.write(juce::addBytesToPointer(original.getData(), dataChunk), original.getSize() - dataChunk);
+        juce::MemoryBlock bytes = file2.getMemoryBlock();
+        const auto riffSize =
+            juce::ByteOrder::swapIfBigEndian(static_cast<juce::uint32>(bytes.getSize() - 8));
+        std::memcpy(juce::addBytesToPointer(bytes.getData(), 4), &riffSize, sizeof riffSize);
+        ASSERT_TRUE(file.getFile().replaceWithData(bytes.getData(), bytes.getSize()));
+
+        juce::AudioBuffer<float> audio;
+        double rate = 0.0;
+        ASSERT_TRUE(AudioFileIO::readWav(file.getFile(), audio, rate).wasOk());
+        ASSERT_EQ(audio.getNumSamples(), 300);
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < 300; ++i)
+                ASSERT_EQ(audio.getSample(ch, i), written.getSample(ch, i));
+    }
+}
+
+TEST_F(AudioFileIOTest, FilesDeclaringOtherChannelCountsAreRefusedBeforeTheFrameworkReadsThem)
+{
+    // Only mono and stereo files can be processed. The framework's reader numbers the channels of
+    // a file declaring more than 128 as values its channel type cannot hold (undefined behaviour,
+    // found by fuzzing): such a file is refused before it reads the format.
+    for (const int channels : {200, 3, 0})
+    {
+        SCOPED_TRACE(channels);
+        juce::MemoryOutputStream wav;
+        wav.write("RIFF", 4);
+        wav.writeInt(4 + 8 + 40 + 8 + 8);
+        wav.write("WAVEfmt ", 8);
+        wav.writeInt(40);
+        wav.writeShort(static_cast<short>(0xFFFE)); // extensible
+        wav.writeShort(static_cast<short>(channels));
+        wav.writeInt(48000);
+        wav.writeInt(48000 * 4 * channels);
+        wav.writeShort(static_cast<short>(4 * channels));
+        wav.writeShort(32);
+        wav.writeShort(22);
+        wav.writeShort(32);
+        wav.writeInt(0x3); // front left and right only
+        wav.writeInt(3);   // float samples
+        wav.writeShort(0);
+        wav.writeShort(0x10);
+        wav.write("\x80\x00\x00\xAA\x00\x38\x9B\x71", 8);
+        wav.write("data", 4);
+        wav.writeInt(8);
+        wav.writeInt(0);
+        wav.writeInt(0);
+        ASSERT_TRUE(file.getFile().replaceWithData(wav.getData(), wav.getDataSize()));
+
+        juce::AudioBuffer<float> audio;
+        double rate = 0.0;
+        const auto result = AudioFileIO::readWav(file.getFile(), audio, rate);
+        ASSERT_TRUE(result.failed());
+        EXPECT_TRUE(result.getErrorMessage().contains("has " + juce::String(channels) + " channels"))
+            << result.getErrorMessage();
+    }
+}

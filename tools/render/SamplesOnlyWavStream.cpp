@@ -1,0 +1,88 @@
+#include "SamplesOnlyWavStream.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+constexpr char junk[4] = {'J', 'U', 'N', 'K'};
+
+bool isKept(const char* id)
+{
+    for (const char* kept : {"fmt ", "data", "ds64"})
+        if (std::memcmp(id, kept, 4) == 0)
+            return true;
+    return false;
+}
+} // namespace
+
+SamplesOnlyWavStream::SamplesOnlyWavStream(std::unique_ptr<juce::InputStream> sourceStream)
+    : source(std::move(sourceStream))
+{
+    // The chunks after the 12-byte RIFF (or RF64) header, walked as the framework's reader walks
+    // them: each is an identifier, a 32-bit length and that many bytes, padded to an even count.
+    const juce::int64 start = source->getPosition();
+    const juce::int64 total = source->getTotalLength();
+    juce::int64 position = 12;
+    while (position + 8 <= total && source->setPosition(position))
+    {
+        char id[4];
+        if (source->read(id, 4) != 4)
+            break;
+        const auto size = static_cast<juce::uint32>(source->readInt());
+        const juce::int64 end = position + 8 + static_cast<juce::int64>(size);
+        if (std::memcmp(id, "data", 4) == 0)
+        {
+            if (dataStart < 0)
+                dataStart = position + 8;
+        }
+        else
+        {
+            if (std::memcmp(id, "fmt ", 4) == 0 && otherChannelCount < 0)
+            {
+                // After the 16-bit format tag, read where the framework's reader reads it.
+                source->skipNextBytes(2);
+                const int channels = static_cast<juce::uint16>(source->readShort());
+                if (channels != 1 && channels != 2)
+                    otherChannelCount = channels;
+            }
+            if (!isKept(id))
+                renamed.push_back(position);
+            if (end > total && dataStart < 0)
+                damaged = true;
+        }
+        position = end + (size & 1);
+    }
+    source->setPosition(start);
+}
+
+juce::int64 SamplesOnlyWavStream::getTotalLength()
+{
+    return source->getTotalLength();
+}
+
+bool SamplesOnlyWavStream::isExhausted()
+{
+    return source->isExhausted();
+}
+
+int SamplesOnlyWavStream::read(void* destBuffer, int maxBytesToRead)
+{
+    const juce::int64 from = source->getPosition();
+    const int count = source->read(destBuffer, maxBytesToRead);
+    const juce::int64 to = from + std::max(count, 0);
+    for (const juce::int64 offset : renamed)
+        for (juce::int64 i = std::max(offset, from); i < std::min(offset + 4, to); ++i)
+            static_cast<char*>(destBuffer)[i - from] = junk[i - offset];
+    return count;
+}
+
+juce::int64 SamplesOnlyWavStream::getPosition()
+{
+    return source->getPosition();
+}
+
+bool SamplesOnlyWavStream::setPosition(juce::int64 newPosition)
+{
+    return source->setPosition(newPosition);
+}

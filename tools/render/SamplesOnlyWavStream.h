@@ -1,0 +1,44 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+#include <vector>
+
+// A WAV stream as the framework's WAV reader is to see it: every chunk but the format, the sample
+// data and RF64's size table renamed "JUNK", which the reader skips. That reader parses some
+// metadata chunks (iXML, axml) as XML and makes texts of others without checking their bytes, and
+// allocates room for some by the length they claim: damaged metadata could overflow its parser's
+// stack, hang it, make it read past a text's end or ask for gigabytes. The tools need the samples
+// only.
+class SamplesOnlyWavStream final : public juce::InputStream
+{
+public:
+    // Walks the source's chunks; reads the source from its current position afterwards.
+    explicit SamplesOnlyWavStream(std::unique_ptr<juce::InputStream> source);
+
+    // Where the sample data begins in the stream; -1 when there is no data chunk.
+    juce::int64 getDataStart() const noexcept { return dataStart; }
+    // Whether a chunk before the sample data claims more bytes than the stream holds.
+    bool isDamaged() const noexcept { return damaged; }
+    // A channel count other than 1 or 2 that a format chunk declares; -1 when none does. The
+    // framework's reader numbers the channels of a file declaring more than 128 as values its
+    // channel type cannot hold (undefined behaviour), so such a file must not reach it.
+    int getOtherChannelCount() const noexcept { return otherChannelCount; }
+
+    juce::int64 getTotalLength() override;
+    bool isExhausted() override;
+    int read(void* destBuffer, int maxBytesToRead) override;
+    juce::int64 getPosition() override;
+    bool setPosition(juce::int64 newPosition) override;
+
+private:
+    std::unique_ptr<juce::InputStream> source;
+    // Offsets of the identifiers read as "JUNK".
+    std::vector<juce::int64> renamed;
+    juce::int64 dataStart = -1;
+    bool damaged = false;
+    int otherChannelCount = -1;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SamplesOnlyWavStream)
+};
