@@ -97,3 +97,29 @@ TEST(EditorSettingsFile, AFailedWriteKeepsTheOldFileAndAnUnreadableOneGivesTheDe
     EXPECT_EQ(EditorSettingsFile::read(folder.getChildFile("missing.setting")), EditorSettings{});
     folder.deleteRecursively();
 }
+
+TEST(EditorSettingsFile, AHostileFileGivesTheDefaultsInsteadOfTakingTheHostDown)
+{
+    const auto folder = scratchFolder();
+    const auto file = folder.getChildFile("TrivaneSkyBiscuit.setting");
+
+    // Nested far deeper than the framework's recursive parser survives: the editor opens at its
+    // defaults instead of overflowing the stack of the host that opened it.
+    juce::String nested("<velnorPluginProperty><PluginProperties defaultWidth=\"795\"/>");
+    nested += juce::String::repeatedString("<a>", 300000) + juce::String::repeatedString("</a>", 300000);
+    nested += "</velnorPluginProperty>";
+    ASSERT_TRUE(file.replaceWithText(nested));
+    EXPECT_EQ(EditorSettingsFile::read(file), EditorSettings{});
+
+    // Far larger than any settings file: not read into memory at all.
+    {
+        juce::FileOutputStream out(file);
+        ASSERT_TRUE(out.openedOk());
+        out.setPosition(0);
+        out.truncate();
+        out << "<velnorPluginProperty><PluginProperties defaultWidth=\"795\"/>";
+        out << juce::String::repeatedString(" ", 2 << 20) << "</velnorPluginProperty>";
+    }
+    EXPECT_EQ(EditorSettingsFile::read(file), EditorSettings{});
+    folder.deleteRecursively();
+}

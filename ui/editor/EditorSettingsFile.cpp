@@ -1,5 +1,6 @@
 #include "EditorSettingsFile.h"
 
+#include "PresetFile.h"
 #include "ProductIdentity.h"
 
 namespace
@@ -45,16 +46,13 @@ std::unique_ptr<juce::XmlElement> EditorSettingsFile::format(const EditorSetting
 
 EditorSettings EditorSettingsFile::read(const juce::File& file)
 {
-    if (!file.existsAsFile())
-        return {};
-    const auto document = juce::parseXML(file);
+    // Read like a preset: a damaged or hostile file (cut short, nested without end, huge) must
+    // leave the editor at its defaults rather than take the host down with it.
+    const auto document = Velnor::PresetFile::read(file);
     return parse(document.get());
 }
 
 bool EditorSettingsFile::write(const juce::File& file, const EditorSettings& settings)
 {
-    if (!file.getParentDirectory().createDirectory())
-        return false;
-    juce::TemporaryFile temporary(file);
-    return format(settings)->writeTo(temporary.getFile(), {}) && temporary.overwriteTargetFileWithTemporary();
+    return Velnor::PresetFile::write(*format(settings), file).wasOk();
 }
