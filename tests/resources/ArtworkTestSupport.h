@@ -4,6 +4,8 @@
 // editor relies on, the editor's placement of the controls on the face, and a few pixel
 // measures.
 
+#include "PedalFacePlacements.h"
+
 #include <TsbArtwork.h>
 
 #include <juce_graphics/juce_graphics.h>
@@ -34,17 +36,12 @@ juce::Image decode(const char* name);
 juce::Image frameOf(const juce::Image& strip, int frames, int index);
 
 // Where the editor places each control on the 1060 x 1300 face.
-struct Placement
-{
-    const char* name;
-    juce::Rectangle<int> bounds;
-};
-inline const juce::Rectangle<int> sustainKnobBounds{250, 286, 134, 138};
-inline const juce::Rectangle<int> toneKnobBounds{473, 286, 134, 138};
-inline const juce::Rectangle<int> levelKnobBounds{692, 286, 134, 138};
-inline const juce::Rectangle<int> ledBounds{401, 448, 32, 32};
-inline const juce::Rectangle<int> selectorBounds{358, 820, 361, 91};
-inline const juce::Rectangle<int> footswitchBounds{478, 928, 126, 121};
+inline const auto& sustainKnobBounds = PedalFacePlacements::sustainKnob;
+inline const auto& toneKnobBounds = PedalFacePlacements::toneKnob;
+inline const auto& levelKnobBounds = PedalFacePlacements::levelKnob;
+inline const auto& ledBounds = PedalFacePlacements::led;
+inline const auto& selectorBounds = PedalFacePlacements::selector;
+inline const auto& footswitchBounds = PedalFacePlacements::footswitch;
 
 float luminance(juce::Colour c);
 

@@ -1,21 +1,22 @@
 #pragma once
 
+#include "PedalFacePlacements.h"
+
 #include <juce_graphics/juce_graphics.h>
 
 // Where the editor places the pedal's controls on the 1060 x 1300 face, and the size of each
-// film strip's frame. The face's printing is laid out around these boxes, so the two must
-// agree; the editor holds the same table.
+// film strip's frame. The face's printing is laid out around these boxes.
 namespace FaceLayout
 {
-inline constexpr int faceWidth = 1060;
-inline constexpr int faceHeight = 1300;
+using PedalFacePlacements::faceHeight;
+using PedalFacePlacements::faceWidth;
 
-inline const juce::Rectangle<int> sustainKnob{250, 286, 134, 138};
-inline const juce::Rectangle<int> toneKnob{473, 286, 134, 138};
-inline const juce::Rectangle<int> levelKnob{692, 286, 134, 138};
-inline const juce::Rectangle<int> led{401, 448, 32, 32};
-inline const juce::Rectangle<int> selector{358, 820, 361, 91};
-inline const juce::Rectangle<int> footswitch{478, 928, 126, 121};
+using PedalFacePlacements::footswitch;
+using PedalFacePlacements::led;
+using PedalFacePlacements::levelKnob;
+using PedalFacePlacements::selector;
+using PedalFacePlacements::sustainKnob;
+using PedalFacePlacements::toneKnob;
 
 inline constexpr int knobFrames = 101;
 inline constexpr int selectorFrames = 10;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include "PedalFacePlacements.h"
 
-#include <array>
+#include <juce_graphics/juce_graphics.h>
 
 // The editor's geometry: the pedal artwork is laid out once at twice the default size and
 // scaled by transforms, so these numbers never change with the window's size.
@@ -11,8 +11,8 @@ namespace EditorLayout
 constexpr int defaultWidth = 530;
 constexpr int defaultHeight = 650;
 // The artwork container, in artwork pixels.
-constexpr int artworkWidth = 1060;
-constexpr int artworkHeight = 1300;
+constexpr int artworkWidth = PedalFacePlacements::faceWidth;
+constexpr int artworkHeight = PedalFacePlacements::faceHeight;
 constexpr int minimumWidth = 375;
 constexpr int minimumHeight = 460;
 constexpr int maximumWidth = 1060;
@@ -22,21 +22,8 @@ constexpr int maximumHeight = 1300;
 constexpr float aspectRatio = static_cast<float>(defaultWidth) / static_cast<float>(defaultHeight);
 
 // Where each pedal control sits in the artwork container (its pixel coordinates).
-struct Placement
-{
-    const char* name;
-    juce::Rectangle<int> bounds;
-};
-
-inline const std::array<Placement, 6> pedalControls{{
-    {"onSwitch_", {478, 928, 126, 121}},
-    {"onBypassled_", {401, 448, 32, 32}},
-    {"sustainKnob_", {250, 286, 134, 138}},
-    {"toneKnob_", {473, 286, 134, 138}},
-    {"levelKnob_", {692, 286, 134, 138}},
-    // One pixel wider than the selector's 360-pixel frames.
-    {"scaleKnob_", {358, 820, 361, 91}},
-}};
+using PedalFacePlacements::Placement;
+inline const auto& pedalControls = PedalFacePlacements::controls;
 
 // The placement of the named control; empty bounds for an unknown name.
 juce::Rectangle<int> placementOf(const juce::String& name);
