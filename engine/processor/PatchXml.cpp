@@ -144,23 +144,9 @@ bool PatchXml::isComplete(const juce::String& text, const juce::XmlElement& root
     return tail.endsWithChar('>') && tail.dropLastCharacters(1).trim() == root.getTagName();
 }
 
-namespace
-{
-// The framework builds strings from UTF-8 without checking it (only debug builds assert), and its
-// string functions step over a multi-byte sequence by its first byte alone: a text that is not
-// UTF-8 makes them read past its end. Every document we write is UTF-8.
-bool isUtf8(const char* text, size_t bytes)
-{
-    return bytes <= static_cast<size_t>(std::numeric_limits<int>::max()) &&
-           juce::CharPointer_UTF8::isValidString(text, static_cast<int>(bytes));
-}
-} // namespace
-
 std::unique_ptr<juce::XmlElement> PatchXml::parseDocument(const juce::String& text)
 {
-    // Counted without walking the string by characters, which an invalid text would overrun.
-    const char* bytes = text.toRawUTF8();
-    if (!isUtf8(bytes, std::strlen(bytes)) || !XmlParseGuard::isSafe(text, maximumNesting))
+    if (!XmlParseGuard::isSafe(text, maximumNesting))
         return nullptr;
 
     auto xml = juce::parseXML(text);
@@ -187,11 +173,9 @@ std::unique_ptr<juce::XmlElement> PatchXml::parseChunk(const void* data, int siz
 
     // The same text the framework's unwrapping parses, checked before it does.
     const char* bytes = static_cast<const char*>(data) + headerSize;
-    if (!isUtf8(bytes, declared))
+    if (!XmlParseGuard::isSafe(bytes, declared, maximumNesting))
         return nullptr;
     const auto text = juce::String::fromUTF8(bytes, static_cast<int>(declared));
-    if (!XmlParseGuard::isSafe(text, maximumNesting))
-        return nullptr;
 
     auto xml = juce::AudioProcessor::getXmlFromBinary(data, sizeInBytes);
 

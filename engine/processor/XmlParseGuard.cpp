@@ -1,6 +1,7 @@
 #include "XmlParseGuard.h"
 
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace
@@ -264,7 +265,17 @@ private:
 };
 } // namespace
 
+bool XmlParseGuard::isSafe(const char* utf8, size_t numBytes, int maximumDepth)
+{
+    if (numBytes > static_cast<size_t>(std::numeric_limits<int>::max()) ||
+        !juce::CharPointer_UTF8::isValidString(utf8, static_cast<int>(numBytes)))
+        return false;
+    return Scanner({utf8, strnlen(utf8, numBytes)}, maximumDepth).run();
+}
+
 bool XmlParseGuard::isSafe(const juce::String& text, int maximumDepth)
 {
-    return Scanner({text.toRawUTF8(), text.getNumBytesAsUTF8()}, maximumDepth).run();
+    // Its bytes counted without walking it by characters, which a text not UTF-8 would overrun.
+    const char* utf8 = text.toRawUTF8();
+    return isSafe(utf8, std::strlen(utf8), maximumDepth);
 }

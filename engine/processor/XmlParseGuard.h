@@ -21,8 +21,15 @@ class XmlParseGuard final
 public:
     XmlParseGuard() = delete;
 
-    // True when the parser nests the text's elements at most maximumDepth deep, and the text has
-    // no document type declaration, no processing instruction inside its root element and no '&'
-    // (outside comments and CDATA sections) that begins no well-formed reference.
+    // True when the text is UTF-8, the parser nests its elements at most maximumDepth deep, and it
+    // has no document type declaration, no processing instruction inside its root element and no
+    // '&' (outside comments and CDATA sections) that begins no well-formed reference. The framework
+    // builds strings from UTF-8 without checking it, and its string functions step over a
+    // multi-byte sequence by its first byte alone: a text that is not UTF-8 makes them (its parser
+    // among them) read past its end. Every document we write is UTF-8.
+    //
+    // The bytes are read up to numBytes or the first zero byte, as the framework reads them when it
+    // makes a string of them; checking them before a string is made keeps that step safe too.
+    static bool isSafe(const char* utf8, size_t numBytes, int maximumDepth);
     static bool isSafe(const juce::String& text, int maximumDepth);
 };

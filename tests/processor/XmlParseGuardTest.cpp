@@ -128,3 +128,28 @@ TEST(XmlParseGuard, DocumentTypeDeclarationsAreRefused)
     // Only where the parser reads one: inside the root it is text of no consequence.
     EXPECT_TRUE(XmlParseGuard::isSafe("<r><!-- <!DOCTYPE r> --></r>", 256));
 }
+
+TEST(XmlParseGuard, TextsThatAreNotUtf8AreRefused)
+{
+    // A sequence cut short at the end, bytes that begin none, a lead byte followed by ASCII.
+    const std::string valid = "<r a=\"\xC3\xA9\">\xE2\x82\xAC</r>";
+    const std::string damaged[] = {"<r>t</r>\xE2\x82", "<r>\xFF\xFE</r>", "<r a=\"\xC3(\"/>"};
+
+    EXPECT_TRUE(XmlParseGuard::isSafe(valid.data(), valid.size(), 256));
+    EXPECT_TRUE(
+        XmlParseGuard::isSafe(juce::String::fromUTF8(valid.data(), static_cast<int>(valid.size())), 256));
+    for (const auto& bytes : damaged)
+    {
+        SCOPED_TRACE(bytes);
+        EXPECT_FALSE(XmlParseGuard::isSafe(bytes.data(), bytes.size(), 256));
+        // A string made of such bytes (as a file read as text is) is measured without decoding it.
+        EXPECT_FALSE(XmlParseGuard::isSafe(juce::String(juce::CharPointer_UTF8(bytes.c_str())), 256));
+    }
+
+    // Only the bytes counted are read: what follows (here a damaged sequence) is not the text's.
+    const std::string followed = valid + "\xE2\x82";
+    EXPECT_TRUE(XmlParseGuard::isSafe(followed.data(), valid.size(), 256));
+    // The text ends at a zero byte, as the framework's string would.
+    const std::string zero = valid + std::string(1, '\0') + "<a><a><a>";
+    EXPECT_TRUE(XmlParseGuard::isSafe(zero.data(), zero.size(), 1));
+}
