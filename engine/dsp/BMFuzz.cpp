@@ -530,7 +530,8 @@ void BMFuzz::settle()
 
 void BMFuzz::completeTimerWork()
 {
-    // What timerCallback does once the audio thread has handed the engine over.
+    // The audio thread hands the engine over with refreshPending already set when a refresh is
+    // owed and the switch is quiet (releaseEngine); offline, the blocks call this before that.
     const SwitchState s = state();
     const bool quiet = s == SwitchState::off || s == SwitchState::silent;
     if (refreshPending.load() || (refreshOwed.load() && quiet))
@@ -551,16 +552,7 @@ void BMFuzz::timerCallback()
     if (engineOwner.compare_exchange_strong(expected, engineTimer, std::memory_order_acquire,
                                             std::memory_order_relaxed))
     {
-        if (refreshPending.load())
-        {
-            refreshAll(true);
-        }
-        else if (settlePending.load())
-        {
-            settlePending.store(false);
-            if (state() == SwitchState::off)
-                settle();
-        }
+        completeTimerWork();
         releaseEngine();
     }
 
