@@ -767,18 +767,6 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
     float* const dryLeft = dryBuffer[0].get();
     float* const dryRight = dryBuffer[NumChannels - 1].get();
 
-    // When both run at the same factor, the dry aligner's filters are stepped together with
-    // the chain's own (each filter sees its frames in the same order, so the results are the
-    // same): the coefficients are read once for both and the recursions overlap.
-    const bool alignAlongside =
-        dryAligner.getAppliedIndex() == chain.getAppliedIndex() && dryAligner.getAppliedIndex() >= 1;
-    if (!alignAlongside)
-    {
-        if constexpr (NumChannels == 2)
-            dryAligner.processStereo(dryLeft, dryRight, numSamples);
-        else
-            dryAligner.processMono(dryLeft, numSamples);
-    }
     if constexpr (NumChannels == 2)
         inputSmoother.processStereo(left, right, numSamples);
     else
@@ -811,26 +799,25 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
         follow(FloatBlock::clampedPeak(left[i], right[i]));
     meterLevel.store(level, std::memory_order_relaxed);
 
-    bool processed = false;
-    if (alignAlongside)
+    // When both run at the same factor, the dry aligner's filters are stepped together with
+    // the chain's own (each filter sees its frames in the same order, so the results are the
+    // same): the coefficients are read once for both and the recursions overlap.
+    float* const dryChannels[2] = {dryLeft, dryRight};
+    const bool alignAlongside =
+        dryAligner.getAppliedIndex() == chain.getAppliedIndex() && dryAligner.getAppliedIndex() >= 1;
+    if (!alignAlongside ||
+        !chain.processWithDryPath<NumChannels>(channels, dryChannels, numSamples, dryAligner.filters()))
     {
-        float* const dryChannels[2] = {dryLeft, dryRight};
-        processed =
-            chain.processWithDryPath<NumChannels>(channels, dryChannels, numSamples, dryAligner.filters());
-    }
-    if (!processed)
-    {
-        if (alignAlongside)
-        {
-            if constexpr (NumChannels == 2)
-                dryAligner.processStereo(dryLeft, dryRight, numSamples);
-            else
-                dryAligner.processMono(dryLeft, numSamples);
-        }
         if constexpr (NumChannels == 2)
+        {
+            dryAligner.processStereo(dryLeft, dryRight, numSamples);
             chain.processStereo(left, right, numSamples);
+        }
         else
+        {
+            dryAligner.processMono(dryLeft, numSamples);
             chain.processMono(left, numSamples);
+        }
     }
 
     const float mix = dryWet.load(std::memory_order_relaxed);
