@@ -20,9 +20,16 @@ public:
     void processStereo(float* left, float* right, int numSamples) override;
     void processMono(float* samples, int numSamples) override;
 
+    // The up- and down-sampling filters, for an owner that steps them together with filters
+    // of its own at the same factor (BMAllstages::processWithDryPath).
+    OversamplingLowpass& filters() noexcept { return lowpass; }
+
+    void setOversamplingFactor(int index) noexcept { requestedIndex = index; }
+    int getRequestedIndex() const noexcept { return requestedIndex; }
+    int getAppliedIndex() const noexcept { return appliedIndex; }
+
+private:
     // Oversampled frame Phase (0..M-1) of sample n of the block, M being the applied factor.
-    // Stepping every frame of every sample in order is the same as processing the block, and
-    // lets an owner interleave these recursions with other work.
     template <int M, int Phase>
     TSB_FORCE_INLINE void processFrameStereo(float* left, float* right, int n) noexcept
     {
@@ -47,15 +54,6 @@ public:
             samples[n] = static_cast<float>(x);
     }
 
-    // The up- and down-sampling filters, for an owner that steps them together with filters
-    // of its own at the same factor (BMAllstages::processWithDryPath).
-    OversamplingLowpass& filters() noexcept { return lowpass; }
-
-    void setOversamplingFactor(int index) noexcept { requestedIndex = index; }
-    int getRequestedIndex() const noexcept { return requestedIndex; }
-    int getAppliedIndex() const noexcept { return appliedIndex; }
-
-private:
     // At 1x (or an index outside 0..3) nothing is done.
     template <int Channels>
     void runAtAppliedFactor(float* left, float* right, int numSamples) noexcept;
