@@ -498,7 +498,6 @@ void BMFuzz::refreshAll(bool consumeRequests)
     inputSmoother.jumpToTarget();
     chain.reinitialise();
     noteStagesApplied();
-    applied.oversamplingIndex = factorIndex;
     dryAligner.clear();
     dryAligner.update();
     settle();

@@ -112,6 +112,7 @@ public:
     {
         AppliedSettings settings = applied;
         settings.footswitch = footswitchApplied;
+        settings.oversamplingIndex = chain.getRequestedIndex();
         return settings;
     }
 
@@ -212,6 +213,8 @@ private:
     float dryGain = 0.0f;
     float meterDecay = 0.0f;
     int appliedOversamplingIndex = -1;
+    // The controls the stages were last recomputed with; the footswitch and the factor of
+    // getAppliedSettings are read where the engine keeps them.
     AppliedSettings applied;
 
     float curveMin = -4.5f;
