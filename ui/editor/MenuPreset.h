@@ -132,7 +132,7 @@ public:
 
         if (const auto written = PresetFile::write(document, file); written.failed())
         {
-            Velnor::Alert::show("Trivane Sky Biscuit",
+            Velnor::Alert::show(processor.getName(),
                                 "The preset could not be saved: " + written.getErrorMessage(), this, {},
                                 juce::MessageBoxIconType::WarningIcon);
             return;
