@@ -210,6 +210,17 @@ TEST_F(Editor, TurningTheControlsSetsTheParameters)
     EXPECT_DOUBLE_EQ(knob(*editor, "sustainKnob_").getDoubleClickReturnValue(), 0.5);
     EXPECT_DOUBLE_EQ(knob(*editor, "scaleKnob_").getDoubleClickReturnValue(), 0.0);
 
+    // An oversampling toggle sets its choice; the next tick turns the other three off.
+    auto& strip = *dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor&>(*editor).settingsPanel_;
+    strip.oversamplingToggles[3]->button->triggerClick();
+    ASSERT_TRUE(
+        tsbtest::runMessageLoopUntil([this] { return processor.oversamplingParam->getIndex() == 3; }));
+    strip.oversamplingToggles[1]->button->triggerClick();
+    ASSERT_TRUE(
+        tsbtest::runMessageLoopUntil([this] { return processor.oversamplingParam->getIndex() == 1; }));
+    dynamic_cast<juce::Timer&>(*editor).timerCallback();
+    EXPECT_EQ(oversamplingShown(*editor), std::vector<bool>({false, true, false, false}));
+
     auto* footswitch = find<juce::Button>(*editor, "onSwitch_");
     ASSERT_NE(footswitch, nullptr);
     footswitch->triggerClick();
