@@ -1,5 +1,6 @@
 #include "PanelTestSupport.h"
 
+#include "EditorLayout.h"
 #include "MouseActions.h"
 #include "PatchXml.h"
 
@@ -12,7 +13,7 @@ StandInEditor::StandInEditor(Processor& processor) : audioProcessor(processor)
     addAndMakeVisible(*topPanel_);
     settingsPanel_ = std::make_unique<SettingsPanel>(processor, *this);
     addAndMakeVisible(*settingsPanel_);
-    setSize(530, 650);
+    setSize(EditorLayout::defaultWidth, EditorLayout::defaultHeight);
 }
 
 StandInEditor::~StandInEditor()
@@ -22,11 +23,11 @@ StandInEditor::~StandInEditor()
 
 void StandInEditor::resized()
 {
-    const auto scale = static_cast<float>(getWidth()) / 530.0f;
+    const auto scale = EditorLayout::interfaceScaleFor(getWidth());
     audioProcessor.uiScale = scale;
-    topPanel_->setBounds(0, 0, 530, 30);
+    topPanel_->setBounds(EditorLayout::headerStrip);
     topPanel_->setTransform(juce::AffineTransform::scale(scale));
-    settingsPanel_->setBounds(0, 29, 530, 31);
+    settingsPanel_->setBounds(EditorLayout::settingsStrip);
     settingsPanel_->setTransform(juce::AffineTransform::scale(scale));
     topPanel_->toFront(false);
 }

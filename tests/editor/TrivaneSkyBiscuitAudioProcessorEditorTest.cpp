@@ -1,7 +1,9 @@
 #include "TrivaneSkyBiscuitAudioProcessorEditor.h"
+#include "../processor/ProcessorTestSupport.h"
 #include "EditorSettingsFile.h"
 #include "FactoryPresetCopy.h"
 #include "PanelTop.h"
+#include "SettingsDistortion.h"
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,16 @@ protected:
         const auto folders = FactoryPresetCopy::installedFolders();
         folders.destination.deleteRecursively();
         folders.firstSource.getParentDirectory().deleteRecursively();
+    }
+
+    // Which of the settings strip's four oversampling toggles are on, as "OFF 2x 4x 8x" flags.
+    static std::vector<bool> oversamplingShown(juce::AudioProcessorEditor& editor)
+    {
+        std::vector<bool> on;
+        for (const auto& toggle :
+             dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor&>(editor).settingsPanel_->oversamplingToggles)
+            on.push_back(toggle->button->getToggleState());
+        return on;
     }
 
     TrivaneSkyBiscuitAudioProcessor processor;
@@ -133,7 +145,55 @@ TEST_F(Editor, ControlsShowTheParametersWithinOneTick)
     auto* footswitch = find<juce::Button>(*editor, "onSwitch_");
     ASSERT_NE(footswitch, nullptr);
     EXPECT_FALSE(footswitch->getToggleState());
+    EXPECT_EQ(oversamplingShown(*editor), std::vector<bool>({false, false, true, false}));
     EXPECT_FALSE(processor.controlsNeedRefresh);
+}
+
+// A host program change to a program whose channel B is active: one tick later every control,
+// the settings strip, the channel's preset name and the copy button's direction show it.
+TEST_F(Editor, AProgramChangeShowsWithinOneTick)
+{
+    const auto lead = FactoryPresetCopy::installedFolders().destination.getChildFile("Lead.vtsbp");
+    ASSERT_TRUE(lead.create());
+    auto editor = openEditor(processor);
+    auto& typed = dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor&>(*editor);
+    ASSERT_NE(typed.topPanel_->presetList->comboBox->getText(), "Lead");
+
+    namespace Index = ParameterIndex;
+    auto& program = processor.programs[4];
+    program.activeChannel = 1;
+    program.presetPath[1] = lead.getFullPathName();
+    auto& values = program.values[1];
+    values[Index::onBypass] = 0.0f;
+    values[Index::inputVol] = 0.8f;
+    values[Index::type] = 3.0f / 9.000001f;
+    values[Index::sustain] = 0.15f;
+    values[Index::tone] = 0.65f;
+    values[Index::level] = 0.35f;
+    values[Index::dryWet] = 0.45f;
+    values[Index::oversampling] = 3.0f / 3.000001f;
+    processor.setCurrentProgram(4);
+    dynamic_cast<juce::Timer&>(*editor).timerCallback();
+
+    const struct
+    {
+        juce::Slider* knob;
+        double value;
+    } knobs[] = {{&knob(*editor, "sustainKnob_"), 0.15},
+                 {&knob(*editor, "toneKnob_"), 0.65},
+                 {&knob(*editor, "levelKnob_"), 0.35},
+                 {typed.settingsPanel_->inputKnob.get(), 0.8},
+                 {typed.settingsPanel_->dryWetKnob.get(), 0.45}};
+    for (const auto& k : knobs)
+        EXPECT_NEAR(k.knob->getValue(), k.value, 1e-6) << k.knob->getName() << " " << k.value;
+    EXPECT_NEAR(knob(*editor, "scaleKnob_").getValue(), 3.0 / 9.0, 1e-6);
+    EXPECT_FALSE(find<juce::Button>(*editor, "onSwitch_")->getToggleState());
+    EXPECT_EQ(oversamplingShown(*editor), std::vector<bool>({false, false, false, true}));
+    EXPECT_EQ(typed.topPanel_->presetList->comboBox->getText(), "Lead");
+    EXPECT_TRUE(typed.topPanel_->page->copyButton->getToggleState());
+    EXPECT_FALSE(processor.controlsNeedRefresh);
+    EXPECT_FALSE(processor.presetNameNeedsRefresh);
+    EXPECT_FALSE(processor.presetModifiedCheckPending);
 }
 
 TEST_F(Editor, TurningTheControlsSetsTheParameters)
@@ -149,6 +209,17 @@ TEST_F(Editor, TurningTheControlsSetsTheParameters)
     // Double-click returns: knobs to their middle, the selector to the first variant.
     EXPECT_DOUBLE_EQ(knob(*editor, "sustainKnob_").getDoubleClickReturnValue(), 0.5);
     EXPECT_DOUBLE_EQ(knob(*editor, "scaleKnob_").getDoubleClickReturnValue(), 0.0);
+
+    // An oversampling toggle sets its choice; the next tick turns the other three off.
+    auto& strip = *dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor&>(*editor).settingsPanel_;
+    strip.oversamplingToggles[3]->button->triggerClick();
+    ASSERT_TRUE(
+        tsbtest::runMessageLoopUntil([this] { return processor.oversamplingParam->getIndex() == 3; }));
+    strip.oversamplingToggles[1]->button->triggerClick();
+    ASSERT_TRUE(
+        tsbtest::runMessageLoopUntil([this] { return processor.oversamplingParam->getIndex() == 1; }));
+    dynamic_cast<juce::Timer&>(*editor).timerCallback();
+    EXPECT_EQ(oversamplingShown(*editor), std::vector<bool>({false, true, false, false}));
 
     auto* footswitch = find<juce::Button>(*editor, "onSwitch_");
     ASSERT_NE(footswitch, nullptr);

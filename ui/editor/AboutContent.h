@@ -62,7 +62,7 @@ public:
                    value(Layout::frameThickness));
 
         g.setFont(font(typefaceBold, value(Layout::titleHeight)));
-        g.drawFittedText(juce::String("Trivane Sky Biscuit").toUpperCase(), areas[Layout::titleArea],
+        g.drawFittedText(editor.audioProcessor.getName().toUpperCase(), areas[Layout::titleArea],
                          juce::Justification::centred, 1, 1.0f);
 
         paintVersion(g);

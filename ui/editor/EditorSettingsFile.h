@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EditorLayout.h"
+
 #include <juce_core/juce_core.h>
 
 #include <memory>
@@ -13,8 +15,8 @@
 //   </velnorPluginProperty>
 struct EditorSettings
 {
-    int baseWidth = 530;
-    int baseHeight = 650;
+    int baseWidth = EditorLayout::defaultWidth;
+    int baseHeight = EditorLayout::defaultHeight;
     bool presetsCopied = false;
 
     bool operator==(const EditorSettings& other) const

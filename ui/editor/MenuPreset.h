@@ -132,7 +132,7 @@ public:
 
         if (const auto written = PresetFile::write(document, file); written.failed())
         {
-            Velnor::Alert::show("Trivane Sky Biscuit",
+            Velnor::Alert::show(processor.getName(),
                                 "The preset could not be saved: " + written.getErrorMessage(), this, {},
                                 juce::MessageBoxIconType::WarningIcon);
             return;
@@ -187,11 +187,11 @@ private:
         return menu;
     }
 
-    // Documents/Velnor/Presets/TrivaneSkyBiscuit, made when missing so that the save dialog and
-    // the file manager open there.
+    // The preset folder, made when missing so that the save dialog and the file manager open
+    // there.
     static juce::File userPresetFolder()
     {
-        auto folder = ProductIdentity::presetsFolder.getChildFile(ProductIdentity::productName);
+        const auto folder = getPresetFolder(false);
 
         if (!folder.isDirectory())
             folder.createDirectory();
@@ -266,7 +266,7 @@ private:
     void openUserManual()
     {
         const auto manual = SystemServices::get().userManualsFolder().getChildFile(
-            ProductIdentity::productName + " Manual.pdf");
+            ProductIdentity::productName + ProductIdentity::manualSuffix);
 
         if (manual.existsAsFile())
             SystemServices::get().openWithSystem(manual);

@@ -61,8 +61,8 @@ public:
         {
             const auto& name = channelNames[static_cast<int>(i)];
             auto& button = channelButtons[i];
+            // The name is the button's text too.
             button = std::make_unique<juce::TextButton>(name);
-            button->setButtonText(name);
             button->setRadioGroupId(radioGroup, juce::sendNotification);
             button->setClickingTogglesState(true);
             button->setLookAndFeel(&pageLookAndFeel);

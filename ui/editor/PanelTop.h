@@ -4,6 +4,7 @@
 #include "ButtonGear.h"
 #include "ButtonLogo.h"
 #include "CurrentProgram.h"
+#include "EditorLayout.h"
 #include "MenuPreset.h"
 #include "Page.h"
 #include "PresetList.h"
@@ -28,8 +29,8 @@ public:
         bool showSettingsButton = true;
         bool showExtraCredit = false;
         // The editor's default size; the menu's interface sizes are factors of it.
-        int width = 530;
-        int height = 650;
+        int width = EditorLayout::defaultWidth;
+        int height = EditorLayout::defaultHeight;
     };
 
     Top(Processor& processorToUse, Editor& editorToUse, const Options& options)

@@ -159,8 +159,8 @@ public:
             return;
 
         default:
-            refuse(file, file.existsAsFile() ? "is damaged or is not a Trivane Sky Biscuit preset."
-                                             : "cannot be found or cannot be read.");
+            refuse(file, file.existsAsFile() ? "is damaged or is not a " + processor.getName() + " preset."
+                                             : juce::String("cannot be found or cannot be read."));
             return;
         }
     }

@@ -52,6 +52,20 @@ std::unique_ptr<Widget> placed(EffectContainer& container, const char* name)
     container.addAndMakeVisible(*widget);
     return widget;
 }
+
+// The circuit-variant selector's position for the variant the parameter holds: one ninth per
+// variant, in single precision.
+float selectorPosition(const juce::AudioParameterChoice& type)
+{
+    return static_cast<float>(juce::roundToInt(type.getIndex())) / 9.0f;
+}
+
+// Shows the parameter on the knob and lets the knob set it; showing never writes it back.
+void bind(juce::Slider& knob, juce::AudioParameterFloat& parameter)
+{
+    knob.setValue(parameter.get(), juce::dontSendNotification);
+    knob.onValueChange = [&knob, &parameter] { parameter = static_cast<float>(knob.getValue()); };
+}
 } // namespace
 
 TrivaneSkyBiscuitAudioProcessorEditor::PopupDisplayFont2xLaf::PopupDisplayFont2xLaf() = default;
@@ -94,12 +108,8 @@ TrivaneSkyBiscuitAudioProcessorEditor::TrivaneSkyBiscuitAudioProcessorEditor(
         settingsPanel_->setVisible(audioProcessor.settingsViewOpen);
     };
 
-    settingsPanel_->inputKnob->setValue(audioProcessor.inputVolParam->get(), juce::dontSendNotification);
-    settingsPanel_->inputKnob->onValueChange = [this]
-    { *audioProcessor.inputVolParam = static_cast<float>(settingsPanel_->inputKnob->getValue()); };
-    settingsPanel_->dryWetKnob->setValue(audioProcessor.dryWetParam->get(), juce::dontSendNotification);
-    settingsPanel_->dryWetKnob->onValueChange = [this]
-    { *audioProcessor.dryWetParam = static_cast<float>(settingsPanel_->dryWetKnob->getValue()); };
+    for (const auto& [knob, parameter] : floatKnobs())
+        bind(*knob, *parameter);
 
     for (size_t i = 0; i < settingsPanel_->oversamplingToggles.size(); ++i)
         settingsPanel_->oversamplingToggles[i]->button->onClick = [this, i]
@@ -138,32 +148,27 @@ void TrivaneSkyBiscuitAudioProcessorEditor::buildPedal()
     onBypassled_ = placed<VelnorImage>(*effectContainer_, "onBypassled_");
     onBypassled_->setImage(led, 4);
 
+    // Bound to their parameters with the settings strip's knobs, once those exist (floatKnobs).
     const auto knob = decode(TsbArtwork::knob_png, TsbArtwork::knob_pngSize);
-    const std::pair<std::unique_ptr<VelnorKnob10>*, juce::AudioParameterFloat*> knobs[] = {
-        {&sustainKnob_, audioProcessor.sustainParam},
-        {&toneKnob_, audioProcessor.toneParam},
-        {&levelKnob_, audioProcessor.levelParam},
+    const std::pair<std::unique_ptr<VelnorKnob10>*, const char*> knobs[] = {
+        {&sustainKnob_, "sustainKnob_"},
+        {&toneKnob_, "toneKnob_"},
+        {&levelKnob_, "levelKnob_"},
     };
-    const char* const knobNames[] = {"sustainKnob_", "toneKnob_", "levelKnob_"};
-    for (size_t i = 0; i < 3; ++i)
+    for (const auto& [member, name] : knobs)
     {
-        auto& [member, parameter] = knobs[i];
-        *member = placed<VelnorKnob10>(*effectContainer_, knobNames[i]);
+        *member = placed<VelnorKnob10>(*effectContainer_, name);
         auto& slider = **member;
         slider.setImage(knob, 101);
-        slider.setValue(parameter->get(), juce::dontSendNotification);
         slider.setDoubleClickReturnValue(true, 0.5, juce::ModifierKeys::altModifier);
         slider.setLookAndFeel(&popupLookAndFeel_);
         slider.setPopupDisplayEnabled(true, true, effectContainer_.get(), 2000);
-        auto* target = parameter;
-        slider.onValueChange = [target, &slider] { *target = static_cast<float>(slider.getValue()); };
     }
 
     const auto selector = decode(TsbArtwork::selector_png, TsbArtwork::selector_pngSize);
     scaleKnob_ = placed<VelnorTypeKnob>(*effectContainer_, "scaleKnob_");
     scaleKnob_->setImage(selector, 10);
-    scaleKnob_->setValue(static_cast<float>(juce::roundToInt(audioProcessor.typeParam->getIndex())) / 9.0f,
-                         juce::dontSendNotification);
+    scaleKnob_->setValue(selectorPosition(*audioProcessor.typeParam), juce::dontSendNotification);
     scaleKnob_->setDoubleClickReturnValue(true, 0.0, juce::ModifierKeys::altModifier);
     scaleKnob_->setScrollWheelEnabled(true);
     scaleKnob_->onValueChange = [this]
@@ -214,17 +219,24 @@ void TrivaneSkyBiscuitAudioProcessorEditor::resized()
     endModalState();
 }
 
+std::array<std::pair<juce::Slider*, juce::AudioParameterFloat*>, 5>
+TrivaneSkyBiscuitAudioProcessorEditor::floatKnobs() const
+{
+    auto& p = audioProcessor;
+    return {{{settingsPanel_->inputKnob.get(), p.inputVolParam},
+             {settingsPanel_->dryWetKnob.get(), p.dryWetParam},
+             {sustainKnob_.get(), p.sustainParam},
+             {toneKnob_.get(), p.toneParam},
+             {levelKnob_.get(), p.levelParam}}};
+}
+
 void TrivaneSkyBiscuitAudioProcessorEditor::showParameterValues()
 {
     auto& p = audioProcessor;
     onSwitch_->setToggleState(p.onBypassParam->get(), juce::dontSendNotification);
-    settingsPanel_->inputKnob->setValue(p.inputVolParam->get(), juce::dontSendNotification);
-    settingsPanel_->dryWetKnob->setValue(p.dryWetParam->get(), juce::dontSendNotification);
-    sustainKnob_->setValue(p.sustainParam->get(), juce::dontSendNotification);
-    toneKnob_->setValue(p.toneParam->get(), juce::dontSendNotification);
-    levelKnob_->setValue(p.levelParam->get(), juce::dontSendNotification);
-    scaleKnob_->setValue(static_cast<float>(juce::roundToInt(p.typeParam->getIndex())) / 9.0f,
-                         juce::dontSendNotification);
+    for (const auto& [knob, parameter] : floatKnobs())
+        knob->setValue(parameter->get(), juce::dontSendNotification);
+    scaleKnob_->setValue(selectorPosition(*p.typeParam), juce::dontSendNotification);
     const int oversampling = juce::roundToInt(p.oversamplingParam->getIndex());
     for (size_t i = 0; i < settingsPanel_->oversamplingToggles.size(); ++i)
         settingsPanel_->oversamplingToggles[i]->button->setToggleState(oversampling == static_cast<int>(i),

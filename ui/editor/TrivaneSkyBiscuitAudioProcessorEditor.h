@@ -5,7 +5,9 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 class EffectContainer;
 class Velnor4StateButton3PDT;
@@ -100,6 +102,9 @@ private:
     void readSettingsFile();
     void copyFactoryPresets();
     void buildPedal();
+    // The five knobs that show a float parameter as it is (the settings strip's two, then the
+    // pedal's three), each with the parameter it shows and sets.
+    std::array<std::pair<juce::Slider*, juce::AudioParameterFloat*>, 5> floatKnobs() const;
     void showParameterValues();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TrivaneSkyBiscuitAudioProcessorEditor)
