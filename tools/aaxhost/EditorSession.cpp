@@ -1,6 +1,7 @@
 #include "EditorSession.h"
 
 #include "AAX_CString.h"
+#include "SafeFileWriter.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -121,12 +122,7 @@ juce::Result EditorSession::saveScreenshot(const juce::File& file) const
     juce::PNGImageFormat png;
     if (!png.writeImageToStream(image, bytes))
         return juce::Result::fail("cannot encode the picture");
-    juce::TemporaryFile temporary(file);
-    if (!file.getParentDirectory().isDirectory() ||
-        !temporary.getFile().replaceWithData(bytes.getData(), bytes.getDataSize()) ||
-        !temporary.overwriteTargetFileWithTemporary())
-        return juce::Result::fail("cannot write '" + file.getFullPathName() + "'");
-    return juce::Result::ok();
+    return SafeFileWriter::writeBytes(file, bytes.getMemoryBlock());
 }
 
 void EditorSession::answer(const juce::String& line, std::ostream& out, bool& quit)
