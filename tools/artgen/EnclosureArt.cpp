@@ -71,7 +71,7 @@ Sample backdropAt(float x, float y)
 Sample shellAt(float x, float y)
 {
     const auto edge = shell.edgeAt(x, y);
-    const auto coverage = std::clamp(0.5f - edge.distance, 0.0f, 1.0f);
+    const auto coverage = edgeCoverage(-edge.distance);
     if (coverage <= 0.0f)
         return {};
 
@@ -245,7 +245,7 @@ Sample hardwareAt(float x, float y)
     if (r < bezelInner + 0.5f)
     {
         // The hole the LED's lens sits in.
-        return {Rgb::grey(0.03f), std::clamp(bezelInner - r + 0.5f, 0.0f, 1.0f)};
+        return {Rgb::grey(0.03f), edgeCoverage(bezelInner - r)};
     }
     return ChromeParts::bezel(x, y, ledCentre, bezelInner, bezelOuter);
 }
