@@ -8,13 +8,14 @@
 
 namespace
 {
-constexpr const char* windowTitle = "Trivane Sky Biscuit";
 // At most this much audio is caught up in one idle round, so a stall never turns into a burst.
 constexpr int maxCatchUpSamples = 8192;
 } // namespace
 
 EditorSession::EditorSession(ModuleSession& session, const juce::AudioBuffer<float>& loop)
-    : mSession(session), mLoop(loop), mWindow(530, 650, windowTitle)
+    : mSession(session), mLoop(loop),
+      mWindow(ModuleSession::defaultEditorWidth, ModuleSession::defaultEditorHeight,
+              ModuleSession::editorWindowTitle)
 {
 }
 
@@ -30,20 +31,10 @@ juce::Result EditorSession::open()
         return juce::Result::fail(
             "no X display to show the editor on (DISPLAY is " +
             juce::String(std::getenv("DISPLAY") != nullptr ? "not reachable" : "not set") + ")");
-    auto* instance = mSession.instance();
-    if (instance == nullptr)
-        return juce::Result::fail("no instance");
-
     AAX_Point size{0.0f, 0.0f};
-    // As a host does: the window follows every size the plug-in asks its view to have.
-    const AAX_Result opened = instance->openEditor(
-        mWindow.nativeView(), &size,
-        [this](const AAX_Point& newSize)
-        { mWindow.resize(static_cast<int>(newSize.horz), static_cast<int>(newSize.vert)); });
-    if (opened != AAX_SUCCESS)
-        return juce::Result::fail("cannot open the editor: the module answered " + juce::String(opened));
+    if (auto opened = mSession.openEditor(mWindow, size); opened.failed())
+        return opened;
     mOpen = true;
-    mWindow.resize(static_cast<int>(size.horz), static_cast<int>(size.vert));
     mStart = std::chrono::steady_clock::now();
     mPlayed = 0;
     return juce::Result::ok();
