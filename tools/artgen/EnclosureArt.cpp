@@ -116,7 +116,9 @@ void printKnobScale(juce::Graphics& g, juce::Point<float> centre)
 {
     for (int step = 0; step <= 10; ++step)
     {
-        const auto degrees = -150.0f + 30.0f * static_cast<float>(step);
+        // The same sweep the knob's pointer makes, so that each tick meets a pointer position.
+        const auto degrees = -0.5f * FaceLayout::knobSweepDegrees +
+                             FaceLayout::knobSweepDegrees * static_cast<float>(step) / 10.0f;
         const auto radians = degrees * pi / 180.0f;
         const auto major = step % 5 == 0;
         const auto inner = major ? 61.0f : 62.5f;
