@@ -17,7 +17,9 @@ bool writeWhole(const juce::File& file, const juce::MemoryBlock& bytes)
     }
 
     juce::MemoryBlock written;
-    return file.loadFileAsData(written) && written == bytes;
+    // (The framework's comparison may not be given two empty blocks.)
+    return file.loadFileAsData(written) && written.getSize() == bytes.getSize() &&
+           (bytes.isEmpty() || written == bytes);
 }
 } // namespace
 

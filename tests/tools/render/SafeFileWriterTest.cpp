@@ -78,7 +78,8 @@ TEST_F(SafeFileWriterTest, ReplacesTheTargetWithExactlyTheBytesAndLeavesNothingE
 
         juce::MemoryBlock written;
         ASSERT_TRUE(target.loadFileAsData(written));
-        EXPECT_TRUE(written == pattern(size));
+        ASSERT_EQ(written.getSize(), size);
+        EXPECT_TRUE(size == 0 || written == pattern(size));
         EXPECT_EQ(filesInFolder(), juce::StringArray{"saved.bin"});
     }
 }
