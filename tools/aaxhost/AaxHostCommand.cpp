@@ -110,7 +110,7 @@ int runEditor(aaxhost::StandInHost& host, const RenderOptions& options, const Ed
     {
         // The plug-in opens at its default width times the scale it keeps; half a pixel more
         // keeps the product from truncating to one pixel less.
-        const auto scale = static_cast<float>((run.width + 0.5) / 530.0);
+        const auto scale = static_cast<float>((run.width + 0.5) / ModuleSession::defaultEditorWidth);
         if (auto result = session.setInterfaceScale(scale); result.failed())
             return fail(err, result.getErrorMessage());
     }

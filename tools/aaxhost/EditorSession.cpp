@@ -1,19 +1,21 @@
 #include "EditorSession.h"
 
 #include "AAX_CString.h"
+#include "SafeFileWriter.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 namespace
 {
-constexpr const char* windowTitle = "Trivane Sky Biscuit";
 // At most this much audio is caught up in one idle round, so a stall never turns into a burst.
 constexpr int maxCatchUpSamples = 8192;
 } // namespace
 
 EditorSession::EditorSession(ModuleSession& session, const juce::AudioBuffer<float>& loop)
-    : mSession(session), mLoop(loop), mWindow(530, 650, windowTitle)
+    : mSession(session), mLoop(loop),
+      mWindow(ModuleSession::defaultEditorWidth, ModuleSession::defaultEditorHeight,
+              ModuleSession::editorWindowTitle)
 {
 }
 
@@ -29,20 +31,10 @@ juce::Result EditorSession::open()
         return juce::Result::fail(
             "no X display to show the editor on (DISPLAY is " +
             juce::String(std::getenv("DISPLAY") != nullptr ? "not reachable" : "not set") + ")");
-    auto* instance = mSession.instance();
-    if (instance == nullptr)
-        return juce::Result::fail("no instance");
-
     AAX_Point size{0.0f, 0.0f};
-    // As a host does: the window follows every size the plug-in asks its view to have.
-    const AAX_Result opened = instance->openEditor(
-        mWindow.nativeView(), &size,
-        [this](const AAX_Point& newSize)
-        { mWindow.resize(static_cast<int>(newSize.horz), static_cast<int>(newSize.vert)); });
-    if (opened != AAX_SUCCESS)
-        return juce::Result::fail("cannot open the editor: the module answered " + juce::String(opened));
+    if (auto opened = mSession.openEditor(mWindow, size); opened.failed())
+        return opened;
     mOpen = true;
-    mWindow.resize(static_cast<int>(size.horz), static_cast<int>(size.vert));
     mStart = std::chrono::steady_clock::now();
     mPlayed = 0;
     return juce::Result::ok();
@@ -121,12 +113,7 @@ juce::Result EditorSession::saveScreenshot(const juce::File& file) const
     juce::PNGImageFormat png;
     if (!png.writeImageToStream(image, bytes))
         return juce::Result::fail("cannot encode the picture");
-    juce::TemporaryFile temporary(file);
-    if (!file.getParentDirectory().isDirectory() ||
-        !temporary.getFile().replaceWithData(bytes.getData(), bytes.getDataSize()) ||
-        !temporary.overwriteTargetFileWithTemporary())
-        return juce::Result::fail("cannot write '" + file.getFullPathName() + "'");
-    return juce::Result::ok();
+    return SafeFileWriter::writeBytes(file, bytes.getMemoryBlock());
 }
 
 void EditorSession::answer(const juce::String& line, std::ostream& out, bool& quit)

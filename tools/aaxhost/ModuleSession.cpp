@@ -2,7 +2,6 @@
 
 #include "AAX_CString.h"
 #include "DescriptionPrinter.h"
-#include "EditorWindow.h"
 #include "SafeFileWriter.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -257,17 +256,31 @@ juce::Result ModuleSession::render(juce::AudioBuffer<float>& audio, double sampl
     return juce::Result::ok();
 }
 
+juce::Result ModuleSession::openEditor(EditorWindow& window, AAX_Point& size)
+{
+    if (mInstance == nullptr)
+        return juce::Result::fail("no instance");
+
+    const AAX_Result opened = mInstance->openEditor(
+        window.nativeView(), &size,
+        [&window](const AAX_Point& newSize)
+        { window.resize(static_cast<int>(newSize.horz), static_cast<int>(newSize.vert)); });
+    if (opened != AAX_SUCCESS)
+        return juce::Result::fail("cannot open the editor: " + describe(opened));
+    window.resize(static_cast<int>(size.horz), static_cast<int>(size.vert));
+    return juce::Result::ok();
+}
+
 juce::Result ModuleSession::showEditor(int milliseconds, std::ostream& out)
 {
     if (mInstance == nullptr)
         return juce::Result::fail("no instance");
 
     // The window exists before the editor does; its size follows the editor's once known.
-    EditorWindow window(530, 650, "Trivane Sky Biscuit");
+    EditorWindow window(defaultEditorWidth, defaultEditorHeight, editorWindowTitle);
     AAX_Point size{0.0f, 0.0f};
-    if (const AAX_Result opened = mInstance->openEditor(window.nativeView(), &size); opened != AAX_SUCCESS)
-        return juce::Result::fail("cannot open the editor: " + describe(opened));
-    window.resize(static_cast<int>(size.horz), static_cast<int>(size.vert));
+    if (auto opened = openEditor(window, size); opened.failed())
+        return opened;
     window.run(milliseconds, [this] { mInstance->idle(); });
     out << "editor: " << size.horz << " x " << size.vert
         << (window.valid() ? (window.childCount() > 0 ? ", embedded in an X11 window" : ", not embedded")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorWindow.h"
 #include "PluginInstance.h"
 #include "StandInHost.h"
 
@@ -42,6 +43,16 @@ public:
 
     // Processes the audio in host-sized blocks, idling between them as the host's main thread does.
     juce::Result render(juce::AudioBuffer<float>& audio, double sampleRate);
+
+    // The window a host opens for the editor before the editor tells its size (the plug-in's
+    // default size), and its title.
+    static constexpr int defaultEditorWidth = 530;
+    static constexpr int defaultEditorHeight = 650;
+    static constexpr const char* editorWindowTitle = "Trivane Sky Biscuit";
+
+    // Puts the editor into the window (no native view without a display) and has the window take
+    // the editor's size, and follow every size it asks for afterwards, as a host's window does.
+    juce::Result openEditor(EditorWindow& window, AAX_Point& size);
 
     // Opens the editor for the given time, in a window of its own when there is a display, and
     // closes it again; reports the view size and whether it was embedded.

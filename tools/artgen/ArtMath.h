@@ -59,4 +59,37 @@ inline float smoothStep(float edge0, float edge1, float x)
     return t * t * (3.0f - 2.0f * t);
 }
 
+// How much of a pixel lies inside an outline when its centre is `inside` pixels within it
+// (negative: outside): the one-pixel ramp that smooths every edge the shaders draw.
+inline float edgeCoverage(float inside)
+{
+    return std::clamp(inside + 0.5f, 0.0f, 1.0f);
+}
+
+// Coverage of a bar with rounded ends that lies along an axis from `from` to `to`, `halfWidth`
+// to either side, for a point `along` the axis and `across` it.
+inline float barCoverage(float along, float across, float from, float to, float halfWidth)
+{
+    const auto nearest = std::clamp(along, from, to);
+    return edgeCoverage(halfWidth - std::hypot(along - nearest, across));
+}
+
+// A point seen from the centre of a round part: its offset, its distance and the unit vector
+// outwards (straight up at the centre itself).
+struct Radial
+{
+    float dx = 0.0f;
+    float dy = 0.0f;
+    float r = 0.0f;
+    Vec3 out;
+
+    static Radial of(float x, float y, juce::Point<float> centre)
+    {
+        const auto dx = x - centre.x;
+        const auto dy = y - centre.y;
+        const auto r = std::sqrt(dx * dx + dy * dy);
+        return {dx, dy, r, r > 0.0f ? Vec3{dx / r, dy / r, 0.0f} : Vec3{0.0f, -1.0f, 0.0f}};
+    }
+};
+
 inline constexpr float pi = 3.14159265358979323846f;

@@ -13,10 +13,8 @@ Rgb reflectedFace()
 
 Sample ChromeParts::screw(float x, float y, juce::Point<float> centre, float radius, float turn)
 {
-    const auto dx = x - centre.x;
-    const auto dy = y - centre.y;
-    const auto r = std::sqrt(dx * dx + dy * dy);
-    const auto coverage = std::clamp(radius - r + 0.5f, 0.0f, 1.0f);
+    const auto [dx, dy, r, out] = Radial::of(x, y, centre);
+    const auto coverage = edgeCoverage(radius - r);
     if (coverage <= 0.0f)
         return {};
 
@@ -33,11 +31,7 @@ Sample ChromeParts::screw(float x, float y, juce::Point<float> centre, float rad
     const auto halfLength = radius * 0.62f;
     const auto halfWidth = radius * 0.11f;
     auto slot = [&](float along, float across)
-    {
-        const auto a = std::clamp(along, -halfLength, halfLength);
-        const auto d = std::hypot(along - a, across);
-        return std::clamp(halfWidth - d + 0.5f, 0.0f, 1.0f);
-    };
+    { return barCoverage(along, across, -halfLength, halfLength, halfWidth); };
     const auto recess = std::max(slot(u, v), slot(v, u));
     if (recess > 0.0f)
     {
@@ -53,15 +47,12 @@ Sample ChromeParts::screw(float x, float y, juce::Point<float> centre, float rad
 
 Sample ChromeParts::bezel(float x, float y, juce::Point<float> centre, float inner, float outer)
 {
-    const auto dx = x - centre.x;
-    const auto dy = y - centre.y;
-    const auto r = std::sqrt(dx * dx + dy * dy);
-    const auto coverage = std::clamp(std::min(outer - r, r - inner) + 0.5f, 0.0f, 1.0f);
-    if (coverage <= 0.0f || r <= 0.0f)
+    const auto p = Radial::of(x, y, centre);
+    const auto coverage = edgeCoverage(std::min(outer - p.r, p.r - inner));
+    if (coverage <= 0.0f || p.r <= 0.0f)
         return {};
     const auto mid = 0.5f * (inner + outer);
-    const auto t = std::clamp((r - mid) / (0.5f * (outer - inner)), -0.97f, 0.97f);
-    const Vec3 out{dx / r, dy / r, 0.0f};
-    const auto normal = (out * t + Vec3{0.0f, 0.0f, std::sqrt(1.0f - t * t)}).normalised();
+    const auto t = std::clamp((p.r - mid) / (0.5f * (outer - inner)), -0.97f, 0.97f);
+    const auto normal = (p.out * t + Vec3{0.0f, 0.0f, std::sqrt(1.0f - t * t)}).normalised();
     return {Lighting::chrome(normal, reflectedFace()), coverage};
 }

@@ -71,7 +71,7 @@ Sample backdropAt(float x, float y)
 Sample shellAt(float x, float y)
 {
     const auto edge = shell.edgeAt(x, y);
-    const auto coverage = std::clamp(0.5f - edge.distance, 0.0f, 1.0f);
+    const auto coverage = edgeCoverage(-edge.distance);
     if (coverage <= 0.0f)
         return {};
 
@@ -116,7 +116,9 @@ void printKnobScale(juce::Graphics& g, juce::Point<float> centre)
 {
     for (int step = 0; step <= 10; ++step)
     {
-        const auto degrees = -150.0f + 30.0f * static_cast<float>(step);
+        // The same sweep the knob's pointer makes, so that each tick meets a pointer position.
+        const auto degrees = -0.5f * FaceLayout::knobSweepDegrees +
+                             FaceLayout::knobSweepDegrees * static_cast<float>(step) / 10.0f;
         const auto radians = degrees * pi / 180.0f;
         const auto major = step % 5 == 0;
         const auto inner = major ? 61.0f : 62.5f;
@@ -245,7 +247,7 @@ Sample hardwareAt(float x, float y)
     if (r < bezelInner + 0.5f)
     {
         // The hole the LED's lens sits in.
-        return {Rgb::grey(0.03f), std::clamp(bezelInner - r + 0.5f, 0.0f, 1.0f)};
+        return {Rgb::grey(0.03f), edgeCoverage(bezelInner - r)};
     }
     return ChromeParts::bezel(x, y, ledCentre, bezelInner, bezelOuter);
 }

@@ -36,17 +36,9 @@ float hexagonReach(float angle)
     return nutCircumradius * std::cos(0.5f * sector) / std::cos(a);
 }
 
-struct Geometry
+Sample washer(const Radial& p)
 {
-    float dx;
-    float dy;
-    float r;
-    Vec3 out;
-};
-
-Sample washer(const Geometry& p)
-{
-    const auto coverage = std::clamp(washerRadius - p.r + 0.5f, 0.0f, 1.0f);
+    const auto coverage = edgeCoverage(washerRadius - p.r);
     const auto roll = smoothStep(washerRadius - 2.5f, washerRadius, p.r);
     const auto normal = (p.out * (1.8f * roll) + Vec3{0.0f, 0.0f, 1.0f}).normalised();
     const Vec3 around{-p.out.y, p.out.x, 0.0f};
@@ -58,10 +50,10 @@ Sample washer(const Geometry& p)
     return {colour, coverage};
 }
 
-Sample nut(const Geometry& p, float angle)
+Sample nut(const Radial& p, float angle)
 {
     const auto reach = hexagonReach(angle);
-    const auto coverage = std::clamp(reach - p.r + 0.5f, 0.0f, 1.0f);
+    const auto coverage = edgeCoverage(reach - p.r);
     if (coverage <= 0.0f)
         return {};
     Vec3 normal{0.0f, 0.0f, 1.0f};
@@ -87,18 +79,18 @@ Sample nut(const Geometry& p, float angle)
     return {colour, coverage};
 }
 
-Sample bushing(const Geometry& p)
+Sample bushing(const Radial& p)
 {
-    const auto coverage = std::clamp(bushingRadius - p.r + 0.5f, 0.0f, 1.0f);
+    const auto coverage = edgeCoverage(bushingRadius - p.r);
     // Thread crests seen from above: fine rings that alternately face towards and away.
     const auto ridge = std::sin(2.0f * pi * p.r / 1.7f);
     const auto normal = (p.out * (0.55f * ridge + 0.25f) + Vec3{0.0f, 0.0f, 1.0f}).normalised();
     return {Lighting::chrome(normal, metalBelow()) * 0.8f, coverage};
 }
 
-Sample actuator(const Geometry& p, float radius, float light)
+Sample actuator(const Radial& p, float radius, float light)
 {
-    const auto coverage = std::clamp(radius - p.r + 0.5f, 0.0f, 1.0f);
+    const auto coverage = edgeCoverage(radius - p.r);
     if (coverage <= 0.0f)
         return {};
     // A shallow dome that rolls over steeply into its side wall.
@@ -115,10 +107,8 @@ float softDisc(float distance, float radius, float softness)
 
 Sample footswitchAt(float x, float y, juce::Point<float> centre, bool pressed)
 {
-    const auto dx = x - centre.x;
-    const auto dy = y - centre.y;
-    const auto r = std::sqrt(dx * dx + dy * dy);
-    const Geometry p{dx, dy, r, r > 0.0f ? Vec3{dx / r, dy / r, 0.0f} : Vec3{1.0f, 0.0f, 0.0f}};
+    const auto p = Radial::of(x, y, centre);
+    const auto [dx, dy, r, out] = p;
     const auto shadow = Lighting::shadowDirection();
     const auto capRadiusNow = pressed ? pressedCapRadius : capRadius;
     const auto capHeight = pressed ? 3.0f : 8.0f;

@@ -32,10 +32,7 @@ struct Polar
 
 Polar polarAt(float x, float y, juce::Point<float> centre, float pointer)
 {
-    const auto dx = x - centre.x;
-    const auto dy = y - centre.y;
-    const auto r = std::sqrt(dx * dx + dy * dy);
-    const Vec3 out = r > 0.0f ? Vec3{dx / r, dy / r, 0.0f} : Vec3{0.0f, -1.0f, 0.0f};
+    const auto [dx, dy, r, out] = Radial::of(x, y, centre);
     const Vec3 around{-out.y, out.x, 0.0f};
     const auto px = std::sin(pointer);
     const auto py = -std::cos(pointer);
@@ -45,11 +42,9 @@ Polar polarAt(float x, float y, juce::Point<float> centre, float pointer)
 }
 
 // Coverage of a rounded bar from `from` to `to` along the pointer, `halfWidth` across it.
-float barCoverage(const Polar& p, float from, float to, float halfWidth)
+float pointerBar(const Polar& p, float from, float to, float halfWidth)
 {
-    const auto a = std::clamp(p.along, from, to);
-    const auto d = std::hypot(p.along - a, p.across);
-    return std::clamp(halfWidth - d + 0.5f, 0.0f, 1.0f);
+    return barCoverage(p.along, p.across, from, to, halfWidth);
 }
 
 Rgb paintedBlack(Vec3 normal)
@@ -72,7 +67,7 @@ Sample skirt(const Polar& p)
     const auto s = phase - std::floor(phase);
     const auto height = 0.5f - 0.5f * std::cos(2.0f * pi * s);
     const auto outer = skirtRadius - knurlDepth * (1.0f - height);
-    const auto coverage = std::clamp(outer - p.r + 0.5f, 0.0f, 1.0f);
+    const auto coverage = edgeCoverage(outer - p.r);
     if (coverage <= 0.0f)
         return {};
 
@@ -87,7 +82,7 @@ Sample skirt(const Polar& p)
     // The valleys catch less light than the crests.
     colour = colour * (0.72f + 0.28f * height);
 
-    const auto notch = barCoverage(p, skirtInner + 2.0f, skirtRadius + 1.0f, 2.1f);
+    const auto notch = pointerBar(p, skirtInner + 2.0f, skirtRadius + 1.0f, 2.1f);
     colour = colour.mixedWith(paintedBlack(normal), notch);
     return {colour, coverage};
 }
@@ -117,7 +112,7 @@ Sample cap(const Polar& p)
     auto colour = tint * (albedo * (0.34f + 0.74f * Lighting::diffuse(normal))) +
                   Rgb::grey(0.50f * Lighting::brushedSpecular(p.around, 36.0f)) +
                   Rgb::grey(0.10f * Lighting::specular(normal, 8.0f));
-    const auto line = barCoverage(p, 9.0f, capRadius - 4.0f, 2.5f);
+    const auto line = pointerBar(p, 9.0f, capRadius - 4.0f, 2.5f);
     colour = colour.mixedWith(paintedBlack(normal), line);
     return {colour, 1.0f};
 }

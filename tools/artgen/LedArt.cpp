@@ -12,9 +12,7 @@ constexpr float lensRadius = 10.6f;
 
 Sample ledAt(float x, float y, juce::Point<float> centre, float glow)
 {
-    const auto dx = x - centre.x;
-    const auto dy = y - centre.y;
-    const auto r = std::sqrt(dx * dx + dy * dy);
+    const auto [dx, dy, r, out] = Radial::of(x, y, centre);
     const auto half = 0.5f * static_cast<float>(FaceLayout::ledFrame.getWidth());
 
     // The bloom around the lens, fading to nothing before the frame's edge.
@@ -22,7 +20,7 @@ Sample ledAt(float x, float y, juce::Point<float> centre, float glow)
         glow * std::exp(-std::pow((r - lensRadius) / 4.2f, 2.0f)) * smoothStep(half, half - 2.0f, r);
     const Sample halo{Rgb{1.0f, 0.2f, 0.08f}, r > lensRadius ? bloom : 0.0f};
 
-    const auto coverage = std::clamp(lensRadius - r + 0.5f, 0.0f, 1.0f);
+    const auto coverage = edgeCoverage(lensRadius - r);
     if (coverage <= 0.0f)
         return halo;
 

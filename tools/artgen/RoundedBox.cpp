@@ -1,5 +1,7 @@
 #include "RoundedBox.h"
 
+#include "ArtMath.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,7 +28,7 @@ RoundedBox::Edge RoundedBox::edgeAt(float x, float y) const
 
 float RoundedBox::coverage(float x, float y) const
 {
-    return std::clamp(0.5f - distance(x, y), 0.0f, 1.0f);
+    return edgeCoverage(-distance(x, y));
 }
 
 RoundedBox RoundedBox::reduced(float amount) const

@@ -31,7 +31,7 @@ Sample shadowAt(float x, float y)
 Sample plateAt(float x, float y)
 {
     const auto edge = plate.edgeAt(x, y);
-    const auto coverage = std::clamp(0.5f - edge.distance, 0.0f, 1.0f);
+    const auto coverage = edgeCoverage(-edge.distance);
     if (coverage <= 0.0f)
         return {};
     const auto inner = window.edgeAt(x, y);
@@ -42,7 +42,7 @@ Sample plateAt(float x, float y)
         const auto t = std::clamp(1.0f - 2.0f * depth, -0.95f, 0.95f);
         const auto normal = Vec3{edge.outX * t, edge.outY * t, std::sqrt(1.0f - t * t)}.normalised();
         const auto rim = Lighting::chrome(normal, Rgb::of(ArtColours::enclosure));
-        const auto rimCoverage = std::clamp(inner.distance + 0.5f, 0.0f, 1.0f);
+        const auto rimCoverage = edgeCoverage(inner.distance);
         if (rimCoverage >= 1.0f)
             return {rim, coverage};
         return {rim.mixedWith(Rgb::grey(0.02f), 1.0f - rimCoverage), coverage};

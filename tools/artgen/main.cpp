@@ -2,6 +2,7 @@
 // PNG (the build quantises it to a palette afterwards). Needs no display.
 
 #include "ArtSet.h"
+#include "SafeFileWriter.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -18,20 +19,12 @@ int usage()
     return 2;
 }
 
+// A failed run leaves no half file behind.
 bool writePng(const juce::Image& image, const juce::File& file)
 {
-    // Written beside the target and renamed into place, so a failed run leaves no half file.
-    const auto temporary = file.getSiblingFile(file.getFileName() + ".part");
-    temporary.deleteFile();
-    {
-        juce::FileOutputStream out(temporary);
-        if (!out.openedOk() || !juce::PNGImageFormat().writeImageToStream(image, out))
-            return false;
-        out.flush();
-        if (out.getStatus().failed())
-            return false;
-    }
-    return temporary.moveFileTo(file);
+    juce::MemoryOutputStream png;
+    return juce::PNGImageFormat().writeImageToStream(image, png) &&
+           SafeFileWriter::writeBytes(file, png.getMemoryBlock()).wasOk();
 }
 } // namespace
 

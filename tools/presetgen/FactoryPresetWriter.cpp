@@ -3,14 +3,24 @@
 #include "PluginSession.h"
 #include "SharedConstantsProduct.h"
 
-juce::StringArray FactoryPresetWriter::variantNames()
+namespace
 {
-    PluginSession session;
+// The circuit variant's parameter: its choices name the variants.
+juce::AudioParameterChoice* typeParameter(PluginSession& session)
+{
     for (auto* parameter : session.plugin().getParameters())
         if (auto* choice = dynamic_cast<juce::AudioParameterChoice*>(parameter);
             choice != nullptr && choice->getName(64) == "type")
-            return choice->choices;
-    return {};
+            return choice;
+    return nullptr;
+}
+} // namespace
+
+juce::StringArray FactoryPresetWriter::variantNames()
+{
+    PluginSession session;
+    const auto* type = typeParameter(session);
+    return type != nullptr ? type->choices : juce::StringArray();
 }
 
 juce::Result FactoryPresetWriter::writeAll(const std::vector<FactoryPreset>& presets,
@@ -26,10 +36,13 @@ juce::Result FactoryPresetWriter::writeAll(const std::vector<FactoryPreset>& pre
     {
         // A fresh processor for every preset: nothing of the one before can leak into it.
         PluginSession session;
+        const auto* type = typeParameter(session);
+        if (type == nullptr)
+            return juce::Result::fail("the processor has no circuit variant parameter");
         const std::pair<const char*, float> values[] = {
             {"onBypass", 1.0f},
             {"inputVol", preset.inputVol},
-            {"type", static_cast<float>(preset.variant) / 9.0f},
+            {"type", type->getNormalisableRange().convertTo0to1(static_cast<float>(preset.variant))},
             {"sustain", preset.sustain},
             {"tone", preset.tone},
             {"level", preset.level},

@@ -86,27 +86,22 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
 juce::Result AudioFileIO::writeWav(const juce::File& file, const juce::AudioBuffer<float>& audio,
                                    double sampleRate)
 {
-    return SafeFileWriter::write(
-        file,
-        [&](const juce::File& temporary)
-        {
-            auto stream = temporary.createOutputStream();
+    // The whole file is made in memory first, so that what reaches the disk can be checked.
+    juce::MemoryBlock bytes;
+    {
+        auto stream = std::make_unique<juce::MemoryOutputStream>(bytes, false);
+        juce::WavAudioFormat wav;
+        std::unique_ptr<juce::AudioFormatWriter> writer(wav.createWriterFor(
+            stream.get(), sampleRate, static_cast<unsigned int>(audio.getNumChannels()), 32, {}, 0));
 
-            if (stream == nullptr)
-                return false;
+        if (writer == nullptr)
+            return juce::Result::fail("cannot write '" + file.getFullPathName() + "' as a WAV file");
 
-            juce::WavAudioFormat wav;
-            std::unique_ptr<juce::AudioFormatWriter> writer(wav.createWriterFor(
-                stream.get(), sampleRate, static_cast<unsigned int>(audio.getNumChannels()), 32, {}, 0));
+        stream.release(); // the writer owns it now
 
-            if (writer == nullptr)
-                return false;
+        if (!writer->writeFromAudioSampleBuffer(audio, 0, audio.getNumSamples()) || !writer->flush())
+            return juce::Result::fail("cannot write '" + file.getFullPathName() + "' as a WAV file");
+    } // the writer finishes the header as it goes
 
-            stream.release(); // the writer owns it now
-
-            const bool written =
-                writer->writeFromAudioSampleBuffer(audio, 0, audio.getNumSamples()) && writer->flush();
-            writer.reset(); // finishes the header and closes the file
-            return written;
-        });
+    return SafeFileWriter::writeBytes(file, bytes);
 }

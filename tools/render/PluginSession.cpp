@@ -110,8 +110,9 @@ juce::Result PluginSession::savePreset(const juce::File& file)
 {
     juce::XmlElement root(PatchXml::rootTag);
     patches->writePatchXml(root, true);
-    return SafeFileWriter::write(file,
-                                 [&root](const juce::File& temporary) { return root.writeTo(temporary); });
+    juce::MemoryOutputStream text;
+    root.writeTo(text, {});
+    return SafeFileWriter::writeBytes(file, text.getMemoryBlock());
 }
 
 juce::Result PluginSession::render(juce::AudioBuffer<float>& audio, double sampleRate)

@@ -1,7 +1,29 @@
 #include "SafeFileWriter.h"
 
-juce::Result SafeFileWriter::write(const juce::File& target,
-                                   const std::function<bool(const juce::File&)>& write)
+namespace
+{
+bool writeWhole(const juce::File& file, const juce::MemoryBlock& bytes)
+{
+    {
+        juce::FileOutputStream out(file);
+
+        if (!out.openedOk() || (bytes.getSize() > 0 && !out.write(bytes.getData(), bytes.getSize())))
+            return false;
+
+        out.flush();
+
+        if (out.getStatus().failed())
+            return false;
+    }
+
+    juce::MemoryBlock written;
+    // (The framework's comparison may not be given two empty blocks.)
+    return file.loadFileAsData(written) && written.getSize() == bytes.getSize() &&
+           (bytes.isEmpty() || written == bytes);
+}
+} // namespace
+
+juce::Result SafeFileWriter::writeBytes(const juce::File& target, const juce::MemoryBlock& bytes)
 {
     const auto folder = target.getParentDirectory();
 
@@ -14,14 +36,8 @@ juce::Result SafeFileWriter::write(const juce::File& target,
 
     juce::TemporaryFile temporary(target);
 
-    if (!write(temporary.getFile()) || !temporary.overwriteTargetFileWithTemporary())
+    if (!writeWhole(temporary.getFile(), bytes) || !temporary.overwriteTargetFileWithTemporary())
         return juce::Result::fail("could not write '" + target.getFullPathName() + "'");
 
     return juce::Result::ok();
-}
-
-juce::Result SafeFileWriter::writeBytes(const juce::File& target, const juce::MemoryBlock& bytes)
-{
-    return write(target, [&bytes](const juce::File& file)
-                 { return file.replaceWithData(bytes.getData(), bytes.getSize()); });
 }

@@ -2,8 +2,6 @@
 
 #include <juce_core/juce_core.h>
 
-#include <functional>
-
 // Writes a file so that it is either complete or not there: the content goes to a temporary
 // file beside the target, which replaces the target only once it has been written in full.
 class SafeFileWriter final
@@ -11,8 +9,8 @@ class SafeFileWriter final
 public:
     SafeFileWriter() = delete;
 
-    // write fills the temporary file it is given and says whether that worked.
-    static juce::Result write(const juce::File& target, const std::function<bool(const juce::File&)>& write);
-
+    // The temporary file is read back before it replaces the target: the framework's file stream
+    // does not notice a write cut short (a full disk or a file size limit taking only part of its
+    // last block), and a file that lost its end must never pass for a saved one.
     static juce::Result writeBytes(const juce::File& target, const juce::MemoryBlock& bytes);
 };

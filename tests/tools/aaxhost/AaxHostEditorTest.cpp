@@ -126,3 +126,16 @@ TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
         file.deleteFile();
     }
 }
+
+TEST(AaxHostEditor, AScreenshotThatCannotBeWrittenFailsAndSaysWhere)
+{
+    if (!hasDisplay())
+        GTEST_SKIP() << "no X display";
+    const auto folder = juce::File::createTempFile("");
+    const auto file = folder.getChildFile("missing").getChildFile("shot.png");
+    const auto run = aaxhost({"--screenshot", file.getFullPathName()});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_TRUE(run.output.contains(file.getFullPathName())) << run.output;
+    EXPECT_FALSE(run.output.contains("screenshot: ")) << run.output;
+    EXPECT_FALSE(folder.exists());
+}

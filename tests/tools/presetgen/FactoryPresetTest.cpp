@@ -24,8 +24,9 @@ std::vector<FactoryPreset> shippedPresets()
     return presets;
 }
 
-// The parameter values a fresh processor takes from a preset file.
-std::array<float, 8> loadedValues(const juce::File& file, int& result)
+// The parameter values a fresh processor takes from a preset file, and the circuit variant it
+// then shows.
+std::array<float, 8> loadedValues(const juce::File& file, int& result, juce::String& variant)
 {
     TrivaneSkyBiscuitAudioProcessor processor;
     const auto xml = PatchXml::parseDocument(file.loadFileAsString());
@@ -33,6 +34,7 @@ std::array<float, 8> loadedValues(const juce::File& file, int& result)
     std::array<float, 8> values{};
     for (int i = 0; i < 8; ++i)
         values[static_cast<size_t>(i)] = processor.getParameters()[i]->getValue();
+    variant = processor.getParameters()[2]->getCurrentValueAsText();
     return values;
 }
 } // namespace
@@ -147,18 +149,17 @@ TEST(FactoryPresets, AreWrittenAsPresetsTheProcessorLoadsBack)
     for (const auto& preset : presets)
     {
         int result = 0;
-        const auto values = loadedValues(folder.getChildFile(preset.name + ".vtsbp"), result);
+        juce::String variant;
+        const auto values = loadedValues(folder.getChildFile(preset.name + ".vtsbp"), result, variant);
         EXPECT_EQ(result, TrivaneSkyBiscuitAudioProcessor::presetApplied) << preset.name;
-        const float expected[] = {1.0f,
-                                  preset.inputVol,
-                                  static_cast<float>(preset.variant) / 9.0f,
-                                  preset.sustain,
-                                  preset.tone,
-                                  preset.level,
-                                  preset.dryWet,
-                                  0.0f};
-        for (size_t i = 0; i < 8; ++i)
-            EXPECT_NEAR(values[i], expected[i], 1e-5f) << preset.name << " parameter " << i;
+        // The variant the name begins with, as the processor names it.
+        EXPECT_EQ(variant, variants()[preset.variant]) << preset.name;
+        const std::pair<size_t, float> expected[] = {
+            {0, 1.0f},        {1, preset.inputVol}, {3, preset.sustain},
+            {4, preset.tone}, {5, preset.level},    {6, preset.dryWet},
+            {7, 0.0f}};
+        for (const auto& [index, value] : expected)
+            EXPECT_NEAR(values[index], value, 1e-5f) << preset.name << " parameter " << index;
     }
     folder.deleteRecursively();
 }

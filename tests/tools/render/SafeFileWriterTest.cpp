@@ -1,0 +1,119 @@
+#include "SafeFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace
+{
+juce::MemoryBlock pattern(size_t size)
+{
+    juce::MemoryBlock bytes(size);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(i * 7 + 3);
+    return bytes;
+}
+
+// Caps the size of any file this process writes, as a full disk would: a write that crosses the
+// cap stores only the bytes below it and still reports no error for them.
+class FileSizeCap final
+{
+public:
+    explicit FileSizeCap(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = saved;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+
+    ~FileSizeCap()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+    FileSizeCap(const FileSizeCap&) = delete;
+    FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+class SafeFileWriterTest : public ::testing::Test
+{
+protected:
+    juce::TemporaryFile folder;
+    juce::File target;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.getFile().createDirectory());
+        target = folder.getFile().getChildFile("saved.bin");
+    }
+
+    void TearDown() override { folder.getFile().deleteRecursively(); }
+
+    juce::StringArray filesInFolder() const
+    {
+        juce::StringArray names;
+        for (const auto& file : folder.getFile().findChildFiles(juce::File::findFiles, false, "*"))
+            names.add(file.getFileName());
+        return names;
+    }
+};
+} // namespace
+
+TEST_F(SafeFileWriterTest, ReplacesTheTargetWithExactlyTheBytesAndLeavesNothingElse)
+{
+    // Below and above the file stream's buffer, and nothing at all.
+    for (const size_t size : {size_t{0}, size_t{5000}, size_t{200000}})
+    {
+        SCOPED_TRACE(static_cast<int>(size));
+        ASSERT_TRUE(target.replaceWithText("what was there before"));
+        ASSERT_TRUE(SafeFileWriter::writeBytes(target, pattern(size)).wasOk());
+
+        juce::MemoryBlock written;
+        ASSERT_TRUE(target.loadFileAsData(written));
+        ASSERT_EQ(written.getSize(), size);
+        EXPECT_TRUE(size == 0 || written == pattern(size));
+        EXPECT_EQ(filesInFolder(), juce::StringArray{"saved.bin"});
+    }
+}
+
+TEST_F(SafeFileWriterTest, AWriteCutShortFailsAndKeepsTheFileThatWasThere)
+{
+    // Small writes and the last part of large ones stay in the stream's buffer until it is
+    // flushed, where a short write goes unreported; large ones reach the disk at once.
+    for (const size_t size : {size_t{5000}, size_t{200000}})
+    {
+        SCOPED_TRACE(static_cast<int>(size));
+        ASSERT_TRUE(target.replaceWithText("the saved settings"));
+
+        juce::Result result = juce::Result::ok();
+        {
+            const FileSizeCap cap(1000);
+            result = SafeFileWriter::writeBytes(target, pattern(size));
+        }
+
+        EXPECT_TRUE(result.failed());
+        EXPECT_TRUE(result.getErrorMessage().contains(target.getFullPathName()));
+        EXPECT_EQ(target.loadFileAsString(), "the saved settings");
+        EXPECT_EQ(filesInFolder(), juce::StringArray{"saved.bin"});
+    }
+}
+
+TEST_F(SafeFileWriterTest, RefusesAFolderAndAMissingFolder)
+{
+    EXPECT_TRUE(SafeFileWriter::writeBytes(folder.getFile(), pattern(10)).failed());
+    EXPECT_TRUE(folder.getFile().isDirectory());
+
+    const auto nowhere = folder.getFile().getChildFile("missing").getChildFile("saved.bin");
+    const auto result = SafeFileWriter::writeBytes(nowhere, pattern(10));
+    EXPECT_TRUE(result.failed());
+    EXPECT_TRUE(result.getErrorMessage().contains("does not exist"));
+    EXPECT_FALSE(nowhere.getParentDirectory().exists());
+}
