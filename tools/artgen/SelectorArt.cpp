@@ -8,6 +8,7 @@
 #include "Lighting.h"
 #include "Raster.h"
 #include "RoundedBox.h"
+#include "SharedConstantsText.h"
 
 namespace
 {
@@ -86,7 +87,7 @@ juce::Image displayLayer(int variant)
     juce::Image layer(juce::Image::ARGB, frame.getWidth(), frame.getHeight(), true);
     juce::Graphics g(layer);
     const auto centreX = plate.bounds().getCentreX();
-    const auto& name = SelectorArt::variantNames()[variant];
+    const auto& name = selectorVariantNames[variant];
     g.setColour(glowColour);
     g.fillPath(Lettering::centred(name, nameFont(name), {centreX, textCentreY}));
 
@@ -101,7 +102,7 @@ juce::Image displayLayer(int variant)
         g.fillPath(arrow);
     }
 
-    const auto count = SelectorArt::variantNames().size();
+    const auto count = selectorVariantNames.size();
     const auto firstX = centreX - 0.5f * dotSpacing * static_cast<float>(count - 1);
     for (int i = 0; i < count; ++i)
     {
@@ -114,14 +115,6 @@ juce::Image displayLayer(int variant)
     return layer;
 }
 } // namespace
-
-const juce::StringArray& SelectorArt::variantNames()
-{
-    // As the selector's menu lists them, so the face and the menu agree.
-    static const juce::StringArray names{"V1 TRI REF", "V1 TRI STD", "V2 RAM 47",  "V2 RAM WHT", "V2 RAM 75",
-                                         "V7 RUS BLK", "V9 TRI NYC", "ACTON FUZZ", "EL SUSTAIN", "J CREATOR"};
-    return names;
-}
 
 void SelectorArt::paintFrame(juce::Image& frame, int variant)
 {

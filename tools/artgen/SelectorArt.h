@@ -8,8 +8,6 @@
 class SelectorArt final
 {
 public:
-    static const juce::StringArray& variantNames();
-
     static juce::Image strip();
     static void paintFrame(juce::Image& frame, int variant);
 };

@@ -20,6 +20,13 @@ inline const juce::StringArray creditNames{
     "Daniel Okonkwe",   "Ilse Varnhagen",  "Rafael Quintanar", "Kofi Adjeman",    "Petra Zelinkova",
     "Emil Castellane",  "Noor Haddadin",   "Lucas Ferreiro",   "Yelena Dubrovska"};
 
+// The variant selector's own spelling of the ten circuit variants, in variant order: its popup
+// menu lists them and its window shows them. The sixth is "V7 RUS BLK" where the host
+// parameter's choice list says "V7 RUS BL"; both stand as they are.
+inline const juce::StringArray selectorVariantNames{"V1 TRI REF", "V1 TRI STD", "V2 RAM 47",  "V2 RAM WHT",
+                                                    "V2 RAM 75",  "V7 RUS BLK", "V9 TRI NYC", "ACTON FUZZ",
+                                                    "EL SUSTAIN", "J CREATOR"};
+
 inline constexpr juce::String (*stringFromUtf8)(const char*, int) = &juce::String::fromUTF8;
 inline constexpr juce::Image (*imageFromMemory)(const void*, int) = &juce::ImageCache::getFromMemory;
 inline constexpr juce::Typeface::Ptr (*typefaceFromMemory)(const void*, std::size_t) =

@@ -1,12 +1,6 @@
 #include "VelnorTypeKnob.h"
 
-namespace
-{
-// The menu's own spelling of the variants: "V7 RUS BLK" here, where the host parameter's
-// choice list says "V7 RUS BL".
-const char* const variantNames[] = {"V1 TRI REF", "V1 TRI STD", "V2 RAM 47",  "V2 RAM WHT", "V2 RAM 75",
-                                    "V7 RUS BLK", "V9 TRI NYC", "ACTON FUZZ", "EL SUSTAIN", "J CREATOR"};
-} // namespace
+#include "SharedConstantsText.h"
 
 VelnorTypeKnob::VelnorTypeKnob(const juce::String& name) : VelnorKnob(name)
 {
@@ -19,7 +13,7 @@ juce::PopupMenu VelnorTypeKnob::createVariantMenu(int variantIndex)
 {
     juce::PopupMenu menu;
     int id = 1;
-    for (const auto* variantName : variantNames)
+    for (const auto& variantName : selectorVariantNames)
     {
         menu.addItem(id, variantName, true, id == variantIndex + 1);
         ++id;
