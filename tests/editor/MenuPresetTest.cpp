@@ -266,7 +266,7 @@ TEST_F(MenuPresetTest, FailedSaveIsReportedAndChangesNothing)
     presetPath(0) = existing.getFullPathName();
 
     // A disk that fills up half-way.
-    withFileSizeLimit(64, [&] { menu().savePreset(existing.getFullPathName()); });
+    tsbtest::withFileSizeLimit(64, [&] { menu().savePreset(existing.getFullPathName()); });
 
     EXPECT_EQ(existing.loadFileAsString(), "the old preset");
     auto* alert = waitForAlert();

@@ -78,7 +78,7 @@ TEST_F(PresetFileTest, WriteCutShortByAFullDiskKeepsTheOldFile)
     const auto oldText = target.loadFileAsString();
 
     juce::Result result = juce::Result::ok();
-    paneltest::withFileSizeLimit(
+    tsbtest::withFileSizeLimit(
         64, [&] { result = PresetFile::write(document(juce::String::repeatedString("new", 100)), target); });
 
     EXPECT_TRUE(result.failed());

@@ -7,7 +7,7 @@
 
 #include <sys/resource.h>
 
-namespace paneltest
+namespace tsbtest
 {
 // Runs work as on a disk that fills up after the given number of bytes per file: the file-size
 // limit holds for every user, even one whose rights ignore file permissions.
@@ -23,4 +23,4 @@ inline void withFileSizeLimit(rlim_t bytes, const std::function<void()>& work)
     setrlimit(RLIMIT_FSIZE, &previous);
     signal(SIGXFSZ, previousSignal);
 }
-} // namespace paneltest
+} // namespace tsbtest

@@ -13,4 +13,8 @@ public:
     // does not notice a write cut short (a full disk or a file size limit taking only part of its
     // last block), and a file that lost its end must never pass for a saved one.
     static juce::Result writeBytes(const juce::File& target, const juce::MemoryBlock& bytes);
+
+    // Writes the bytes into the file and reads them back: true only when the file holds exactly
+    // them. For callers that place their own temporary file.
+    static bool writeAndReadBack(const juce::File& file, const juce::MemoryBlock& bytes);
 };

@@ -1,9 +1,8 @@
 #include "SafeFileWriter.h"
 
-#include <gtest/gtest.h>
+#include "FileSizeLimit.h"
 
-#include <csignal>
-#include <sys/resource.h>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -14,34 +13,6 @@ juce::MemoryBlock pattern(size_t size)
         bytes[i] = static_cast<char>(i * 7 + 3);
     return bytes;
 }
-
-// Caps the size of any file this process writes, as a full disk would: a write that crosses the
-// cap stores only the bytes below it and still reports no error for them.
-class FileSizeCap final
-{
-public:
-    explicit FileSizeCap(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit capped = saved;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-
-    ~FileSizeCap()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-    FileSizeCap(const FileSizeCap&) = delete;
-    FileSizeCap& operator=(const FileSizeCap&) = delete;
-
-private:
-    rlimit saved{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 class SafeFileWriterTest : public ::testing::Test
 {
@@ -94,10 +65,7 @@ TEST_F(SafeFileWriterTest, AWriteCutShortFailsAndKeepsTheFileThatWasThere)
         ASSERT_TRUE(target.replaceWithText("the saved settings"));
 
         juce::Result result = juce::Result::ok();
-        {
-            const FileSizeCap cap(1000);
-            result = SafeFileWriter::writeBytes(target, pattern(size));
-        }
+        tsbtest::withFileSizeLimit(1000, [&] { result = SafeFileWriter::writeBytes(target, pattern(size)); });
 
         EXPECT_TRUE(result.failed());
         EXPECT_TRUE(result.getErrorMessage().contains(target.getFullPathName()));
