@@ -1,35 +1,10 @@
 #include "PresetFile.h"
 
 #include "PatchXml.h"
+#include "SafeFileWriter.h"
 
 namespace Velnor
 {
-namespace
-{
-bool writeWhole(const juce::XmlElement& document, const juce::File& file)
-{
-    juce::MemoryOutputStream text;
-    document.writeTo(text, {});
-
-    {
-        juce::FileOutputStream out(file);
-
-        if (!out.openedOk() || !out.write(text.getData(), text.getDataSize()))
-            return false;
-
-        out.flush();
-
-        if (out.getStatus().failed())
-            return false;
-    }
-
-    // The stream does not notice a write cut short (a full disk takes only part of the last
-    // block), so the file is read back: only what arrived whole may replace a preset.
-    juce::MemoryBlock written;
-    return file.loadFileAsData(written) && written.matches(text.getData(), text.getDataSize());
-}
-} // namespace
-
 std::unique_ptr<juce::XmlElement> PresetFile::read(const juce::File& file)
 {
     if (!file.existsAsFile() || file.getSize() > maximumSize)
@@ -58,7 +33,10 @@ juce::Result PresetFile::write(const juce::XmlElement& document, const juce::Fil
     // Hidden, so that a temporary left behind by a crash never shows up among the presets.
     juce::TemporaryFile temporary(target, juce::TemporaryFile::useHiddenFile);
 
-    if (!writeWhole(document, temporary.getFile()))
+    juce::MemoryOutputStream text;
+    document.writeTo(text, {});
+
+    if (!SafeFileWriter::writeAndReadBack(temporary.getFile(), text.getMemoryBlock()))
         return juce::Result::fail(name + " cannot be written (is the folder writable, is the disk full?)");
 
     if (!temporary.overwriteTargetFileWithTemporary())
