@@ -69,3 +69,13 @@ TEST(DeviceSettingsChoices, AdvancedButtonSaysWhatAClickDoes)
     EXPECT_EQ(Choices::advancedSettingsButtonText(true), "Hide advanced settings...");
     EXPECT_EQ(Choices::advancedSettingsButtonText(false), "Show advanced settings...");
 }
+
+TEST(DeviceSettingsChoices, ListedDeviceIdIsItsPositionPlusOne)
+{
+    const juce::StringArray identifiers{"usb-a", "usb-b", "USB-B"};
+    EXPECT_EQ(Choices::idOfListed(identifiers, "usb-a"), 1);
+    EXPECT_EQ(Choices::idOfListed(identifiers, "USB-B"), 3); // identifiers are exact
+    EXPECT_EQ(Choices::idOfListed(identifiers, "gone"), 0);
+    EXPECT_EQ(Choices::idOfListed(identifiers, ""), 0);
+    EXPECT_EQ(Choices::idOfListed({"", "x"}, ""), 0); // no default chosen selects nothing
+}

@@ -12,6 +12,13 @@ int idForDeviceIndex(int deviceIndex)
     return deviceIndex < 0 ? noDeviceId : deviceIndex + 1;
 }
 
+int idOfListed(const juce::StringArray& identifiers, const juce::String& wanted)
+{
+    if (wanted.isEmpty())
+        return 0;
+    return identifiers.indexOf(wanted) + 1;
+}
+
 juce::String sampleRateText(double rate)
 {
     return juce::String(juce::roundToInt(rate)) + " Hz";

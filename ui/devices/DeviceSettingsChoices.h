@@ -25,6 +25,10 @@ constexpr int noDeviceId = -1;
 // (index -1) shows as the no-device item.
 int idForDeviceIndex(int deviceIndex);
 
+// The item ID (position + 1) of a device in a menu listing `identifiers` in order; 0, which
+// selects nothing, when there is no such device or none is asked for.
+int idOfListed(const juce::StringArray& identifiers, const juce::String& wanted);
+
 // Rates in whole hertz: the item ID is the rate, so choosing an item gives the rate to set.
 juce::String sampleRateText(double rate);
 std::vector<Choice> sampleRateChoices(const juce::Array<double>& rates);
