@@ -36,9 +36,8 @@ juce::StringArray ChannelList::readRowNames() const
 int ChannelList::getBestHeight(int maxHeight)
 {
     // Never fewer than two rows, so an empty or one-channel list still reads as a list.
-    const auto height = getRowHeight();
-    const auto rowsThatFit = juce::jmax(2, maxHeight / height);
-    return height * juce::jlimit(2, rowsThatFit, getNumRows()) + 2 * getOutlineThickness();
+    const auto rowsThatFit = juce::jmax(2, maxHeight / getRowHeight());
+    return heightOfRows(juce::jlimit(2, rowsThatFit, getNumRows()));
 }
 
 int ChannelList::getNumRows()
