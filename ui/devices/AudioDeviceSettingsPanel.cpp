@@ -226,21 +226,6 @@ void AudioDeviceSettingsPanel::reportOpenError(const juce::String& error)
                                            juce::translate("Error when trying to open audio device!"), error);
 }
 
-bool AudioDeviceSettingsPanel::showDeviceControlPanel()
-{
-    auto* device = setup.manager->getCurrentAudioDevice();
-    if (device == nullptr)
-        return false;
-
-    // The device's own panel runs its own modal loop; a modal window of ours keeps the rest of
-    // the interface from reacting meanwhile.
-    juce::Component modalWindow;
-    modalWindow.setOpaque(true);
-    modalWindow.addToDesktop(0);
-    modalWindow.enterModalState();
-    return device->showControlPanel();
-}
-
 void AudioDeviceSettingsPanel::toggleAdvancedSettings()
 {
     showAdvancedSettingsButton->setButtonText(
@@ -250,12 +235,24 @@ void AudioDeviceSettingsPanel::toggleAdvancedSettings()
 
 void AudioDeviceSettingsPanel::showDeviceUIPanel()
 {
-    // Settings changed in the device's own panel take effect only when the device reopens.
-    if (!showDeviceControlPanel())
+    auto* device = setup.manager->getCurrentAudioDevice();
+    if (device == nullptr || !runControlPanelModally(*device))
         return;
 
+    // Settings changed in the device's own panel take effect only when the device reopens.
     resetDevice();
     getTopLevelComponent()->toFront(true);
+}
+
+bool AudioDeviceSettingsPanel::runControlPanelModally(juce::AudioIODevice& device)
+{
+    // The device's panel runs a modal loop of its own that our windows know nothing of: an
+    // invisible modal blocker of ours keeps the rest of the interface still until it returns.
+    juce::Component blocker;
+    blocker.setOpaque(true);
+    blocker.addToDesktop(0);
+    blocker.enterModalState();
+    return device.showControlPanel();
 }
 
 void AudioDeviceSettingsPanel::playTestSound()

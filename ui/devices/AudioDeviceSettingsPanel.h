@@ -48,7 +48,8 @@ private:
                             void (*store)(juce::AudioDeviceManager::AudioDeviceSetup&, int));
     void reportOpenError(const juce::String& error);
 
-    bool showDeviceControlPanel();
+    // Shows the device's own control panel; true when the device should be reopened afterwards.
+    static bool runControlPanelModally(juce::AudioIODevice& device);
     void toggleAdvancedSettings();
     void showDeviceUIPanel();
     void playTestSound();

@@ -15,12 +15,17 @@ CheckListBox::~CheckListBox() = default;
 void CheckListBox::paintOverChildren(juce::Graphics& g)
 {
     juce::ListBox::paintOverChildren(g);
-    if (getNumRows() > 0)
-        return;
+    if (getNumRows() == 0)
+        paintNoItemsMessage(g);
+}
 
+void CheckListBox::paintNoItemsMessage(juce::Graphics& g)
+{
+    // In the upper half, where the first items would be, in a quiet grey at half a row's height.
+    const auto area = getLocalBounds().removeFromTop(getHeight() / 2);
     g.setColour(juce::Colour{0xff808080});
     g.setFont(0.5f * static_cast<float>(getRowHeight()));
-    g.drawText(noItemsMessage, 0, 0, getWidth(), getHeight() / 2, juce::Justification::centred, true);
+    g.drawText(noItemsMessage, area, juce::Justification::centred, true);
 }
 
 void CheckListBox::listBoxItemClicked(int row, const juce::MouseEvent& e)

@@ -32,6 +32,7 @@ private:
     // Switches the item of this row on or off; rows past the end are ignored.
     virtual void flipEnablement(int row) = 0;
     int getTickX() const;
+    void paintNoItemsMessage(juce::Graphics& g);
     void paintName(juce::Graphics& g, const juce::String& name, bool enabled, juce::Rectangle<int> area);
 
     const juce::String noItemsMessage;
