@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 TEST(CheckListRowLayout, TickAtTheColumnEdgeThenTheName)
 {
     struct Case
@@ -86,34 +88,28 @@ TEST(ButtonPlate, CornersRoundOnlyWhereNoEdgeIsJoined)
         const auto inward = (area.getCentre() - corner) / area.getCentre().getDistanceFrom(corner);
         return Velnor::ButtonPlate::outline(area, joined).contains(corner + inward * 0.6f);
     };
-    const auto topLeft = area.getTopLeft(), topRight = area.getTopRight();
-    const auto bottomLeft = area.getBottomLeft(), bottomRight = area.getBottomRight();
+    struct Case
+    {
+        const char* what;
+        Edges joined;
+        std::array<bool, 4> squareCorners; // top left, top right, bottom left, bottom right
+    };
+    const Case cases[] = {
+        {"alone", {}, {false, false, false, false}},
+        {"joined on the left", {true, false, false, false}, {true, false, true, false}},
+        {"joined on top", {false, false, true, false}, {true, true, false, false}},
+        {"joined right and below", {false, true, false, true}, {false, true, true, true}},
+        {"joined all round", {true, true, true, true}, {true, true, true, true}},
+    };
+
+    for (const auto& c : cases)
+    {
+        const std::array<juce::Point<float>, 4> corners{area.getTopLeft(), area.getTopRight(),
+                                                        area.getBottomLeft(), area.getBottomRight()};
+        for (size_t i = 0; i < corners.size(); ++i)
+            EXPECT_EQ(reachesCorner(c.joined, corners[i]), c.squareCorners[i]) << c.what << ", corner " << i;
+    }
 
     const Edges alone;
-    for (const auto corner : {topLeft, topRight, bottomLeft, bottomRight})
-        EXPECT_FALSE(reachesCorner(alone, corner));
-
-    Edges left;
-    left.left = true;
-    EXPECT_TRUE(reachesCorner(left, topLeft));
-    EXPECT_TRUE(reachesCorner(left, bottomLeft));
-    EXPECT_FALSE(reachesCorner(left, topRight));
-    EXPECT_FALSE(reachesCorner(left, bottomRight));
-
-    Edges top;
-    top.top = true;
-    EXPECT_TRUE(reachesCorner(top, topLeft));
-    EXPECT_TRUE(reachesCorner(top, topRight));
-    EXPECT_FALSE(reachesCorner(top, bottomLeft));
-    EXPECT_FALSE(reachesCorner(top, bottomRight));
-
-    Edges rightAndBottom;
-    rightAndBottom.right = true;
-    rightAndBottom.bottom = true;
-    EXPECT_FALSE(reachesCorner(rightAndBottom, topLeft));
-    EXPECT_TRUE(reachesCorner(rightAndBottom, topRight));
-    EXPECT_TRUE(reachesCorner(rightAndBottom, bottomLeft));
-    EXPECT_TRUE(reachesCorner(rightAndBottom, bottomRight));
-
     EXPECT_EQ(Velnor::ButtonPlate::outline(area, alone).getBounds(), area);
 }
