@@ -1,5 +1,6 @@
 #include "Alert.h"
 
+#include "AlertActions.h"
 #include "MouseActions.h"
 #include "UiTestSupport.h"
 
@@ -11,23 +12,8 @@
 
 namespace
 {
-juce::AlertWindow* shownAlert()
-{
-    auto& desktop = juce::Desktop::getInstance();
-    for (int i = 0; i < desktop.getNumComponents(); ++i)
-        if (auto* alert = dynamic_cast<juce::AlertWindow*>(desktop.getComponent(i)))
-            if (alert->isVisible())
-                return alert;
-    return nullptr;
-}
-
-juce::AlertWindow* waitForAlert()
-{
-    tsbtest::runMessageLoopUntil([] { return shownAlert() != nullptr; }, 3000);
-    // Let the window map before it is clicked.
-    tsbtest::runMessageLoopFor(50);
-    return shownAlert();
-}
+using tsbtest::foremostAlert;
+using tsbtest::waitForAlert;
 
 std::vector<juce::TextButton*> buttonsOf(juce::AlertWindow& alert)
 {
@@ -148,7 +134,7 @@ TEST(Alert, EachBoxShowsItsTextsAndReportsThePressedButton)
                 tsbtest::saveArtefact(tsbtest::renderComponent(*alert), "alert-confirm-overwrite");
 
             tsbtest::click(*buttons[static_cast<std::size_t>(pressed)]);
-            ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return shownAlert() == nullptr; }, 3000));
+            ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return foremostAlert() == nullptr; }, 3000));
             tsbtest::runMessageLoopFor(20);
             if (c.hasCallback)
             {

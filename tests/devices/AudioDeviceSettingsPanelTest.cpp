@@ -1,5 +1,6 @@
 #include "AudioDeviceSettingsPanel.h"
 
+#include "AlertActions.h"
 #include "ChannelSelectorListBox.h"
 #include "DeviceTestSupport.h"
 #include "MouseActions.h"
@@ -315,16 +316,8 @@ TEST(AudioDeviceSettingsPanel, DeviceThatFailsToOpenRaisesTheWarning)
     ASSERT_NE(output, nullptr);
     output->setSelectedId(2, juce::sendNotificationSync);
 
-    juce::AlertWindow* alert = nullptr;
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil(
-        [&]
-        {
-            for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
-                if (auto* a = dynamic_cast<juce::AlertWindow*>(juce::Desktop::getInstance().getComponent(i)))
-                    alert = a;
-            return alert != nullptr;
-        },
-        3000));
+    auto* alert = tsbtest::waitForAlert();
+    ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->getName(), "Error when trying to open audio device!");
     EXPECT_TRUE(alert->getDescription().contains("cannot be opened"));
     EXPECT_EQ(alert->getAlertType(), juce::MessageBoxIconType::WarningIcon);
@@ -333,17 +326,8 @@ TEST(AudioDeviceSettingsPanel, DeviceThatFailsToOpenRaisesTheWarning)
     EXPECT_EQ(current->getSelectedId(), -1);
     EXPECT_EQ(fixture.manager->getCurrentAudioDevice(), nullptr);
 
-    tsbtest::runMessageLoopFor(50);
     tsbtest::click(*tsbtest::descendantsOfType<juce::TextButton>(*alert).front());
-    EXPECT_TRUE(tsbtest::runMessageLoopUntil(
-        [&]
-        {
-            for (int i = 0; i < juce::Desktop::getInstance().getNumComponents(); ++i)
-                if (dynamic_cast<juce::AlertWindow*>(juce::Desktop::getInstance().getComponent(i)) != nullptr)
-                    return false;
-            return true;
-        },
-        3000));
+    EXPECT_TRUE(tsbtest::runMessageLoopUntil([] { return tsbtest::foremostAlert() == nullptr; }, 3000));
 }
 
 // The panel's buttons wear the panel's look-and-feel, and no button points at it any more by

@@ -1,5 +1,7 @@
 #include "Alert.h"
 
+#include "ProductIdentity.h"
+
 #include <utility>
 
 namespace Velnor::Alert
@@ -7,7 +9,12 @@ namespace Velnor::Alert
 namespace
 {
 const juce::String productDisplayName{"Trivane Sky Biscuit"};
-const juce::String downloadPageUrl{"https://www.velnor.example/downloads/"};
+
+// On the maker's site; built when asked for, as the site's address is another file's object.
+juce::String downloadPageUrl()
+{
+    return ProductIdentity::siteUrl + "downloads/";
+}
 
 // On Linux (and the BSDs) the framework's "native" box is its own alert window. Unless the
 // default look-and-feel asks for native alerts, a two-button box there reports its first
@@ -54,7 +61,7 @@ void showNewerPresetVersion(const juce::String& title, juce::Component* componen
 {
     show(title,
          "was made using a newer version of " + productDisplayName +
-             "\nTo use this preset correctly, please install the newest version from: \n" + downloadPageUrl,
+             "\nTo use this preset correctly, please install the newest version from: \n" + downloadPageUrl(),
          component, std::move(callback), juce::MessageBoxIconType::WarningIcon);
 }
 

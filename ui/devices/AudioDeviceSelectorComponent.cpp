@@ -1,12 +1,18 @@
 #include "AudioDeviceSelectorComponent.h"
 
 #include "AudioDeviceSettingsPanel.h"
+#include "DeviceSettingsChoices.h"
 #include "MidiInputSelectorComponentListBox.h"
 
 #include <juce_audio_utils/juce_audio_utils.h>
 
 namespace Velnor
 {
+namespace
+{
+namespace Choices = DeviceSettingsChoices;
+}
+
 AudioDeviceSelectorComponent::AudioDeviceSelectorComponent(
     juce::AudioDeviceManager& dm, int minAudioInputChannels, int maxAudioInputChannels,
     int minAudioOutputChannels, int maxAudioOutputChannels, bool showMidiInputOptions,
@@ -19,58 +25,68 @@ AudioDeviceSelectorComponent::AudioDeviceSelectorComponent(
     jassert(minOutputChannels >= 0 && minOutputChannels <= maxOutputChannels);
     jassert(minInputChannels >= 0 && minInputChannels <= maxInputChannels);
 
-    const auto& types = deviceManager.getAvailableDeviceTypes();
-    if (types.size() > 1)
-    {
-        deviceTypeDropDown = std::make_unique<juce::ComboBox>();
-        for (int i = 0; i < types.size(); ++i)
-            deviceTypeDropDown->addItem(types.getUnchecked(i)->getTypeName(), i + 1);
-        addAndMakeVisible(*deviceTypeDropDown);
-        deviceTypeDropDown->onChange = [this] { updateDeviceType(); };
-
-        deviceTypeDropDownLabel =
-            std::make_unique<juce::Label>(juce::String(), juce::translate("Audio device type"));
-        deviceTypeDropDownLabel->setJustificationType(juce::Justification::centredRight);
-        deviceTypeDropDownLabel->attachToComponent(deviceTypeDropDown.get(), true);
-    }
-
+    // With a single device type there is nothing to choose, so no menu for it.
+    if (deviceManager.getAvailableDeviceTypes().size() > 1)
+        createDeviceTypeMenu();
     if (showMidiInputOptions)
-    {
-        midiInputsList = std::make_unique<MidiInputSelectorComponentListBox>(
-            deviceManager, "(" + juce::translate("No MIDI inputs available") + ")");
-        addAndMakeVisible(*midiInputsList);
-
-        midiInputsLabel = std::make_unique<juce::Label>(juce::String(), juce::translate("MIDI inputs"));
-        midiInputsLabel->setJustificationType(juce::Justification::topRight);
-        midiInputsLabel->attachToComponent(midiInputsList.get(), true);
-
-        if (juce::BluetoothMidiDevicePairingDialogue::isAvailable())
-        {
-            bluetoothButton = std::make_unique<juce::TextButton>(
-                juce::translate("Bluetooth MIDI"), juce::translate("Scan for bluetooth MIDI devices"));
-            addAndMakeVisible(*bluetoothButton);
-            bluetoothButton->onClick = [this] { handleBluetoothButton(); };
-        }
-    }
-
+        createMidiInputControls();
     if (showMidiOutputSelector)
-    {
-        midiOutputSelector = std::make_unique<juce::ComboBox>();
-        addAndMakeVisible(*midiOutputSelector);
-        midiOutputSelector->onChange = [this] { updateMidiOutput(); };
-
-        midiOutputLabel = std::make_unique<juce::Label>("lm", juce::translate("MIDI Output"));
-        midiOutputLabel->attachToComponent(midiOutputSelector.get(), true);
-    }
+        createMidiOutputControls();
 
     deviceManager.addChangeListener(this);
     updateAllControls();
+    // Devices come and go without the manager saying so; a slow poll catches them.
     startTimer(1000);
 }
 
 AudioDeviceSelectorComponent::~AudioDeviceSelectorComponent()
 {
     deviceManager.removeChangeListener(this);
+}
+
+void AudioDeviceSelectorComponent::createDeviceTypeMenu()
+{
+    deviceTypeDropDown = std::make_unique<juce::ComboBox>();
+    auto id = 1;
+    for (const auto* type : deviceManager.getAvailableDeviceTypes())
+        deviceTypeDropDown->addItem(type->getTypeName(), id++);
+    deviceTypeDropDown->onChange = [this] { updateDeviceType(); };
+    addAndMakeVisible(*deviceTypeDropDown);
+
+    deviceTypeDropDownLabel =
+        std::make_unique<juce::Label>(juce::String(), juce::translate("Audio device type"));
+    deviceTypeDropDownLabel->setJustificationType(juce::Justification::centredRight);
+    deviceTypeDropDownLabel->attachToComponent(deviceTypeDropDown.get(), true);
+}
+
+void AudioDeviceSelectorComponent::createMidiInputControls()
+{
+    midiInputsList = std::make_unique<MidiInputSelectorComponentListBox>(
+        deviceManager, "(" + juce::translate("No MIDI inputs available") + ")");
+    addAndMakeVisible(*midiInputsList);
+
+    midiInputsLabel = std::make_unique<juce::Label>(juce::String(), juce::translate("MIDI inputs"));
+    midiInputsLabel->setJustificationType(juce::Justification::topRight);
+    midiInputsLabel->attachToComponent(midiInputsList.get(), true);
+
+    // Only where the system can pair Bluetooth MIDI devices at all.
+    if (!juce::BluetoothMidiDevicePairingDialogue::isAvailable())
+        return;
+
+    bluetoothButton = std::make_unique<juce::TextButton>(juce::translate("Bluetooth MIDI"),
+                                                         juce::translate("Scan for bluetooth MIDI devices"));
+    bluetoothButton->onClick = [this] { handleBluetoothButton(); };
+    addAndMakeVisible(*bluetoothButton);
+}
+
+void AudioDeviceSelectorComponent::createMidiOutputControls()
+{
+    midiOutputSelector = std::make_unique<juce::ComboBox>();
+    midiOutputSelector->onChange = [this] { updateMidiOutput(); };
+    addAndMakeVisible(*midiOutputSelector);
+
+    midiOutputLabel = std::make_unique<juce::Label>("lm", juce::translate("MIDI Output"));
+    midiOutputLabel->attachToComponent(midiOutputSelector.get(), true);
 }
 
 void AudioDeviceSelectorComponent::setItemHeight(int newItemHeight)
@@ -86,62 +102,62 @@ juce::ListBox* AudioDeviceSelectorComponent::getMidiInputsList() const noexcept
 
 void AudioDeviceSelectorComponent::resized()
 {
-    juce::Rectangle<int> r(proportionOfWidth(0.35f), 15, proportionOfWidth(0.6f), 3000);
+    // Controls fill a column right of the labels, top down; each row is followed by a gap.
+    juce::Rectangle<int> column(proportionOfWidth(0.35f), 15, proportionOfWidth(0.6f), 3000);
     const auto gap = itemHeight / 4;
-
-    if (deviceTypeDropDown != nullptr)
+    const auto placeRow = [&](juce::Component* component, int height, int gapAfter)
     {
-        deviceTypeDropDown->setBounds(r.removeFromTop(itemHeight));
-        r.removeFromTop(gap * 3);
-    }
+        if (component == nullptr)
+            return;
+        component->setBounds(column.removeFromTop(height));
+        column.removeFromTop(gapAfter);
+    };
+
+    placeRow(deviceTypeDropDown.get(), itemHeight, 3 * gap);
 
     if (audioDeviceSettingsComp != nullptr)
     {
-        // The panel works out its own height first.
+        // The panel works out its own height first; it spans the whole width, since it places
+        // its labels in the left margin itself.
         audioDeviceSettingsComp->resized();
-        audioDeviceSettingsComp->setBounds(
-            r.removeFromTop(audioDeviceSettingsComp->getHeight()).withX(0).withWidth(getWidth()));
-        r.removeFromTop(gap);
+        const auto panelRow = column.removeFromTop(audioDeviceSettingsComp->getHeight());
+        audioDeviceSettingsComp->setBounds(panelRow.withX(0).withWidth(getWidth()));
+        column.removeFromTop(gap);
     }
 
     if (midiInputsList != nullptr)
     {
         midiInputsList->setRowHeight(juce::jmin(22, itemHeight));
-        midiInputsList->setBounds(r.removeFromTop(midiInputsList->getBestHeight(
-            juce::jmin(itemHeight * 8, getHeight() - r.getY() - gap - itemHeight))));
-        r.removeFromTop(gap);
+        // Up to eight items high, and short enough to leave room for the output row below.
+        const auto roomLeft = getHeight() - column.getY() - gap - itemHeight;
+        placeRow(midiInputsList.get(), midiInputsList->getBestHeight(juce::jmin(8 * itemHeight, roomLeft)),
+                 gap);
     }
 
-    if (bluetoothButton != nullptr)
-    {
-        bluetoothButton->setBounds(r.removeFromTop(24));
-        r.removeFromTop(gap);
-    }
+    placeRow(bluetoothButton.get(), 24, gap);
+    placeRow(midiOutputSelector.get(), itemHeight, 0);
 
-    if (midiOutputSelector != nullptr)
-        midiOutputSelector->setBounds(r.removeFromTop(itemHeight));
-
-    r.removeFromTop(itemHeight);
-    setSize(getWidth(), r.getY());
+    setSize(getWidth(), column.getY() + itemHeight);
 }
 
 void AudioDeviceSelectorComponent::updateDeviceType()
 {
-    if (auto* type = deviceManager.getAvailableDeviceTypes()[deviceTypeDropDown->getSelectedId() - 1])
-    {
-        audioDeviceSettingsComp.reset();
-        deviceManager.setCurrentAudioDeviceType(type->getTypeName(), true);
-        updateAllControls(); // in case the type did not actually change
-    }
+    auto* chosen = deviceManager.getAvailableDeviceTypes()[deviceTypeDropDown->getSelectedId() - 1];
+    if (chosen == nullptr)
+        return;
+
+    audioDeviceSettingsComp.reset();
+    deviceManager.setCurrentAudioDeviceType(chosen->getTypeName(), true);
+    // Choosing the type that is already current sends no change message: rebuild here.
+    updateAllControls();
 }
 
 void AudioDeviceSelectorComponent::updateMidiOutput()
 {
     const auto selectedId = midiOutputSelector->getSelectedId();
-    if (selectedId == -1)
-        deviceManager.setDefaultMidiOutputDevice({});
-    else
-        deviceManager.setDefaultMidiOutputDevice(currentMidiOutputs[selectedId - 1].identifier);
+    const auto identifier =
+        selectedId == Choices::noDeviceId ? juce::String() : currentMidiOutputs[selectedId - 1].identifier;
+    deviceManager.setDefaultMidiOutputDevice(identifier);
 }
 
 void AudioDeviceSelectorComponent::changeListenerCallback(juce::ChangeBroadcaster*)
@@ -156,34 +172,12 @@ void AudioDeviceSelectorComponent::timerCallback()
 
 void AudioDeviceSelectorComponent::updateAllControls()
 {
+    const auto currentType = deviceManager.getCurrentAudioDeviceType();
     if (deviceTypeDropDown != nullptr)
-        deviceTypeDropDown->setText(deviceManager.getCurrentAudioDeviceType(), juce::dontSendNotification);
+        deviceTypeDropDown->setText(currentType, juce::dontSendNotification);
 
-    if (audioDeviceSettingsComp == nullptr ||
-        audioDeviceSettingsCompType != deviceManager.getCurrentAudioDeviceType())
-    {
-        audioDeviceSettingsCompType = deviceManager.getCurrentAudioDeviceType();
-        audioDeviceSettingsComp.reset();
-
-        const auto typeIndex = deviceTypeDropDown == nullptr ? 0 : deviceTypeDropDown->getSelectedId() - 1;
-        if (auto* type = deviceManager.getAvailableDeviceTypes()[typeIndex])
-        {
-            AudioDeviceSetupDetails details;
-            details.manager = &deviceManager;
-            details.minNumInputChannels = minInputChannels;
-            details.maxNumInputChannels = maxInputChannels;
-            details.minNumOutputChannels = minOutputChannels;
-            details.maxNumOutputChannels = maxOutputChannels;
-            details.useStereoPairs = showChannelsAsStereoPairs;
-
-            auto panel =
-                std::make_unique<AudioDeviceSettingsPanel>(*type, details, hideAdvancedOptionsWithButton);
-            auto* panelPointer = panel.get();
-            audioDeviceSettingsComp = std::move(panel);
-            addAndMakeVisible(*panelPointer);
-            panelPointer->updateAllControls();
-        }
-    }
+    if (audioDeviceSettingsComp == nullptr || audioDeviceSettingsCompType != currentType)
+        replaceSettingsPanel(currentType);
 
     if (midiInputsList != nullptr)
     {
@@ -193,40 +187,72 @@ void AudioDeviceSelectorComponent::updateAllControls()
     }
 
     if (midiOutputSelector != nullptr)
-    {
-        midiOutputSelector->clear();
-        currentMidiOutputs = juce::MidiOutput::getAvailableDevices();
-
-        midiOutputSelector->addItem("<< " + juce::translate("none") + " >>", -1);
-        midiOutputSelector->addSeparator();
-
-        const auto defaultOutputIdentifier = deviceManager.getDefaultMidiOutputIdentifier();
-        for (int i = 0; i < currentMidiOutputs.size(); ++i)
-        {
-            const auto& output = currentMidiOutputs.getReference(i);
-            midiOutputSelector->addItem(output.name, i + 1);
-            if (defaultOutputIdentifier.isNotEmpty() && output.identifier == defaultOutputIdentifier)
-                midiOutputSelector->setSelectedId(i + 1);
-        }
-    }
+        refillMidiOutputs();
 
     resized();
 }
 
+void AudioDeviceSelectorComponent::replaceSettingsPanel(const juce::String& currentType)
+{
+    audioDeviceSettingsCompType = currentType;
+    audioDeviceSettingsComp.reset();
+
+    const auto typeIndex = deviceTypeDropDown == nullptr ? 0 : deviceTypeDropDown->getSelectedId() - 1;
+    auto* type = deviceManager.getAvailableDeviceTypes()[typeIndex];
+    if (type == nullptr)
+        return;
+
+    AudioDeviceSetupDetails details;
+    details.manager = &deviceManager;
+    details.minNumInputChannels = minInputChannels;
+    details.maxNumInputChannels = maxInputChannels;
+    details.minNumOutputChannels = minOutputChannels;
+    details.maxNumOutputChannels = maxOutputChannels;
+    details.useStereoPairs = showChannelsAsStereoPairs;
+
+    // Owned before it first updates, so that the selector already holds it while it does.
+    auto owned = std::make_unique<AudioDeviceSettingsPanel>(*type, details, hideAdvancedOptionsWithButton);
+    auto& panel = *owned;
+    audioDeviceSettingsComp = std::move(owned);
+    addAndMakeVisible(panel);
+    panel.updateAllControls();
+}
+
+void AudioDeviceSelectorComponent::refillMidiOutputs()
+{
+    midiOutputSelector->clear();
+    currentMidiOutputs = juce::MidiOutput::getAvailableDevices();
+
+    midiOutputSelector->addItem(Choices::noDeviceText(), Choices::noDeviceId);
+    midiOutputSelector->addSeparator();
+
+    // Item IDs are positions in currentMidiOutputs, plus one.
+    auto id = 1;
+    for (const auto& output : currentMidiOutputs)
+        midiOutputSelector->addItem(output.name, id++);
+
+    juce::StringArray identifiers;
+    for (const auto& output : currentMidiOutputs)
+        identifiers.add(output.identifier);
+
+    const auto defaultId = Choices::idOfListed(identifiers, deviceManager.getDefaultMidiOutputIdentifier());
+    if (defaultId > 0)
+        midiOutputSelector->setSelectedId(defaultId);
+}
+
 void AudioDeviceSelectorComponent::handleBluetoothButton()
 {
-    if (juce::RuntimePermissions::isGranted(juce::RuntimePermissions::bluetoothMidi))
+    const auto openIfAllowed = []
     {
-        juce::BluetoothMidiDevicePairingDialogue::open();
-        return;
-    }
+        if (juce::RuntimePermissions::isGranted(juce::RuntimePermissions::bluetoothMidi))
+            juce::BluetoothMidiDevicePairingDialogue::open();
+    };
 
-    juce::RuntimePermissions::request(
-        juce::RuntimePermissions::bluetoothMidi,
-        [](bool)
-        {
-            if (juce::RuntimePermissions::isGranted(juce::RuntimePermissions::bluetoothMidi))
-                juce::BluetoothMidiDevicePairingDialogue::open();
-        });
+    // Ask first where the system wants the user's consent; the dialogue follows if given.
+    if (juce::RuntimePermissions::isGranted(juce::RuntimePermissions::bluetoothMidi))
+        openIfAllowed();
+    else
+        juce::RuntimePermissions::request(juce::RuntimePermissions::bluetoothMidi,
+                                          [openIfAllowed](bool) { openIfAllowed(); });
 }
 } // namespace Velnor

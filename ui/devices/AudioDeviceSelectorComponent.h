@@ -38,10 +38,16 @@ private:
     void changeListenerCallback(juce::ChangeBroadcaster*) override;
     void timerCallback() override;
 
+    void createDeviceTypeMenu();
+    void createMidiInputControls();
+    void createMidiOutputControls();
+
     void handleBluetoothButton();
     void updateDeviceType();
     void updateMidiOutput();
     void updateAllControls();
+    void replaceSettingsPanel(const juce::String& currentType);
+    void refillMidiOutputs();
 
     juce::AudioDeviceManager& deviceManager;
     std::unique_ptr<juce::ComboBox> deviceTypeDropDown;

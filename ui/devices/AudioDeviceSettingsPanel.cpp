@@ -2,6 +2,7 @@
 
 #include "AudioDeviceSelectorComponent.h"
 #include "ChannelSelectorListBox.h"
+#include "DeviceSettingsChoices.h"
 #include "SimpleDeviceManagerInputLevelMeter.h"
 #include "TextButtonLookAndFeel.h"
 
@@ -9,9 +10,30 @@ namespace Velnor
 {
 namespace
 {
-juce::String noDeviceText()
+namespace Choices = DeviceSettingsChoices;
+
+constexpr int maxChannelListHeight = 100;
+
+// Puts `side` at the right end of the row, a gap before it, and leaves the rest of the row.
+juce::Rectangle<int> placeAtRightEnd(juce::Rectangle<int> row, juce::Component& side, int width, int gap)
 {
-    return "<< " + juce::translate("none") + " >>";
+    side.setBounds(row.removeFromRight(width));
+    row.removeFromRight(gap);
+    return row;
+}
+
+void fill(juce::ComboBox& combo, const std::vector<Choices::Choice>& choices)
+{
+    for (const auto& choice : choices)
+        combo.addItem(choice.text, choice.id);
+}
+
+// The name the manager should open for a device menu; the no-device item means none.
+juce::String chosenDeviceName(const juce::ComboBox* combo, const juce::String& current)
+{
+    if (combo == nullptr)
+        return current;
+    return combo->getSelectedId() == Choices::noDeviceId ? juce::String() : combo->getText();
 }
 } // namespace
 
@@ -25,9 +47,9 @@ AudioDeviceSettingsPanel::AudioDeviceSettingsPanel(juce::AudioIODeviceType& t,
         // Keeps the look it inherits: only the device's own buttons get the panel's plates.
         showAdvancedSettingsButton =
             std::make_unique<juce::TextButton>(juce::translate("Show advanced settings..."));
-        addAndMakeVisible(*showAdvancedSettingsButton);
         showAdvancedSettingsButton->setClickingTogglesState(true);
         showAdvancedSettingsButton->onClick = [this] { toggleAdvancedSettings(); };
+        addAndMakeVisible(*showAdvancedSettingsButton);
     }
 
     type.scanForDevices();
@@ -47,194 +69,190 @@ AudioDeviceSettingsPanel::~AudioDeviceSettingsPanel()
 
 void AudioDeviceSettingsPanel::resized()
 {
-    auto* selector = findParentComponentOfClass<AudioDeviceSelectorComponent>();
+    // The row height comes from the selector; alone the panel has nothing to lay out by.
+    const auto* selector = findParentComponentOfClass<AudioDeviceSelectorComponent>();
     if (selector == nullptr)
         return;
 
-    juce::Rectangle<int> r(proportionOfWidth(0.35f), 0, proportionOfWidth(0.6f), 3000);
-    constexpr int maxListBoxHeight = 100;
-    const auto h = selector->getItemHeight();
-    const auto gap = h / 4;
+    const auto rowHeight = selector->getItemHeight();
+    const auto gap = rowHeight / 4;
+    juce::Rectangle<int> area(proportionOfWidth(0.35f), 0, proportionOfWidth(0.6f), 3000);
 
-    const auto layOutChannelList = [&](ChannelSelectorListBox& list, juce::Label& label)
-    {
-        list.setRowHeight(juce::jmin(22, h));
-        list.setBounds(r.removeFromTop(list.getBestHeight(maxListBoxHeight)));
-        label.setBounds(0, list.getBounds().getCentreY() - h / 2, r.getX(), h);
-        r.removeFromTop(gap);
-    };
+    layOutInputSection(area, rowHeight, gap);
+    area.removeFromTop(2 * gap);
+    layOutOutputSection(area, rowHeight, gap);
+    area.removeFromTop(2 * gap);
+    layOutAdvancedSection(area, rowHeight, gap);
 
+    setSize(getWidth(), area.getY());
+}
+
+void AudioDeviceSettingsPanel::layOutInputSection(juce::Rectangle<int>& area, int rowHeight, int gap)
+{
     if (inputDeviceDropDown != nullptr)
     {
-        auto row = r.removeFromTop(h);
-        // The test button is sized further down, by the output row: the meter takes the width
-        // it had before this pass.
-        inputLevelMeter->setBounds(
-            row.removeFromRight(testButton != nullptr ? testButton->getWidth() : row.getWidth() / 6));
-        row.removeFromRight(gap);
-        inputDeviceDropDown->setBounds(row);
-        r.removeFromTop(gap);
+        // The meter lines up with the test button below it. That button is fitted to its text
+        // only in the output section, so a first pass uses the width it had before.
+        auto row = area.removeFromTop(rowHeight);
+        const auto meterWidth = testButton != nullptr ? testButton->getWidth() : row.getWidth() / 6;
+        inputDeviceDropDown->setBounds(placeAtRightEnd(row, *inputLevelMeter, meterWidth, gap));
+        area.removeFromTop(gap);
     }
 
     if (inputChanList != nullptr)
-        layOutChannelList(*inputChanList, *inputChanLabel);
+        layOutChannelList(area, *inputChanList, *inputChanLabel, rowHeight, gap);
+}
 
-    r.removeFromTop(2 * gap);
-
+void AudioDeviceSettingsPanel::layOutOutputSection(juce::Rectangle<int>& area, int rowHeight, int gap)
+{
     if (outputDeviceDropDown != nullptr)
     {
-        auto row = r.removeFromTop(h);
+        auto row = area.removeFromTop(rowHeight);
         if (testButton != nullptr)
         {
-            testButton->changeWidthToFitText(h);
-            testButton->setBounds(row.removeFromRight(testButton->getWidth()));
-            row.removeFromRight(gap);
+            testButton->changeWidthToFitText(rowHeight);
+            row = placeAtRightEnd(row, *testButton, testButton->getWidth(), gap);
         }
         outputDeviceDropDown->setBounds(row);
-        r.removeFromTop(gap);
+        area.removeFromTop(gap);
     }
 
     if (outputChanList != nullptr)
-        layOutChannelList(*outputChanList, *outputChanLabel);
+        layOutChannelList(area, *outputChanList, *outputChanLabel, rowHeight, gap);
+}
 
-    r.removeFromTop(2 * gap);
+void AudioDeviceSettingsPanel::layOutChannelList(juce::Rectangle<int>& area, ChannelSelectorListBox& list,
+                                                 juce::Label& label, int rowHeight, int gap)
+{
+    list.setRowHeight(juce::jmin(22, rowHeight));
+    list.setBounds(area.removeFromTop(list.getBestHeight(maxChannelListHeight)));
+    // The label sits in the left margin, level with the middle of the list.
+    label.setBounds(0, list.getBounds().getCentreY() - rowHeight / 2, area.getX(), rowHeight);
+    area.removeFromTop(gap);
+}
 
+void AudioDeviceSettingsPanel::layOutAdvancedSection(juce::Rectangle<int>& area, int rowHeight, int gap)
+{
+    // The button only makes sense when it has both settings to hide.
     if (showAdvancedSettingsButton != nullptr && sampleRateDropDown != nullptr &&
         bufferSizeDropDown != nullptr)
     {
-        showAdvancedSettingsButton->setBounds(r.removeFromTop(h));
-        r.removeFromTop(gap);
+        showAdvancedSettingsButton->setBounds(area.removeFromTop(rowHeight));
+        area.removeFromTop(gap);
         showAdvancedSettingsButton->changeWidthToFitText();
     }
 
-    const auto advancedSettingsVisible =
-        showAdvancedSettingsButton == nullptr || showAdvancedSettingsButton->getToggleState();
+    const auto visible = advancedSettingsVisible();
 
     for (auto* combo : {sampleRateDropDown.get(), bufferSizeDropDown.get()})
     {
         if (combo == nullptr)
             continue;
-        combo->setVisible(advancedSettingsVisible);
-        if (advancedSettingsVisible)
+        combo->setVisible(visible);
+        if (visible)
         {
-            combo->setBounds(r.removeFromTop(h));
-            r.removeFromTop(gap);
+            combo->setBounds(area.removeFromTop(rowHeight));
+            area.removeFromTop(gap);
         }
     }
 
-    r.removeFromTop(gap);
+    area.removeFromTop(gap);
 
-    if (showUIButton != nullptr || resetDeviceButton != nullptr)
+    if (showUIButton == nullptr && resetDeviceButton == nullptr)
+        return;
+
+    // The device's own buttons share one row, from the left, each as wide as its text.
+    auto row = area.removeFromTop(rowHeight);
+    for (auto* button : {showUIButton.get(), resetDeviceButton.get()})
     {
-        auto buttons = r.removeFromTop(h);
-
-        if (showUIButton != nullptr)
-        {
-            showUIButton->setVisible(advancedSettingsVisible);
-            showUIButton->changeWidthToFitText(h);
-            showUIButton->setBounds(buttons.removeFromLeft(showUIButton->getWidth()));
-            buttons.removeFromLeft(gap);
-        }
-
-        if (resetDeviceButton != nullptr)
-        {
-            resetDeviceButton->setVisible(advancedSettingsVisible);
-            resetDeviceButton->changeWidthToFitText(h);
-            resetDeviceButton->setBounds(buttons.removeFromLeft(resetDeviceButton->getWidth()));
-        }
-
-        r.removeFromTop(gap);
+        if (button == nullptr)
+            continue;
+        button->setVisible(visible);
+        button->changeWidthToFitText(rowHeight);
+        button->setBounds(row.removeFromLeft(button->getWidth()));
+        row.removeFromLeft(gap);
     }
-
-    setSize(getWidth(), r.getY());
+    area.removeFromTop(gap);
 }
 
-void AudioDeviceSettingsPanel::updateConfig(bool updateOutputDevice, bool updateInputDevice,
-                                            bool updateSampleRate, bool updateBufferSize)
+bool AudioDeviceSettingsPanel::advancedSettingsVisible() const
+{
+    return showAdvancedSettingsButton == nullptr || showAdvancedSettingsButton->getToggleState();
+}
+
+void AudioDeviceSettingsPanel::applyDeviceChoice(bool inputChanged)
 {
     auto config = setup.manager->getAudioDeviceSetup();
-    juce::String error;
+    config.outputDeviceName = chosenDeviceName(outputDeviceDropDown.get(), config.outputDeviceName);
+    config.inputDeviceName = type.hasSeparateInputsAndOutputs()
+                                 ? chosenDeviceName(inputDeviceDropDown.get(), config.inputDeviceName)
+                                 : config.outputDeviceName;
 
-    if (updateOutputDevice || updateInputDevice)
-    {
-        if (outputDeviceDropDown != nullptr)
-            config.outputDeviceName =
-                outputDeviceDropDown->getSelectedId() < 0 ? juce::String() : outputDeviceDropDown->getText();
+    // A newly chosen device starts with the channels the manager picks for it, on the side the
+    // user changed.
+    (inputChanged ? config.useDefaultInputChannels : config.useDefaultOutputChannels) = true;
 
-        if (inputDeviceDropDown != nullptr)
-            config.inputDeviceName =
-                inputDeviceDropDown->getSelectedId() < 0 ? juce::String() : inputDeviceDropDown->getText();
+    const auto error = setup.manager->setAudioDeviceSetup(config, true);
 
-        if (!type.hasSeparateInputsAndOutputs())
-            config.inputDeviceName = config.outputDeviceName;
+    // The menus show what really opened, which may not be what was chosen.
+    showCorrectDeviceName(inputDeviceDropDown.get(), true);
+    showCorrectDeviceName(outputDeviceDropDown.get(), false);
+    updateControlPanelButton();
+    resized();
 
-        if (updateInputDevice)
-            config.useDefaultInputChannels = true;
-        else
-            config.useDefaultOutputChannels = true;
-
-        error = setup.manager->setAudioDeviceSetup(config, true);
-
-        showCorrectDeviceName(inputDeviceDropDown.get(), true);
-        showCorrectDeviceName(outputDeviceDropDown.get(), false);
-
-        updateControlPanelButton();
-        resized();
-    }
-    else if (updateSampleRate)
-    {
-        if (sampleRateDropDown->getSelectedId() > 0)
-        {
-            config.sampleRate = sampleRateDropDown->getSelectedId();
-            error = setup.manager->setAudioDeviceSetup(config, true);
-        }
-    }
-    else if (updateBufferSize)
-    {
-        if (bufferSizeDropDown->getSelectedId() > 0)
-        {
-            config.bufferSize = bufferSizeDropDown->getSelectedId();
-            error = setup.manager->setAudioDeviceSetup(config, true);
-        }
-    }
-
-    if (error.isNotEmpty())
-        juce::AlertWindow::showMessageBoxAsync(juce::MessageBoxIconType::WarningIcon,
-                                               juce::translate("Error when trying to open audio device!"),
-                                               error);
+    reportOpenError(error);
 }
 
-bool AudioDeviceSettingsPanel::showDeviceControlPanel()
+void AudioDeviceSettingsPanel::applyChosenSetting(const juce::ComboBox& combo,
+                                                  void (*store)(juce::AudioDeviceManager::AudioDeviceSetup&,
+                                                                int))
 {
-    auto* device = setup.manager->getCurrentAudioDevice();
-    if (device == nullptr)
-        return false;
+    // Positive IDs are the values themselves; anything else is typed text or nothing chosen.
+    const auto value = combo.getSelectedId();
+    if (value <= 0)
+        return;
 
-    // The device's own panel runs its own modal loop; a modal window of ours keeps the rest of
-    // the interface from reacting meanwhile.
-    juce::Component modalWindow;
-    modalWindow.setOpaque(true);
-    modalWindow.addToDesktop(0);
-    modalWindow.enterModalState();
-    return device->showControlPanel();
+    auto config = setup.manager->getAudioDeviceSetup();
+    store(config, value);
+    reportOpenError(setup.manager->setAudioDeviceSetup(config, true));
+}
+
+void AudioDeviceSettingsPanel::reportOpenError(const juce::String& error)
+{
+    if (error.isEmpty())
+        return;
+
+    juce::AlertWindow::showMessageBoxAsync(juce::MessageBoxIconType::WarningIcon,
+                                           juce::translate("Error when trying to open audio device!"), error);
 }
 
 void AudioDeviceSettingsPanel::toggleAdvancedSettings()
 {
     showAdvancedSettingsButton->setButtonText(
-        (showAdvancedSettingsButton->getToggleState() ? "Hide " : "Show ") +
-        juce::String("advanced settings..."));
+        Choices::advancedSettingsButtonText(showAdvancedSettingsButton->getToggleState()));
     resized();
 }
 
 void AudioDeviceSettingsPanel::showDeviceUIPanel()
 {
-    if (showDeviceControlPanel())
-    {
-        setup.manager->closeAudioDevice();
-        setup.manager->restartLastAudioDevice();
-        getTopLevelComponent()->toFront(true);
-    }
+    auto* device = setup.manager->getCurrentAudioDevice();
+    if (device == nullptr || !runControlPanelModally(*device))
+        return;
+
+    // Settings changed in the device's own panel take effect only when the device reopens.
+    resetDevice();
+    getTopLevelComponent()->toFront(true);
+}
+
+bool AudioDeviceSettingsPanel::runControlPanelModally(juce::AudioIODevice& device)
+{
+    // The device's panel runs a modal loop of its own that our windows know nothing of: an
+    // invisible modal blocker of ours keeps the rest of the interface still until it returns.
+    juce::Component blocker;
+    blocker.setOpaque(true);
+    blocker.addToDesktop(0);
+    blocker.enterModalState();
+    return device.showControlPanel();
 }
 
 void AudioDeviceSettingsPanel::playTestSound()
@@ -252,39 +270,43 @@ void AudioDeviceSettingsPanel::updateAllControls()
 {
     updateOutputsComboBox();
     updateInputsComboBox();
-
     updateControlPanelButton();
     updateResetButton();
 
-    if (auto* currentDevice = setup.manager->getCurrentAudioDevice())
-    {
-        updateChannelList(outputChanList, outputChanLabel, false);
-        updateChannelList(inputChanList, inputChanLabel, true);
-        updateSampleRateComboBox(currentDevice);
-        updateBufferSizeComboBox(currentDevice);
-    }
+    if (auto* device = setup.manager->getCurrentAudioDevice())
+        updateDeviceSettings(*device);
     else
-    {
-        inputChanLabel.reset();
-        outputChanLabel.reset();
-        sampleRateLabel.reset();
-        bufferSizeLabel.reset();
-
-        inputChanList.reset();
-        outputChanList.reset();
-        sampleRateDropDown.reset();
-        bufferSizeDropDown.reset();
-
-        if (outputDeviceDropDown != nullptr)
-            outputDeviceDropDown->setSelectedId(-1, juce::dontSendNotification);
-
-        if (inputDeviceDropDown != nullptr)
-            inputDeviceDropDown->setSelectedId(-1, juce::dontSendNotification);
-    }
+        dropDeviceSettings();
 
     sendLookAndFeelChange();
     resized();
     setSize(getWidth(), getLowestY() + 4);
+}
+
+void AudioDeviceSettingsPanel::updateDeviceSettings(juce::AudioIODevice& device)
+{
+    updateChannelList(outputChanList, outputChanLabel, false);
+    updateChannelList(inputChanList, inputChanLabel, true);
+    updateSampleRateComboBox(device);
+    updateBufferSizeComboBox(device);
+}
+
+void AudioDeviceSettingsPanel::dropDeviceSettings()
+{
+    // Without an open device there are no channels, rates or sizes to offer, and no device
+    // to name in the menus.
+    inputChanLabel.reset();
+    outputChanLabel.reset();
+    sampleRateLabel.reset();
+    bufferSizeLabel.reset();
+    inputChanList.reset();
+    outputChanList.reset();
+    sampleRateDropDown.reset();
+    bufferSizeDropDown.reset();
+
+    for (auto* deviceMenu : {outputDeviceDropDown.get(), inputDeviceDropDown.get()})
+        if (deviceMenu != nullptr)
+            deviceMenu->setSelectedId(Choices::noDeviceId, juce::dontSendNotification);
 }
 
 void AudioDeviceSettingsPanel::changeListenerCallback(juce::ChangeBroadcaster*)
@@ -298,30 +320,31 @@ void AudioDeviceSettingsPanel::showCorrectDeviceName(juce::ComboBox* box, bool i
         return;
 
     const auto index = type.getIndexOfDevice(setup.manager->getCurrentAudioDevice(), isInput);
-    box->setSelectedId(index < 0 ? index : index + 1, juce::dontSendNotification);
+    box->setSelectedId(Choices::idForDeviceIndex(index), juce::dontSendNotification);
 
-    if (testButton != nullptr && !isInput)
+    // Nothing to play a tone on without an output device.
+    if (!isInput && testButton != nullptr)
         testButton->setEnabled(index >= 0);
 }
 
 void AudioDeviceSettingsPanel::addNamesToDeviceBox(juce::ComboBox& combo, bool isInputs)
 {
-    const auto names = type.getDeviceNames(isInputs);
-
     combo.clear(juce::dontSendNotification);
-    for (int i = 0; i < names.size(); ++i)
-        combo.addItem(names[i], i + 1);
 
-    combo.addItem(noDeviceText(), -1);
-    combo.setSelectedId(-1, juce::dontSendNotification);
+    auto id = 1;
+    for (const auto& name : type.getDeviceNames(isInputs))
+        combo.addItem(name, id++);
+
+    combo.addItem(Choices::noDeviceText(), Choices::noDeviceId);
+    combo.setSelectedId(Choices::noDeviceId, juce::dontSendNotification);
 }
 
 int AudioDeviceSettingsPanel::getLowestY() const
 {
-    int y = 0;
-    for (auto* child : getChildren())
-        y = juce::jmax(y, child->getBottom());
-    return y;
+    auto lowest = 0;
+    for (const auto* child : getChildren())
+        lowest = juce::jmax(lowest, child->getBottom());
+    return lowest;
 }
 
 std::unique_ptr<juce::TextButton> AudioDeviceSettingsPanel::makeButton(const juce::String& text,
@@ -333,64 +356,73 @@ std::unique_ptr<juce::TextButton> AudioDeviceSettingsPanel::makeButton(const juc
     return button;
 }
 
+bool AudioDeviceSettingsPanel::deviceHasControlPanel() const
+{
+    const auto* device = setup.manager->getCurrentAudioDevice();
+    return device != nullptr && device->hasControlPanel();
+}
+
 void AudioDeviceSettingsPanel::updateControlPanelButton()
 {
-    auto* currentDevice = setup.manager->getCurrentAudioDevice();
+    // Made afresh each time: the device behind it may have changed.
     showUIButton.reset();
-
-    if (currentDevice != nullptr && currentDevice->hasControlPanel())
+    if (deviceHasControlPanel())
     {
         showUIButton = makeButton("CONTROL PANEL", "Opens the device's own control panel");
         showUIButton->onClick = [this] { showDeviceUIPanel(); };
     }
-
     resized();
 }
 
 void AudioDeviceSettingsPanel::updateResetButton()
 {
-    auto* currentDevice = setup.manager->getCurrentAudioDevice();
-    if (currentDevice == nullptr || !currentDevice->hasControlPanel())
+    // Resetting is there for after the device's own control panel, so it comes and goes with it.
+    if (!deviceHasControlPanel())
     {
         resetDeviceButton.reset();
         return;
     }
 
-    if (resetDeviceButton == nullptr)
-    {
-        resetDeviceButton =
-            makeButton("RESET DEVICE", "Resets the audio interface - sometimes needed after "
-                                       "changing a device's properties in its custom control panel");
-        resetDeviceButton->onClick = [this] { resetDevice(); };
-        resized();
-    }
+    if (resetDeviceButton != nullptr)
+        return;
+
+    resetDeviceButton =
+        makeButton("RESET DEVICE", "Resets the audio interface - sometimes needed after "
+                                   "changing a device's properties in its custom control panel");
+    resetDeviceButton->onClick = [this] { resetDevice(); };
+    resized();
 }
 
 void AudioDeviceSettingsPanel::updateOutputsComboBox()
 {
-    if (setup.maxNumOutputChannels > 0 || !type.hasSeparateInputsAndOutputs())
+    // A type without separate inputs picks its one device in this menu, so it is always there.
+    const auto offersOutputs = setup.maxNumOutputChannels > 0 || !type.hasSeparateInputsAndOutputs();
+    if (offersOutputs)
     {
         if (outputDeviceDropDown == nullptr)
-        {
-            outputDeviceDropDown = std::make_unique<juce::ComboBox>();
-            outputDeviceDropDown->onChange = [this] { updateConfig(true, false, false, false); };
-            addAndMakeVisible(*outputDeviceDropDown);
-
-            outputDeviceLabel = std::make_unique<juce::Label>(
-                juce::String(), juce::translate(type.hasSeparateInputsAndOutputs() ? "Output" : "Device"));
-            outputDeviceLabel->attachToComponent(outputDeviceDropDown.get(), true);
-
-            if (setup.maxNumOutputChannels > 0)
-            {
-                testButton = makeButton("TEST", "Plays a test tone");
-                testButton->onClick = [this] { playTestSound(); };
-            }
-        }
-
+            createOutputDeviceControls();
         addNamesToDeviceBox(*outputDeviceDropDown, false);
     }
 
     showCorrectDeviceName(outputDeviceDropDown.get(), false);
+}
+
+void AudioDeviceSettingsPanel::createOutputDeviceControls()
+{
+    outputDeviceDropDown = std::make_unique<juce::ComboBox>();
+    outputDeviceDropDown->onChange = [this] { applyDeviceChoice(false); };
+    addAndMakeVisible(*outputDeviceDropDown);
+
+    const auto* labelText = type.hasSeparateInputsAndOutputs() ? "Output" : "Device";
+    outputDeviceLabel = std::make_unique<juce::Label>(juce::String(), juce::translate(labelText));
+    outputDeviceLabel->attachToComponent(outputDeviceDropDown.get(), true);
+
+    // A test tone needs output channels, not merely a device menu.
+    if (setup.maxNumOutputChannels > 0)
+    {
+        testButton = makeButton("TEST", "Plays a test tone");
+        testButton->onClick = [this] { playTestSound(); };
+    }
 }
 
 void AudioDeviceSettingsPanel::updateInputsComboBox()
@@ -398,36 +430,38 @@ void AudioDeviceSettingsPanel::updateInputsComboBox()
     if (setup.maxNumInputChannels > 0 && type.hasSeparateInputsAndOutputs())
     {
         if (inputDeviceDropDown == nullptr)
-        {
-            inputDeviceDropDown = std::make_unique<juce::ComboBox>();
-            inputDeviceDropDown->onChange = [this] { updateConfig(false, true, false, false); };
-            addAndMakeVisible(*inputDeviceDropDown);
-
-            inputDeviceLabel = std::make_unique<juce::Label>(juce::String(), juce::translate("Input"));
-            inputDeviceLabel->attachToComponent(inputDeviceDropDown.get(), true);
-
-            inputLevelMeter = std::make_unique<SimpleDeviceManagerInputLevelMeter>(*setup.manager);
-            addAndMakeVisible(*inputLevelMeter);
-        }
-
+            createInputDeviceControls();
         addNamesToDeviceBox(*inputDeviceDropDown, true);
     }
 
     showCorrectDeviceName(inputDeviceDropDown.get(), true);
 }
 
+void AudioDeviceSettingsPanel::createInputDeviceControls()
+{
+    inputDeviceDropDown = std::make_unique<juce::ComboBox>();
+    inputDeviceDropDown->onChange = [this] { applyDeviceChoice(true); };
+    addAndMakeVisible(*inputDeviceDropDown);
+
+    inputDeviceLabel = std::make_unique<juce::Label>(juce::String(), juce::translate("Input"));
+    inputDeviceLabel->attachToComponent(inputDeviceDropDown.get(), true);
+
+    inputLevelMeter = std::make_unique<SimpleDeviceManagerInputLevelMeter>(*setup.manager);
+    addAndMakeVisible(*inputLevelMeter);
+}
+
 void AudioDeviceSettingsPanel::updateChannelList(std::unique_ptr<ChannelSelectorListBox>& list,
                                                  std::unique_ptr<juce::Label>& label, bool isInput)
 {
     auto* device = setup.manager->getCurrentAudioDevice();
-    const auto maxChannels = isInput ? setup.maxNumInputChannels : setup.maxNumOutputChannels;
-    const auto minChannels = isInput ? setup.minNumInputChannels : setup.minNumOutputChannels;
-    const auto available =
+    const auto channelsOnDevice =
         device == nullptr
             ? 0
             : (isInput ? device->getInputChannelNames() : device->getOutputChannelNames()).size();
+    const auto minWanted = isInput ? setup.minNumInputChannels : setup.minNumOutputChannels;
+    const auto maxWanted = isInput ? setup.maxNumInputChannels : setup.maxNumOutputChannels;
 
-    if (maxChannels <= 0 || minChannels >= available)
+    if (!Choices::offersChannelChoice(minWanted, maxWanted, channelsOnDevice))
     {
         label.reset();
         list.reset();
@@ -436,11 +470,14 @@ void AudioDeviceSettingsPanel::updateChannelList(std::unique_ptr<ChannelSelector
 
     if (list == nullptr)
     {
+        const auto boxType =
+            isInput ? ChannelSelectorListBox::audioInputType : ChannelSelectorListBox::audioOutputType;
         list = std::make_unique<ChannelSelectorListBox>(
-            setup, isInput ? ChannelSelectorListBox::audioInputType : ChannelSelectorListBox::audioOutputType,
+            setup, boxType,
             juce::translate(isInput ? "(no audio input channels found)"
                                     : "(no audio output channels found)"));
         addAndMakeVisible(*list);
+
         label = std::make_unique<juce::Label>(
             juce::String(), juce::translate(isInput ? "Input Channels" : "Output Channels"));
         label->setJustificationType(juce::Justification::centredRight);
@@ -450,9 +487,9 @@ void AudioDeviceSettingsPanel::updateChannelList(std::unique_ptr<ChannelSelector
     list->refresh();
 }
 
-void AudioDeviceSettingsPanel::prepareSettingComboBox(std::unique_ptr<juce::ComboBox>& combo,
-                                                      std::unique_ptr<juce::Label>& label,
-                                                      const char* labelText)
+juce::ComboBox& AudioDeviceSettingsPanel::prepareSettingComboBox(std::unique_ptr<juce::ComboBox>& combo,
+                                                                 std::unique_ptr<juce::Label>& label,
+                                                                 const char* labelText)
 {
     if (combo == nullptr)
     {
@@ -460,44 +497,39 @@ void AudioDeviceSettingsPanel::prepareSettingComboBox(std::unique_ptr<juce::Comb
         addAndMakeVisible(*combo);
         label = std::make_unique<juce::Label>(juce::String(), juce::translate(labelText));
         label->attachToComponent(combo.get(), true);
-        return;
     }
-
-    combo->clear();
-    combo->onChange = nullptr;
-}
-
-void AudioDeviceSettingsPanel::updateSampleRateComboBox(juce::AudioIODevice* currentDevice)
-{
-    prepareSettingComboBox(sampleRateDropDown, sampleRateLabel, "Sample rate");
-
-    const auto rateText = [](int rate) { return juce::String(rate) + " Hz"; };
-
-    for (const auto rate : currentDevice->getAvailableSampleRates())
+    else
     {
-        const auto intRate = juce::roundToInt(rate);
-        sampleRateDropDown->addItem(rateText(intRate), intRate);
+        // Refilling must not count as the user choosing: the handler comes back once the
+        // current value is shown.
+        combo->clear();
+        combo->onChange = nullptr;
     }
-
-    sampleRateDropDown->setText(rateText(juce::roundToInt(currentDevice->getCurrentSampleRate())),
-                                juce::dontSendNotification);
-    sampleRateDropDown->onChange = [this] { updateConfig(false, false, true, false); };
+    return *combo;
 }
 
-void AudioDeviceSettingsPanel::updateBufferSizeComboBox(juce::AudioIODevice* currentDevice)
+void AudioDeviceSettingsPanel::updateSampleRateComboBox(juce::AudioIODevice& device)
 {
-    prepareSettingComboBox(bufferSizeDropDown, bufferSizeLabel, "Audio buffer size");
+    auto& combo = prepareSettingComboBox(sampleRateDropDown, sampleRateLabel, "Sample rate");
+    fill(combo, Choices::sampleRateChoices(device.getAvailableSampleRates()));
+    // By text, so that a current rate the device does not list still shows.
+    combo.setText(Choices::sampleRateText(device.getCurrentSampleRate()), juce::dontSendNotification);
+    combo.onChange = [this]
+    {
+        applyChosenSetting(*sampleRateDropDown, [](juce::AudioDeviceManager::AudioDeviceSetup& config,
+                                                   int rate) { config.sampleRate = rate; });
+    };
+}
 
-    auto currentRate = currentDevice->getCurrentSampleRate();
-    if (currentRate == 0.0)
-        currentRate = 48000.0;
-
-    for (const auto size : currentDevice->getAvailableBufferSizes())
-        bufferSizeDropDown->addItem(
-            juce::String(size) + " samples (" + juce::String(size * 1000.0 / currentRate, 1) + " ms)", size);
-
-    bufferSizeDropDown->setSelectedId(currentDevice->getCurrentBufferSizeSamples(),
-                                      juce::dontSendNotification);
-    bufferSizeDropDown->onChange = [this] { updateConfig(false, false, false, true); };
+void AudioDeviceSettingsPanel::updateBufferSizeComboBox(juce::AudioIODevice& device)
+{
+    auto& combo = prepareSettingComboBox(bufferSizeDropDown, bufferSizeLabel, "Audio buffer size");
+    fill(combo, Choices::bufferSizeChoices(device.getAvailableBufferSizes(), device.getCurrentSampleRate()));
+    combo.setSelectedId(device.getCurrentBufferSizeSamples(), juce::dontSendNotification);
+    combo.onChange = [this]
+    {
+        applyChosenSetting(*bufferSizeDropDown, [](juce::AudioDeviceManager::AudioDeviceSetup& config,
+                                                   int size) { config.bufferSize = size; });
+    };
 }
 } // namespace Velnor

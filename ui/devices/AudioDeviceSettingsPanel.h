@@ -34,28 +34,46 @@ public:
 private:
     void changeListenerCallback(juce::ChangeBroadcaster*) override;
 
-    void updateConfig(bool updateOutputDevice, bool updateInputDevice, bool updateSampleRate,
-                      bool updateBufferSize);
-    bool showDeviceControlPanel();
+    // Layout, section by section, down the working area.
+    void layOutInputSection(juce::Rectangle<int>& area, int rowHeight, int gap);
+    void layOutOutputSection(juce::Rectangle<int>& area, int rowHeight, int gap);
+    void layOutChannelList(juce::Rectangle<int>& area, ChannelSelectorListBox& list, juce::Label& label,
+                           int rowHeight, int gap);
+    void layOutAdvancedSection(juce::Rectangle<int>& area, int rowHeight, int gap);
+    bool advancedSettingsVisible() const;
+
+    // What the user picked in a menu, handed to the device manager.
+    void applyDeviceChoice(bool inputChanged);
+    void applyChosenSetting(const juce::ComboBox& combo,
+                            void (*store)(juce::AudioDeviceManager::AudioDeviceSetup&, int));
+    void reportOpenError(const juce::String& error);
+
+    // Shows the device's own control panel; true when the device should be reopened afterwards.
+    static bool runControlPanelModally(juce::AudioIODevice& device);
     void toggleAdvancedSettings();
     void showDeviceUIPanel();
     void playTestSound();
     void resetDevice();
 
+    void updateDeviceSettings(juce::AudioIODevice& device);
+    void dropDeviceSettings();
     void showCorrectDeviceName(juce::ComboBox* box, bool isInput);
     void addNamesToDeviceBox(juce::ComboBox& combo, bool isInputs);
     int getLowestY() const;
+    bool deviceHasControlPanel() const;
     void updateControlPanelButton();
     void updateResetButton();
     void updateOutputsComboBox();
+    void createOutputDeviceControls();
     void updateInputsComboBox();
+    void createInputDeviceControls();
     void updateChannelList(std::unique_ptr<ChannelSelectorListBox>& list, std::unique_ptr<juce::Label>& label,
                            bool isInput);
     // Makes the combo and its label the first time, empties the combo for new items later.
-    void prepareSettingComboBox(std::unique_ptr<juce::ComboBox>& combo, std::unique_ptr<juce::Label>& label,
-                                const char* labelText);
-    void updateSampleRateComboBox(juce::AudioIODevice* currentDevice);
-    void updateBufferSizeComboBox(juce::AudioIODevice* currentDevice);
+    juce::ComboBox& prepareSettingComboBox(std::unique_ptr<juce::ComboBox>& combo,
+                                           std::unique_ptr<juce::Label>& label, const char* labelText);
+    void updateSampleRateComboBox(juce::AudioIODevice& device);
+    void updateBufferSizeComboBox(juce::AudioIODevice& device);
     std::unique_ptr<juce::TextButton> makeButton(const juce::String& text, const juce::String& tooltip);
 
     juce::AudioIODeviceType& type;

@@ -1,5 +1,7 @@
 #include "ChannelSelectorListBox.h"
 
+#include "ChannelSelection.h"
+
 namespace Velnor
 {
 using ChannelList = AudioDeviceSettingsPanel::ChannelSelectorListBox;
@@ -16,31 +18,26 @@ ChannelList::~ChannelSelectorListBox() = default;
 
 void ChannelList::refresh()
 {
-    items.clear();
-
-    if (auto* device = setup.manager->getCurrentAudioDevice())
-    {
-        items = type == audioInputType ? device->getInputChannelNames() : device->getOutputChannelNames();
-
-        if (setup.useStereoPairs)
-        {
-            juce::StringArray pairs;
-            for (int i = 0; i < items.size(); i += 2)
-                pairs.add(i + 1 < items.size() ? getNameForChannelPair(items[i], items[i + 1])
-                                               : items[i].trim());
-            items = pairs;
-        }
-    }
-
+    items = readRowNames();
     updateContent();
     repaint();
 }
 
+juce::StringArray ChannelList::readRowNames() const
+{
+    auto* device = setup.manager->getCurrentAudioDevice();
+    if (device == nullptr)
+        return {};
+
+    const auto names = isInputList() ? device->getInputChannelNames() : device->getOutputChannelNames();
+    return setup.useStereoPairs ? ChannelSelection::pairUp(names) : names;
+}
+
 int ChannelList::getBestHeight(int maxHeight)
 {
-    const auto height = getRowHeight();
-    return height * juce::jlimit(2, juce::jmax(2, maxHeight / height), getNumRows()) +
-           getOutlineThickness() * 2;
+    // Never fewer than two rows, so an empty or one-channel list still reads as a list.
+    const auto rowsThatFit = juce::jmax(2, maxHeight / getRowHeight());
+    return heightOfRows(juce::jlimit(2, rowsThatFit, getNumRows()));
 }
 
 int ChannelList::getNumRows()
@@ -48,55 +45,32 @@ int ChannelList::getNumRows()
     return items.size();
 }
 
-bool ChannelList::isRowEnabled(int row) const
-{
-    const auto config = setup.manager->getAudioDeviceSetup();
-    const auto& channels = type == audioInputType ? config.inputChannels : config.outputChannels;
-    return setup.useStereoPairs ? (channels[row * 2] || channels[row * 2 + 1]) : channels[row];
-}
-
 void ChannelList::paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool)
 {
     if (!juce::isPositiveAndBelow(row, items.size()))
         return;
 
+    const auto config = setup.manager->getAudioDeviceSetup();
+    const auto isOn = ChannelSelection::isRowOn(activeChannels(config), row, setup.useStereoPairs);
+
     g.fillAll(findColour(juce::ListBox::backgroundColourId));
-    paintRow(g, items[row], isRowEnabled(row), width, height);
+    paintRow(g, items[row], isOn, width, height);
 }
 
-juce::String ChannelList::getNameForChannelPair(const juce::String& name1, const juce::String& name2)
+bool ChannelList::isInputList() const
 {
-    juce::String commonBit;
-    for (int j = 0; j < name1.length(); ++j)
-        if (name1.substring(0, j).equalsIgnoreCase(name2.substring(0, j)))
-            commonBit = name1.substring(0, j);
-
-    // Split only at a blank, so that "input 11" and "input 12" do not become "input 11 + 2".
-    while (commonBit.isNotEmpty() && !juce::CharacterFunctions::isWhitespace(commonBit.getLastCharacter()))
-        commonBit = commonBit.dropLastCharacters(1);
-
-    return name1.trim() + " + " + name2.substring(commonBit.length()).trim();
+    return type == audioInputType;
 }
 
-void ChannelList::flipBit(juce::BigInteger& chans, int index, int minNumber, int maxNumber)
+juce::BigInteger& ChannelList::activeChannels(juce::AudioDeviceManager::AudioDeviceSetup& config) const
 {
-    const auto numActive = chans.countNumberOfSetBits();
+    return isInputList() ? config.inputChannels : config.outputChannels;
+}
 
-    if (chans[index])
-    {
-        if (numActive > minNumber)
-            chans.setBit(index, false);
-        return;
-    }
-
-    // Switching one more on than allowed switches another off: the first one, or the last
-    // when the new one comes before it.
-    if (numActive >= maxNumber)
-    {
-        const auto firstActive = chans.findNextSetBit(0);
-        chans.clearBit(index > firstActive ? firstActive : chans.getHighestBit());
-    }
-    chans.setBit(index, true);
+const juce::BigInteger&
+ChannelList::activeChannels(const juce::AudioDeviceManager::AudioDeviceSetup& config) const
+{
+    return isInputList() ? config.inputChannels : config.outputChannels;
 }
 
 void ChannelList::flipEnablement(int row)
@@ -105,27 +79,14 @@ void ChannelList::flipEnablement(int row)
         return;
 
     auto config = setup.manager->getAudioDeviceSetup();
-    const auto isInput = type == audioInputType;
-    auto& channels = isInput ? config.inputChannels : config.outputChannels;
-    (isInput ? config.useDefaultInputChannels : config.useDefaultOutputChannels) = false;
-    const auto minNumber = isInput ? setup.minNumInputChannels : setup.minNumOutputChannels;
-    const auto maxNumber = isInput ? setup.maxNumInputChannels : setup.maxNumOutputChannels;
+    // The user now picks the channels: the manager must stop choosing its defaults for them.
+    (isInputList() ? config.useDefaultInputChannels : config.useDefaultOutputChannels) = false;
 
-    if (setup.useStereoPairs)
-    {
-        juce::BigInteger pairs;
-        for (int i = 0; i < 256; i += 2)
-            pairs.setBit(i / 2, channels[i] || channels[i + 1]);
-
-        flipBit(pairs, row, minNumber / 2, maxNumber / 2);
-
-        for (int i = 0; i < 256; ++i)
-            channels.setBit(i, pairs[i / 2]);
-    }
-    else
-    {
-        flipBit(channels, row, minNumber, maxNumber);
-    }
+    const auto minActive = isInputList() ? setup.minNumInputChannels : setup.minNumOutputChannels;
+    const auto maxActive = isInputList() ? setup.maxNumInputChannels : setup.maxNumOutputChannels;
+    auto& channels = activeChannels(config);
+    channels = setup.useStereoPairs ? ChannelSelection::pairToggled(channels, row, minActive, maxActive)
+                                    : ChannelSelection::toggled(channels, row, minActive, maxActive);
 
     setup.manager->setAudioDeviceSetup(config, true);
 }

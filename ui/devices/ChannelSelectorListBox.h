@@ -31,9 +31,12 @@ public:
     void paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool rowIsSelected) override;
 
 private:
-    static juce::String getNameForChannelPair(const juce::String& name1, const juce::String& name2);
-    static void flipBit(juce::BigInteger& chans, int index, int minNumber, int maxNumber);
-    bool isRowEnabled(int row) const;
+    // The current device's channel names, or pair names when the list offers pairs.
+    juce::StringArray readRowNames() const;
+    bool isInputList() const;
+    // The channel set of a device setup this list shows and edits.
+    juce::BigInteger& activeChannels(juce::AudioDeviceManager::AudioDeviceSetup& config) const;
+    const juce::BigInteger& activeChannels(const juce::AudioDeviceManager::AudioDeviceSetup& config) const;
     void flipEnablement(int row) override;
 
     const AudioDeviceSetupDetails setup;

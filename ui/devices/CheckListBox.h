@@ -25,11 +25,15 @@ public:
 protected:
     // The tick box (ticked when the item is on) and the name, dimmed when off.
     void paintRow(juce::Graphics& g, const juce::String& name, bool enabled, int width, int height);
+    // The list's height for this many rows, outline included.
+    int heightOfRows(int rows) const;
 
 private:
     // Switches the item of this row on or off; rows past the end are ignored.
     virtual void flipEnablement(int row) = 0;
     int getTickX() const;
+    void paintNoItemsMessage(juce::Graphics& g);
+    void paintName(juce::Graphics& g, const juce::String& name, bool enabled, juce::Rectangle<int> area);
 
     const juce::String noItemsMessage;
 

@@ -21,9 +21,9 @@ void MidiInputList::updateDevices()
 
 int MidiInputList::getBestHeight(int preferredHeight)
 {
-    const auto extra = getOutlineThickness() * 2;
-    return juce::jmax(getRowHeight() * 2 + extra,
-                      juce::jmin(getRowHeight() * getNumRows() + extra, preferredHeight));
+    // Two rows even when empty, so the "no inputs" text has room; all rows when they fit.
+    const auto allRows = juce::jmin(heightOfRows(getNumRows()), preferredHeight);
+    return juce::jmax(heightOfRows(2), allRows);
 }
 
 int MidiInputList::getNumRows()
@@ -31,16 +31,21 @@ int MidiInputList::getNumRows()
     return items.size();
 }
 
+bool MidiInputList::isInputOn(int row) const
+{
+    return deviceManager.isMidiInputDeviceEnabled(items.getReference(row).identifier);
+}
+
 void MidiInputList::paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool rowIsSelected)
 {
     if (!juce::isPositiveAndBelow(row, items.size()))
         return;
 
+    // A light wash only: the tick, not the selection, shows whether the input is on.
     if (rowIsSelected)
         g.fillAll(findColour(juce::TextEditor::highlightColourId).withMultipliedAlpha(0.3f));
 
-    const auto& item = items.getReference(row);
-    paintRow(g, item.name, deviceManager.isMidiInputDeviceEnabled(item.identifier), width, height);
+    paintRow(g, items.getReference(row).name, isInputOn(row), width, height);
 }
 
 void MidiInputList::flipEnablement(int row)
@@ -48,7 +53,6 @@ void MidiInputList::flipEnablement(int row)
     if (!juce::isPositiveAndBelow(row, items.size()))
         return;
 
-    const auto identifier = items[row].identifier;
-    deviceManager.setMidiInputDeviceEnabled(identifier, !deviceManager.isMidiInputDeviceEnabled(identifier));
+    deviceManager.setMidiInputDeviceEnabled(items.getReference(row).identifier, !isInputOn(row));
 }
 } // namespace Velnor

@@ -24,6 +24,7 @@ public:
     void paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool rowIsSelected) override;
 
 private:
+    bool isInputOn(int row) const;
     void flipEnablement(int row) override;
 
     juce::AudioDeviceManager& deviceManager;

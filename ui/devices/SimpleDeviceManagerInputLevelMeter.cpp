@@ -1,6 +1,6 @@
 #include "SimpleDeviceManagerInputLevelMeter.h"
 
-#include <cmath>
+#include "InputLevelDisplay.h"
 
 namespace Velnor
 {
@@ -14,22 +14,24 @@ SimpleDeviceManagerInputLevelMeter::~SimpleDeviceManagerInputLevelMeter() = defa
 
 void SimpleDeviceManagerInputLevelMeter::timerCallback()
 {
+    // A hidden meter forgets its reading, so that it never shows a stale level when it
+    // appears again.
     if (!isShowing())
     {
         level = 0.0f;
         return;
     }
 
-    const auto newLevel = static_cast<float>(inputLevelGetter->getCurrentLevel());
-    if (std::abs(level - newLevel) > 0.005f)
-    {
-        level = newLevel;
-        repaint();
-    }
+    const auto measured = static_cast<float>(inputLevelGetter->getCurrentLevel());
+    if (!InputLevelDisplay::isVisibleChange(level, measured))
+        return;
+
+    level = measured;
+    repaint();
 }
 
 void SimpleDeviceManagerInputLevelMeter::paint(juce::Graphics& g)
 {
-    getLookAndFeel().drawLevelMeter(g, getWidth(), getHeight(), std::exp(std::log(level) / 3.0f));
+    getLookAndFeel().drawLevelMeter(g, getWidth(), getHeight(), InputLevelDisplay::meterFill(level));
 }
 } // namespace Velnor

@@ -1,5 +1,6 @@
 #include "TextButtonLookAndFeel.h"
 
+#include "ButtonPlate.h"
 #include "SharedConstantsGraphics.h"
 
 namespace Velnor
@@ -15,37 +16,24 @@ void AudioDeviceSettingsPanel::TextButtonLookAndFeel::drawButtonBackground(
     juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour,
     bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
-    constexpr float cornerSize = 4.0f;
-    const auto bounds = button.getLocalBounds().toFloat().reduced(0.5f, 0.5f);
+    ButtonPlate::State state;
+    state.focused = button.hasKeyboardFocus(true);
+    state.enabled = button.isEnabled();
+    state.down = shouldDrawButtonAsDown;
+    state.highlighted = shouldDrawButtonAsHighlighted;
+    state.mouseOver = button.isMouseOver();
 
-    auto colour = backgroundColour.withMultipliedSaturation(button.hasKeyboardFocus(true) ? 1.3f : 0.9f)
-                      .withMultipliedAlpha(button.isEnabled() ? 1.0f : 0.5f);
-    if (shouldDrawButtonAsDown)
-        colour = colour.contrasting(0.2f);
-    else if (shouldDrawButtonAsHighlighted)
-        colour = colour.contrasting(0.05f);
-    if (button.isMouseOver())
-        colour = colour.brighter(0.4f);
-    g.setColour(colour);
+    ButtonPlate::Edges joined;
+    joined.left = button.isConnectedOnLeft();
+    joined.right = button.isConnectedOnRight();
+    joined.top = button.isConnectedOnTop();
+    joined.bottom = button.isConnectedOnBottom();
 
-    const auto flatOnLeft = button.isConnectedOnLeft();
-    const auto flatOnRight = button.isConnectedOnRight();
-    const auto flatOnTop = button.isConnectedOnTop();
-    const auto flatOnBottom = button.isConnectedOnBottom();
-
-    if (flatOnLeft || flatOnRight || flatOnTop || flatOnBottom)
-    {
-        juce::Path plate;
-        plate.addRoundedRectangle(bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight(),
-                                  cornerSize, cornerSize, !(flatOnLeft || flatOnTop),
-                                  !(flatOnRight || flatOnTop), !(flatOnLeft || flatOnBottom),
-                                  !(flatOnRight || flatOnBottom));
-        g.fillPath(plate);
-    }
-    else
-    {
-        g.fillRoundedRectangle(bounds, cornerSize);
-    }
+    // Half a pixel in, so that the plate's edge falls on whole pixels. No outline: the
+    // plate alone marks the button on the panel's dark ground.
+    const auto area = button.getLocalBounds().toFloat().reduced(0.5f, 0.5f);
+    g.setColour(ButtonPlate::colour(backgroundColour, state));
+    g.fillPath(ButtonPlate::outline(area, joined));
 }
 
 juce::Font AudioDeviceSettingsPanel::TextButtonLookAndFeel::getTextButtonFont(juce::TextButton&, int)

@@ -3,8 +3,9 @@
 namespace Velnor::Animation
 {
 Strip::Strip(const juce::Image& stripImage, const int& height)
-    : image(stripImage), frameWidth(stripImage.getWidth()), frameHeight(juce::jmax(1, height)),
-      frameCount(stripImage.getHeight() / frameHeight),
+    : image(stripImage),
+      // The frame height is given, not derived: rows below the last whole frame are never shown.
+      geometry{stripImage.getHeight() / juce::jmax(1, height), stripImage.getWidth(), juce::jmax(1, height)},
       urlLauncher([](const juce::URL& address) { address.launchInDefaultBrowser(); })
 {
     startTimerHz(timerHz);
@@ -43,13 +44,12 @@ void Strip::mouseDown(const juce::MouseEvent&)
 
 void Strip::paint(juce::Graphics& g)
 {
-    g.drawImage(image, 0, 0, getWidth(), getHeight(), 0, frameHeight * playhead.getCurrentFrame(), frameWidth,
-                frameHeight, false);
+    FilmStrip::drawFrame(g, image, geometry, playhead.getCurrentFrame(), getLocalBounds());
 }
 
 void Strip::timerCallback()
 {
-    playhead.advance(frameCount, holdSeconds * timerHz);
+    playhead.advance(geometry.frameCount, holdSeconds * timerHz);
     repaint();
 }
 } // namespace Velnor::Animation

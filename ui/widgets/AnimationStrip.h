@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FilmStrip.h"
 #include "StripPlayhead.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -33,9 +34,7 @@ private:
     static constexpr int timerHz = 24;
 
     juce::Image image;
-    int frameWidth;
-    int frameHeight;
-    int frameCount;
+    FilmStrip::Geometry geometry;
     int holdSeconds = 9;
     StripPlayhead playhead;
     juce::String url;

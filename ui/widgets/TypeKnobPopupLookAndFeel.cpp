@@ -1,7 +1,5 @@
 #include "TypeKnobPopupLookAndFeel.h"
 
-#include "SharedConstantsGraphics.h"
-
 namespace Velnor
 {
 TypeKnobPopupLookAndFeel::TypeKnobPopupLookAndFeel() = default;
@@ -10,9 +8,7 @@ TypeKnobPopupLookAndFeel::~TypeKnobPopupLookAndFeel() = default;
 
 juce::Font TypeKnobPopupLookAndFeel::getPopupMenuFont()
 {
-    juce::Font font{juce::Typeface::Ptr{typefaceSemiBold}};
-    font.setHeight(28.0f);
-    font.setExtraKerningFactor(0.05f);
-    return font;
+    // Same typeface and kerning as every other menu; only the height doubles.
+    return getStandardFont().withHeight(28.0f);
 }
 } // namespace Velnor

@@ -45,9 +45,6 @@ Velnor::FilmStrip::ButtonState Velnor4StateButton::stateFor(bool highlighted, bo
 
 void Velnor4StateButton::drawButtonFrame(juce::Graphics& g, int frame) const
 {
-    if (!image.isValid())
-        return;
-
     g.setOpacity(isEnabled() ? 1.0f : 0.4f);
     Velnor::FilmStrip::drawFrame(g, image, geometry, frame, getLocalBounds());
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+// Alert windows on a real display, found and waited for as a person sees them, for tests of
+// the boxes the interface raises (they need tsbtest::hasDisplay()).
+
+#include "UiTestSupport.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace tsbtest
+{
+// The foremost alert window that is showing, or none.
+inline juce::AlertWindow* foremostAlert()
+{
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = desktop.getNumComponents(); --i >= 0;)
+        if (auto* alert = dynamic_cast<juce::AlertWindow*>(desktop.getComponent(i)))
+            if (alert->isVisible())
+                return alert;
+    return nullptr;
+}
+
+// Waits up to three seconds for an alert (the framework shows them a turn of the message loop
+// later), then lets its window map so that it can be clicked; answers the alert, or none.
+inline juce::AlertWindow* waitForAlert()
+{
+    runMessageLoopUntil([] { return foremostAlert() != nullptr; }, 3000);
+    runMessageLoopFor(50);
+    return foremostAlert();
+}
+} // namespace tsbtest

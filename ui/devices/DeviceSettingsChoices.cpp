@@ -1,0 +1,60 @@
+#include "DeviceSettingsChoices.h"
+
+namespace Velnor::DeviceSettingsChoices
+{
+juce::String noDeviceText()
+{
+    return "<< " + juce::translate("none") + " >>";
+}
+
+int idForDeviceIndex(int deviceIndex)
+{
+    return deviceIndex < 0 ? noDeviceId : deviceIndex + 1;
+}
+
+int idOfListed(const juce::StringArray& identifiers, const juce::String& wanted)
+{
+    if (wanted.isEmpty())
+        return 0;
+    return identifiers.indexOf(wanted) + 1;
+}
+
+juce::String sampleRateText(double rate)
+{
+    return juce::String(juce::roundToInt(rate)) + " Hz";
+}
+
+std::vector<Choice> sampleRateChoices(const juce::Array<double>& rates)
+{
+    std::vector<Choice> choices;
+    choices.reserve(static_cast<size_t>(rates.size()));
+    for (const auto rate : rates)
+        choices.push_back({sampleRateText(rate), juce::roundToInt(rate)});
+    return choices;
+}
+
+std::vector<Choice> bufferSizeChoices(const juce::Array<int>& sizes, double currentRate)
+{
+    constexpr double assumedRate = 48000.0;
+    const auto rate = currentRate == 0.0 ? assumedRate : currentRate;
+
+    std::vector<Choice> choices;
+    choices.reserve(static_cast<size_t>(sizes.size()));
+    for (const auto size : sizes)
+    {
+        const auto milliseconds = size * 1000.0 / rate;
+        choices.push_back({juce::String(size) + " samples (" + juce::String(milliseconds, 1) + " ms)", size});
+    }
+    return choices;
+}
+
+bool offersChannelChoice(int minWanted, int maxWanted, int channelsOnDevice)
+{
+    return maxWanted > 0 && minWanted < channelsOnDevice;
+}
+
+juce::String advancedSettingsButtonText(bool showing)
+{
+    return juce::String(showing ? "Hide " : "Show ") + "advanced settings...";
+}
+} // namespace Velnor::DeviceSettingsChoices
