@@ -168,24 +168,6 @@ void HostRecorder::audioProcessorChanged(juce::AudioProcessor*, const ChangeDeta
     displayUpdates.push_back(details);
 }
 
-juce::AlertWindow* foremostAlert()
-{
-    for (int i = juce::Desktop::getInstance().getNumComponents(); --i >= 0;)
-        if (auto* alert = dynamic_cast<juce::AlertWindow*>(juce::Desktop::getInstance().getComponent(i)))
-            if (alert->isVisible())
-                return alert;
-
-    return nullptr;
-}
-
-juce::AlertWindow* waitForAlert()
-{
-    tsbtest::runMessageLoopUntil([] { return foremostAlert() != nullptr; }, 3000);
-    // Let the window map before it is clicked.
-    tsbtest::runMessageLoopFor(50);
-    return foremostAlert();
-}
-
 bool answerAlert(const juce::String& buttonText)
 {
     juce::Component::SafePointer<juce::AlertWindow> alert(waitForAlert());

@@ -6,6 +6,7 @@
 // temporary home.
 
 #include "../processor/ProcessorTestSupport.h"
+#include "AlertActions.h"
 #include "FileSizeLimit.h"
 #include "PanelTop.h"
 #include "PresetPaths.h"
@@ -140,10 +141,8 @@ private:
     Processor& processor;
 };
 
-// Alert windows, as the framework shows them on this desktop: the foremost one, or null.
-juce::AlertWindow* foremostAlert();
-// Waits for an alert to appear; null when none came.
-juce::AlertWindow* waitForAlert();
+using tsbtest::foremostAlert;
+using tsbtest::waitForAlert;
 // Waits for an alert to appear, presses the button with the given text, waits for it to go.
 bool answerAlert(const juce::String& buttonText);
 // Closes every alert still open (with its first button).
