@@ -116,10 +116,7 @@ void printKnobScale(juce::Graphics& g, juce::Point<float> centre)
 {
     for (int step = 0; step <= 10; ++step)
     {
-        // The same sweep the knob's pointer makes, so that each tick meets a pointer position.
-        const auto degrees = -0.5f * FaceLayout::knobSweepDegrees +
-                             FaceLayout::knobSweepDegrees * static_cast<float>(step) / 10.0f;
-        const auto radians = degrees * pi / 180.0f;
+        const auto radians = FaceLayout::knobAngle(step, 10);
         const auto major = step % 5 == 0;
         const auto inner = major ? 61.0f : 62.5f;
         const auto outer = major ? 72.0f : 69.0f;

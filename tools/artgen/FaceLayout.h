@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArtMath.h"
 #include "PedalFacePlacements.h"
 
 #include <juce_graphics/juce_graphics.h>
@@ -39,6 +40,16 @@ inline const juce::Rectangle<int> resizerCover{1024, 1264, 36, 36};
 
 // The knobs sweep 300 degrees, from 150 degrees left of straight up to 150 degrees right.
 inline constexpr float knobSweepDegrees = 300.0f;
+
+// Step `step` of `steps` equal steps across the sweep, in radians clockwise from straight up.
+// The knob's frames and the ticks printed round it both take their angles from here, so every
+// tick meets a pointer position.
+inline float knobAngle(int step, int steps)
+{
+    const auto degrees =
+        -0.5f * knobSweepDegrees + knobSweepDegrees * static_cast<float>(step) / static_cast<float>(steps);
+    return degrees * pi / 180.0f;
+}
 
 // Centre of a knob inside its frame, and where that lands on the face.
 inline juce::Point<float> knobCentreInFrame()

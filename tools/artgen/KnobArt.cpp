@@ -149,14 +149,6 @@ juce::Image shadowFor(juce::Rectangle<int> frame, juce::Point<float> centre)
 }
 } // namespace
 
-float KnobArt::pointerAngle(int frame)
-{
-    const auto last = static_cast<float>(FaceLayout::knobFrames - 1);
-    const auto degrees = -0.5f * FaceLayout::knobSweepDegrees +
-                         FaceLayout::knobSweepDegrees * static_cast<float>(frame) / last;
-    return degrees * pi / 180.0f;
-}
-
 void KnobArt::paintFrame(juce::Image& frame, float pointerRadians)
 {
     const auto centre = FaceLayout::knobCentreInFrame();
@@ -173,5 +165,6 @@ void KnobArt::paintFrame(juce::Image& frame, float pointerRadians)
 juce::Image KnobArt::strip()
 {
     return FilmStrip::make(FaceLayout::knobFrame, FaceLayout::knobFrames,
-                           [](juce::Image& frame, int index) { paintFrame(frame, pointerAngle(index)); });
+                           [](juce::Image& frame, int index)
+                           { paintFrame(frame, FaceLayout::knobAngle(index, FaceLayout::knobFrames - 1)); });
 }

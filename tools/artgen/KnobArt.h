@@ -11,8 +11,5 @@ class KnobArt final
 public:
     static juce::Image strip();
 
-    // The pointer's angle for a frame, in radians clockwise from straight up.
-    static float pointerAngle(int frame);
-
     static void paintFrame(juce::Image& frame, float pointerRadians);
 };
