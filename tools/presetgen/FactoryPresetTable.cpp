@@ -43,7 +43,7 @@ juce::Result applyField(const juce::String& field, FactoryPreset& preset)
     {
         if (!inRange(0.0, 10.0))
             return juce::Result::fail(key + " must lie from 0 to 10");
-        float& target = key == "sustain" ? preset.sustain : key == "tone" ? preset.tone : preset.level;
+        auto& target = key == "sustain" ? preset.sustain : key == "tone" ? preset.tone : preset.level;
         target = FactoryPresetTable::knobToNormalised(v);
     }
     else if (key == "input")

@@ -2,6 +2,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <optional>
 #include <vector>
 
 // The factory presets as the sound designer writes them: one line per preset, in the terms the
@@ -11,17 +12,17 @@
 //   # comment
 //   V1 TRI REF Warm Wall | sustain 7 | tone 3.8 | level 5.5 | input 0 | wet 100
 //
-// Every field after the name is optional and falls back to the pedal's default.
+// Every field after the name is optional: one left out keeps the processor's own default.
 struct FactoryPreset
 {
     juce::String name;
     int variant = 0;
-    // Normalised parameter values, as the processor stores them.
-    float sustain = 0.547f;
-    float tone = 0.541f;
-    float level = 0.534f;
-    float inputVol = 0.5f;
-    float dryWet = 1.0f;
+    // Normalised parameter values, as the processor stores them; empty where the table is silent.
+    std::optional<float> sustain;
+    std::optional<float> tone;
+    std::optional<float> level;
+    std::optional<float> inputVol;
+    std::optional<float> dryWet;
 };
 
 class FactoryPresetTable final

@@ -39,7 +39,7 @@ juce::Result FactoryPresetWriter::writeAll(const std::vector<FactoryPreset>& pre
         const auto* type = typeParameter(session);
         if (type == nullptr)
             return juce::Result::fail("the processor has no circuit variant parameter");
-        const std::pair<const char*, float> values[] = {
+        const std::pair<const char*, std::optional<float>> values[] = {
             {"onBypass", 1.0f},
             {"inputVol", preset.inputVol},
             {"type", type->getNormalisableRange().convertTo0to1(static_cast<float>(preset.variant))},
@@ -49,9 +49,14 @@ juce::Result FactoryPresetWriter::writeAll(const std::vector<FactoryPreset>& pre
             {"dryWet", preset.dryWet},
             {"oversampling", 0.0f},
         };
+        // What the table leaves out stays at the fresh processor's default.
         for (const auto& [name, value] : values)
-            if (auto set = session.setParameter(name, value); set.failed())
+        {
+            if (!value.has_value())
+                continue;
+            if (auto set = session.setParameter(name, *value); set.failed())
                 return set;
+        }
         const auto file = folder.getChildFile(preset.name + "." + presetFileExtension);
         if (auto saved = session.savePreset(file); saved.failed())
             return saved;

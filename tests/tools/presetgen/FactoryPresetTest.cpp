@@ -55,21 +55,22 @@ TEST(FactoryPresetTable, ReadsThePedalsTermsIntoNormalisedValues)
 
     EXPECT_EQ(presets[0].name, "V2 RAM WHT Glass Fuzz");
     EXPECT_EQ(presets[0].variant, 3);
-    EXPECT_FLOAT_EQ(presets[0].sustain, 0.62f);
-    EXPECT_FLOAT_EQ(presets[0].tone, 0.73f);
-    EXPECT_FLOAT_EQ(presets[0].level, 1.0f);
-    EXPECT_NEAR(presets[0].inputVol, 0.25f, 1e-5f);
-    EXPECT_FLOAT_EQ(presets[0].dryWet, 0.85f);
+    EXPECT_FLOAT_EQ(presets[0].sustain.value_or(-1.0f), 0.62f);
+    EXPECT_FLOAT_EQ(presets[0].tone.value_or(-1.0f), 0.73f);
+    EXPECT_FLOAT_EQ(presets[0].level.value_or(-1.0f), 1.0f);
+    EXPECT_NEAR(presets[0].inputVol.value_or(-1.0f), 0.25f, 1e-5f);
+    EXPECT_FLOAT_EQ(presets[0].dryWet.value_or(-1.0f), 0.85f);
 
-    // Fields left out keep the pedal's defaults.
+    // Fields left out are left to the processor's defaults.
     EXPECT_EQ(presets[1].variant, 9);
-    EXPECT_FLOAT_EQ(presets[1].sustain, 0.547f);
-    EXPECT_FLOAT_EQ(presets[1].inputVol, 0.5f);
-    EXPECT_FLOAT_EQ(presets[1].dryWet, 1.0f);
+    for (const auto& field :
+         {presets[1].sustain, presets[1].tone, presets[1].level, presets[1].inputVol, presets[1].dryWet})
+        EXPECT_FALSE(field.has_value());
 
     EXPECT_EQ(presets[2].variant, 1);
-    EXPECT_FLOAT_EQ(presets[2].inputVol, 0.0f);
-    EXPECT_FLOAT_EQ(presets[2].dryWet, 0.0f);
+    EXPECT_FLOAT_EQ(presets[2].inputVol.value_or(-1.0f), 0.0f);
+    EXPECT_FLOAT_EQ(presets[2].dryWet.value_or(-1.0f), 0.0f);
+    EXPECT_FALSE(presets[2].sustain.has_value());
 }
 
 TEST(FactoryPresetTable, RefusesLinesThatAreNoPreset)
@@ -134,7 +135,14 @@ TEST(FactoryPresets, CoverEveryVariantAndStartWithThePedalsDefault)
 
 TEST(FactoryPresets, AreWrittenAsPresetsTheProcessorLoadsBack)
 {
-    const auto presets = shippedPresets();
+    auto presets = shippedPresets();
+    // And one whose line gives nothing but its name.
+    std::vector<FactoryPreset> bare;
+    ASSERT_TRUE(FactoryPresetTable::parse("J CREATOR Plain", variants(), bare).wasOk());
+    presets.insert(presets.end(), bare.begin(), bare.end());
+    TrivaneSkyBiscuitAudioProcessor fresh;
+    const auto defaultOf = [&fresh](int index) { return fresh.getParameters()[index]->getDefaultValue(); };
+
     const auto folder = juce::File::createTempFile("presets");
     // A file from an earlier run whose preset has been renamed since.
     ASSERT_TRUE(folder.getChildFile("Old Name.vtsbp").create().wasOk());
@@ -154,10 +162,13 @@ TEST(FactoryPresets, AreWrittenAsPresetsTheProcessorLoadsBack)
         EXPECT_EQ(result, TrivaneSkyBiscuitAudioProcessor::presetApplied) << preset.name;
         // The variant the name begins with, as the processor names it.
         EXPECT_EQ(variant, variants()[preset.variant]) << preset.name;
-        const std::pair<size_t, float> expected[] = {
-            {0, 1.0f},        {1, preset.inputVol}, {3, preset.sustain},
-            {4, preset.tone}, {5, preset.level},    {6, preset.dryWet},
-            {7, 0.0f}};
+        const std::pair<size_t, float> expected[] = {{0, 1.0f},
+                                                     {1, preset.inputVol.value_or(defaultOf(1))},
+                                                     {3, preset.sustain.value_or(defaultOf(3))},
+                                                     {4, preset.tone.value_or(defaultOf(4))},
+                                                     {5, preset.level.value_or(defaultOf(5))},
+                                                     {6, preset.dryWet.value_or(defaultOf(6))},
+                                                     {7, 0.0f}};
         for (const auto& [index, value] : expected)
             EXPECT_NEAR(values[index], value, 1e-5f) << preset.name << " parameter " << index;
     }
