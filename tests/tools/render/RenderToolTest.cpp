@@ -233,7 +233,7 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
     folder.getChildFile("text.wav").replaceWithText("this is not audio");
     folder.getChildFile("notes.txt").replaceWithText("not a state");
     folder.getChildFile("kept.wav").replaceWithText("previous contents");
-    writeInput("quad.wav", 1, 48000.0);
+    writeInput("quad.wav", 4, 48000.0);
     // A damaged session and a broken preset whose elements nest far deeper than the parser's
     // recursion survives.
     const juce::String deep =
@@ -268,6 +268,7 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
     const Case cases[] = {
         {{"--in", path("missing.wav"), "--out", path("kept.wav")}, 1, "does not exist", For::both},
         {{"--in", path("text.wav"), "--out", path("kept.wav")}, 1, "is not a readable WAV file", For::both},
+        {{"--in", path("quad.wav"), "--out", path("kept.wav")}, 1, "has 4 channels", For::both},
         {{"--in", input, "--out", path("kept.wav"), "--set", "treble=0.5"},
          1,
          "unknown parameter 'treble'",
