@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace
 {
@@ -34,6 +35,27 @@ protected:
                 dataSizeField = i + 4;
                 break;
             }
+        return bytes;
+    }
+
+    // The file with one more chunk just before its sample data (which starts at dataChunk),
+    // claiming claimedSize bytes and holding the given ones, padded to an even count.
+    static juce::MemoryBlock withChunkBeforeData(const juce::MemoryBlock& original, size_t dataChunk,
+                                                 const char* id, juce::uint32 claimedSize,
+                                                 const std::string& contents)
+    {
+        juce::MemoryOutputStream out;
+        out.write(original.getData(), dataChunk);
+        out.write(id, 4);
+        out.writeInt(static_cast<int>(claimedSize));
+        out.write(contents.data(), contents.size());
+        if (contents.size() % 2 != 0)
+            out.writeByte(0);
+        out.write(juce::addBytesToPointer(original.getData(), dataChunk), original.getSize() - dataChunk);
+        auto bytes = out.getMemoryBlock();
+        const auto riffSize =
+            juce::ByteOrder::swapIfBigEndian(static_cast<juce::uint32>(bytes.getSize() - 8));
+        std::memcpy(juce::addBytesToPointer(bytes.getData(), 4), &riffSize, sizeof riffSize);
         return bytes;
     }
 };
@@ -98,13 +120,8 @@ TEST_F(AudioFileIOTest, AChunkClaimingMoreThanTheFileHoldsIsRefused)
     for (const char* id : {"smpl", "bext", "inst", "LIST", "JUNK"})
     {
         SCOPED_TRACE(id);
-        juce::MemoryOutputStream damaged;
-        damaged.write(original.getData(), dataChunk);
-        damaged.write(id, 4);
-        damaged.writeInt(0x7FFFFF00);
-        damaged.writeRepeatedByte(0, 64);
-        damaged.write(juce::addBytesToPointer(original.getData(), dataChunk), original.getSize() - dataChunk);
-        ASSERT_TRUE(file.getFile().replaceWithData(damaged.getData(), damaged.getDataSize()));
+        const auto damaged = withChunkBeforeData(original, dataChunk, id, 0x7FFFFF00u, std::string(64, '\0'));
+        ASSERT_TRUE(file.getFile().replaceWithData(damaged.getData(), damaged.getSize()));
 
         juce::AudioBuffer<float> audio;
         double rate = 0.0;
@@ -144,18 +161,8 @@ TEST_F(AudioFileIOTest, MetadataChunksNeverReachTheFrameworksParsers)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.id);
-        juce::MemoryOutputStream file2;
-        file2.write(original.getData(), dataChunk);
-        file2.write(c.id, 4);
-        file2.writeInt(static_cast<int>(c.contents.size()));
-        file2.write(c.contents.data(), c.contents.size());
-        if (c.contents.size() % 2 != 0)
-            file2.writeByte(0);
-        file2.write(juce::addBytesToPointer(original.getData(), dataChunk), original.getSize() - dataChunk);
-        juce::MemoryBlock bytes = file2.getMemoryBlock();
-        const auto riffSize =
-            juce::ByteOrder::swapIfBigEndian(static_cast<juce::uint32>(bytes.getSize() - 8));
-        std::memcpy(juce::addBytesToPointer(bytes.getData(), 4), &riffSize, sizeof riffSize);
+        const auto bytes = withChunkBeforeData(original, dataChunk, c.id,
+                                               static_cast<juce::uint32>(c.contents.size()), c.contents);
         ASSERT_TRUE(file.getFile().replaceWithData(bytes.getData(), bytes.getSize()));
 
         juce::AudioBuffer<float> audio;
