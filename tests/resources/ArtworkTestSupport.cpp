@@ -82,13 +82,14 @@ bool isCreamInk(juce::Colour c)
            c.getFloatRed() - c.getFloatBlue() > 0.12f;
 }
 
+bool isBluePaint(juce::Colour c)
+{
+    return c.getFloatBlue() > c.getFloatRed() + 0.15f;
+}
+
 juce::Range<int> pedalOnRow(const juce::Image::BitmapData& face, int y)
 {
-    auto isPaint = [&face, y](int x)
-    {
-        const auto c = face.getPixelColour(x, y);
-        return c.getFloatBlue() > c.getFloatRed() + 0.15f;
-    };
+    auto isPaint = [&face, y](int x) { return isBluePaint(face.getPixelColour(x, y)); };
     auto first = 0;
     while (first < face.width && !isPaint(first))
         ++first;

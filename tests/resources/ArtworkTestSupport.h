@@ -57,6 +57,9 @@ std::vector<int> changedPixelsPerStep(const juce::Image& strip, int frames, int 
 // The cream ink the face is printed with, as opposed to the blue paint, chrome or black.
 bool isCreamInk(juce::Colour c);
 
+// The blue paint of the enclosure, as opposed to the surface around it, chrome or printing.
+bool isBluePaint(juce::Colour c);
+
 // The pedal's extent on a row of the face: from its first to just past its last pixel of blue
 // paint (empty where the row misses the pedal), so the surface around it can be left out.
 juce::Range<int> pedalOnRow(const juce::Image::BitmapData& face, int y);

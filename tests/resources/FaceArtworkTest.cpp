@@ -174,11 +174,8 @@ TEST(FaceArtwork, EnclosureIsLitFromTheTopLeft)
 juce::Point<int> firstPaintFrom(const juce::Image& face, juce::Point<int> from, juce::Point<int> step)
 {
     for (auto p = from; face.getBounds().contains(p); p += step)
-    {
-        const auto c = face.getPixelAt(p.x, p.y);
-        if (c.getFloatBlue() > c.getFloatRed() + 0.15f)
+        if (isBluePaint(face.getPixelAt(p.x, p.y)))
             return p;
-    }
     ADD_FAILURE() << "no paint from " << from.toString().toStdString();
     return from;
 }
