@@ -210,10 +210,11 @@ void printCaptions(juce::Graphics& g)
     const auto left = 530.0f - 0.5f * (markSize + gap + maker.getBounds().getWidth());
     maker.applyTransform(juce::AffineTransform::translation(left + markSize + gap, 0.0f));
     Lettering::print(g, maker, ArtColours::cream, ArtColours::ink.withAlpha(0.6f), 1.6f);
-    // The mark is drawn in a 240-pixel square in which its ring spans 149 pixels.
+    // The mark's ring, markSize across, centred beside the name.
+    const auto ring = MarkArt::ringBounds();
     MarkArt::paintMark(g,
-                       juce::AffineTransform::translation(-120.0f, -102.0f)
-                           .scaled(markSize / 149.0f)
+                       juce::AffineTransform::translation(-ring.getCentreX(), -ring.getCentreY())
+                           .scaled(markSize / ring.getWidth())
                            .translated(left + 0.5f * markSize, makerY),
                        1.0f, ArtColours::cream, false);
 }

@@ -126,6 +126,12 @@ void MarkArt::paintMark(juce::Graphics& g, const juce::AffineTransform& placemen
         paintName(g, placement, progress, colour);
 }
 
+juce::Rectangle<float> MarkArt::ringBounds()
+{
+    const auto span = 2.0f * ringRadius + ringWidth;
+    return juce::Rectangle<float>(span, span).withCentre(ringCentre);
+}
+
 void MarkArt::paintFrame(juce::Image& frame, int index)
 {
     const auto progress = progressOf(index);

@@ -17,5 +17,8 @@ public:
     static void paintMark(juce::Graphics& g, const juce::AffineTransform& placement, float progress,
                           juce::Colour colour, bool withName);
 
+    // The square the ring fills, outer edges included, in the mark's 240 x 240 square.
+    static juce::Rectangle<float> ringBounds();
+
     static void paintFrame(juce::Image& frame, int index);
 };
