@@ -38,7 +38,6 @@ struct Rgb
     static Rgb grey(float v) { return {v, v, v}; }
     static Rgb of(juce::Colour c) { return {c.getFloatRed(), c.getFloatGreen(), c.getFloatBlue()}; }
     Rgb mixedWith(Rgb o, float t) const { return *this * (1.0f - t) + o * t; }
-    float luminance() const { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
     juce::Colour toColour(float alpha = 1.0f) const
     {
         return juce::Colour::fromFloatRGBA(std::clamp(r, 0.0f, 1.0f), std::clamp(g, 0.0f, 1.0f),

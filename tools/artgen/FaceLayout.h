@@ -12,7 +12,6 @@ namespace FaceLayout
 using PedalFacePlacements::faceHeight;
 using PedalFacePlacements::faceWidth;
 
-using PedalFacePlacements::footswitch;
 using PedalFacePlacements::led;
 using PedalFacePlacements::levelKnob;
 using PedalFacePlacements::selector;
@@ -31,13 +30,6 @@ inline const juce::Rectangle<int> ledFrame{0, 0, 32, 32};
 inline constexpr int markFrames = 37;
 inline const juce::Rectangle<int> markFrame{0, 0, 240, 240};
 
-// The part of the face hidden under the header strip and the open settings strip, and under
-// the window's corner resizer: nothing that must be read goes there. The resizer is 18 x 18
-// window pixels at every size, drawn in black: 36 x 36 of the face at interface scale 1 and
-// up to 51 x 51 in the smallest window, where the face must stay light for it to show.
-inline const juce::Rectangle<int> headerCover{0, 0, 1060, 120};
-inline const juce::Rectangle<int> resizerCover{1024, 1264, 36, 36};
-
 // The knobs sweep 300 degrees, from 150 degrees left of straight up to 150 degrees right.
 inline constexpr float knobSweepDegrees = 300.0f;
 
@@ -51,7 +43,7 @@ inline float knobAngle(int step, int steps)
     return degrees * pi / 180.0f;
 }
 
-// Centre of a knob inside its frame, and where that lands on the face.
+// Centre of a knob inside its frame.
 inline juce::Point<float> knobCentreInFrame()
 {
     return knobFrame.toFloat().getCentre();
