@@ -4,6 +4,7 @@
 
 #include "ArtworkTestSupport.h"
 
+#include "FilmStrip.h"
 #include "SharedConstantsGraphics.h"
 #include "UiTestSupport.h"
 
@@ -25,18 +26,16 @@ struct FaceState
     bool pressed;
 };
 
+// Frame `frame` of the strip drawn into the bounds, as the film-strip widgets draw it.
 void drawFrame(juce::Graphics& g, const juce::Image& strip, int frames, int frame,
                juce::Rectangle<int> bounds)
 {
-    const auto h = strip.getHeight() / frames;
-    g.drawImage(strip, bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight(), 0, frame * h,
-                strip.getWidth(), h);
+    Velnor::FilmStrip::drawFrame(g, strip, Velnor::FilmStrip::geometryFor(strip, frames, {}), frame, bounds);
 }
 
-// The knobs' frame for a value, as the film-strip knob picks it.
 int knobFrame(float value)
 {
-    return static_cast<int>(std::ceil(100.0 * static_cast<double>(value)));
+    return Velnor::FilmStrip::frameForKnobValue(value, 0.0, 1.0, artwork("knob").frames);
 }
 
 juce::Image face(float scale, const FaceState& state)
@@ -54,7 +53,12 @@ juce::Image face(float scale, const FaceState& state)
     drawFrame(g, knob, 101, knobFrame(state.level), levelKnobBounds);
     drawFrame(g, decode("led"), 4, state.on ? 3 : 0, ledBounds);
     drawFrame(g, decode("selector"), 10, state.variant, selectorBounds);
-    drawFrame(g, decode("footswitch"), 4, (state.on ? 2 : 0) + (state.pressed ? 1 : 0), footswitchBounds);
+    Velnor::FilmStrip::ButtonState footswitch;
+    footswitch.toggledOn = state.on;
+    footswitch.down = state.pressed;
+    drawFrame(g, decode("footswitch"), 4,
+              Velnor::FilmStrip::frameForButton(Velnor::FilmStrip::ButtonStrip::footswitch, footswitch),
+              footswitchBounds);
     return image;
 }
 
