@@ -85,8 +85,7 @@ void ChannelList::flipEnablement(int row)
     const auto minActive = isInputList() ? setup.minNumInputChannels : setup.minNumOutputChannels;
     const auto maxActive = isInputList() ? setup.maxNumInputChannels : setup.maxNumOutputChannels;
     auto& channels = activeChannels(config);
-    channels = setup.useStereoPairs ? ChannelSelection::pairToggled(channels, row, minActive, maxActive)
-                                    : ChannelSelection::toggled(channels, row, minActive, maxActive);
+    channels = ChannelSelection::rowToggled(channels, row, setup.useStereoPairs, minActive, maxActive);
 
     setup.manager->setAudioDeviceSetup(config, true);
 }
