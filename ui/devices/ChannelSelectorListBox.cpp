@@ -50,7 +50,7 @@ void ChannelList::paintListBoxItem(int row, juce::Graphics& g, int width, int he
     if (!juce::isPositiveAndBelow(row, items.size()))
         return;
 
-    const auto config = setup.manager->getAudioDeviceSetup();
+    auto config = setup.manager->getAudioDeviceSetup();
     const auto isOn = ChannelSelection::isRowOn(activeChannels(config), row, setup.useStereoPairs);
 
     g.fillAll(findColour(juce::ListBox::backgroundColourId));
@@ -63,12 +63,6 @@ bool ChannelList::isInputList() const
 }
 
 juce::BigInteger& ChannelList::activeChannels(juce::AudioDeviceManager::AudioDeviceSetup& config) const
-{
-    return isInputList() ? config.inputChannels : config.outputChannels;
-}
-
-const juce::BigInteger&
-ChannelList::activeChannels(const juce::AudioDeviceManager::AudioDeviceSetup& config) const
 {
     return isInputList() ? config.inputChannels : config.outputChannels;
 }
