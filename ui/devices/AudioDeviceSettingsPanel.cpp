@@ -329,14 +329,9 @@ void AudioDeviceSettingsPanel::showCorrectDeviceName(juce::ComboBox* box, bool i
 
 void AudioDeviceSettingsPanel::addNamesToDeviceBox(juce::ComboBox& combo, bool isInputs)
 {
+    // Which item shows is left to showCorrectDeviceName, which every refill is followed by.
     combo.clear(juce::dontSendNotification);
-
-    auto id = 1;
-    for (const auto& name : type.getDeviceNames(isInputs))
-        combo.addItem(name, id++);
-
-    combo.addItem(Choices::noDeviceText(), Choices::noDeviceId);
-    combo.setSelectedId(Choices::noDeviceId, juce::dontSendNotification);
+    fill(combo, Choices::deviceChoices(type.getDeviceNames(isInputs)));
 }
 
 int AudioDeviceSettingsPanel::getLowestY() const
