@@ -46,7 +46,7 @@ AudioDeviceSettingsPanel::AudioDeviceSettingsPanel(juce::AudioIODeviceType& t,
     {
         // Keeps the look it inherits: only the device's own buttons get the panel's plates.
         showAdvancedSettingsButton =
-            std::make_unique<juce::TextButton>(juce::translate("Show advanced settings..."));
+            std::make_unique<juce::TextButton>(Choices::advancedSettingsButtonText(false));
         showAdvancedSettingsButton->setClickingTogglesState(true);
         showAdvancedSettingsButton->onClick = [this] { toggleAdvancedSettings(); };
         addAndMakeVisible(*showAdvancedSettingsButton);

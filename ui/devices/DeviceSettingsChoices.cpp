@@ -65,6 +65,6 @@ bool offersChannelChoice(int minWanted, int maxWanted, int channelsOnDevice)
 
 juce::String advancedSettingsButtonText(bool showing)
 {
-    return juce::String(showing ? "Hide " : "Show ") + "advanced settings...";
+    return juce::translate(showing ? "Hide advanced settings..." : "Show advanced settings...");
 }
 } // namespace Velnor::DeviceSettingsChoices

@@ -42,6 +42,6 @@ std::vector<Choice> bufferSizeChoices(const juce::Array<int>& sizes, double curr
 // the device has more of them than the application insists on (else there is nothing to pick).
 bool offersChannelChoice(int minWanted, int maxWanted, int channelsOnDevice);
 
-// The advanced-settings button says what a click will do next.
+// The advanced-settings button says what a click will do next (the settings start hidden).
 juce::String advancedSettingsButtonText(bool showing);
 } // namespace Velnor::DeviceSettingsChoices
