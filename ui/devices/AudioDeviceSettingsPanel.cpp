@@ -453,10 +453,8 @@ void AudioDeviceSettingsPanel::updateChannelList(std::unique_ptr<ChannelSelector
         device == nullptr
             ? 0
             : (isInput ? device->getInputChannelNames() : device->getOutputChannelNames()).size();
-    const auto minWanted = isInput ? setup.minNumInputChannels : setup.minNumOutputChannels;
-    const auto maxWanted = isInput ? setup.maxNumInputChannels : setup.maxNumOutputChannels;
-
-    if (!Choices::offersChannelChoice(minWanted, maxWanted, channelsOnDevice))
+    if (!Choices::offersChannelChoice(setup.minChannels(isInput), setup.maxChannels(isInput),
+                                      channelsOnDevice))
     {
         label.reset();
         list.reset();

@@ -76,10 +76,10 @@ void ChannelList::flipEnablement(int row)
     // The user now picks the channels: the manager must stop choosing its defaults for them.
     (isInputList() ? config.useDefaultInputChannels : config.useDefaultOutputChannels) = false;
 
-    const auto minActive = isInputList() ? setup.minNumInputChannels : setup.minNumOutputChannels;
-    const auto maxActive = isInputList() ? setup.maxNumInputChannels : setup.maxNumOutputChannels;
     auto& channels = activeChannels(config);
-    channels = ChannelSelection::rowToggled(channels, row, setup.useStereoPairs, minActive, maxActive);
+    channels =
+        ChannelSelection::rowToggled(channels, row, setup.useStereoPairs, setup.minChannels(isInputList()),
+                                     setup.maxChannels(isInputList()));
 
     setup.manager->setAudioDeviceSetup(config, true);
 }
