@@ -273,6 +273,10 @@ void AudioDeviceSettingsPanel::updateAllControls()
     updateControlPanelButton();
     updateResetButton();
 
+    // Without an open device the lists find no channels and go.
+    updateChannelList(outputChanList, outputChanLabel, false);
+    updateChannelList(inputChanList, inputChanLabel, true);
+
     if (auto* device = setup.manager->getCurrentAudioDevice())
         updateDeviceSettings(*device);
     else
@@ -285,22 +289,16 @@ void AudioDeviceSettingsPanel::updateAllControls()
 
 void AudioDeviceSettingsPanel::updateDeviceSettings(juce::AudioIODevice& device)
 {
-    updateChannelList(outputChanList, outputChanLabel, false);
-    updateChannelList(inputChanList, inputChanLabel, true);
     updateSampleRateComboBox(device);
     updateBufferSizeComboBox(device);
 }
 
 void AudioDeviceSettingsPanel::dropDeviceSettings()
 {
-    // Without an open device there are no channels, rates or sizes to offer, and no device
-    // to name in the menus.
-    inputChanLabel.reset();
-    outputChanLabel.reset();
+    // Without an open device there are no rates or sizes to offer, and no device to name in
+    // the menus.
     sampleRateLabel.reset();
     bufferSizeLabel.reset();
-    inputChanList.reset();
-    outputChanList.reset();
     sampleRateDropDown.reset();
     bufferSizeDropDown.reset();
 
