@@ -74,6 +74,22 @@ TEST_F(SafeFileWriterTest, AWriteCutShortFailsAndKeepsTheFileThatWasThere)
     }
 }
 
+// A caller that places its own temporary file may hand over one that already holds something.
+TEST_F(SafeFileWriterTest, WritingIntoAFileReplacesWhatItHeld)
+{
+    for (const size_t size : {size_t{0}, size_t{10}, size_t{5000}})
+    {
+        SCOPED_TRACE(static_cast<int>(size));
+        ASSERT_TRUE(target.replaceWithText("an older and longer content than some of the new ones"));
+        EXPECT_TRUE(SafeFileWriter::writeAndReadBack(target, pattern(size)));
+
+        juce::MemoryBlock written;
+        ASSERT_TRUE(target.loadFileAsData(written));
+        ASSERT_EQ(written.getSize(), size);
+        EXPECT_TRUE(size == 0 || written == pattern(size));
+    }
+}
+
 TEST_F(SafeFileWriterTest, RefusesAFolderAndAMissingFolder)
 {
     EXPECT_TRUE(SafeFileWriter::writeBytes(folder.getFile(), pattern(10)).failed());

@@ -304,6 +304,34 @@ TEST(AudioDeviceSettingsPanel, ClickInTheTickColumnSwitchesTheChannel)
     fixture.selector->setLookAndFeel(nullptr);
 }
 
+// What only an open device offers goes when the device closes, and comes back with it; the
+// device menus then name no device.
+TEST(AudioDeviceSettingsPanel, DeviceControlsGoAndComeWithTheDevice)
+{
+    SelectorFixture fixture;
+    auto* panel = fixture.panel();
+    const auto deviceControlsShown = [&]
+    {
+        auto shown = 0;
+        for (const auto* text : {"Input Channels", "Output Channels", "Sample rate", "Audio buffer size"})
+            shown += labelled(*panel, text) != nullptr ? 1 : 0;
+        return shown;
+    };
+    ASSERT_EQ(deviceControlsShown(), 4);
+
+    fixture.manager->closeAudioDevice();
+    panel->updateAllControls();
+    EXPECT_EQ(deviceControlsShown(), 0);
+    EXPECT_EQ(tsbtest::labelWithText(*panel, "Input Channels"), nullptr);
+    EXPECT_EQ(tsbtest::labelWithText(*panel, "Output Channels"), nullptr);
+    for (const auto* menu : {"Input", "Output"})
+        EXPECT_EQ(dynamic_cast<juce::ComboBox*>(labelled(*panel, menu))->getSelectedId(), -1) << menu;
+
+    fixture.manager->restartLastAudioDevice();
+    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return deviceControlsShown() == 4; }));
+    EXPECT_EQ(dynamic_cast<juce::ComboBox*>(labelled(*panel, "Output"))->getText(), "Test Out");
+}
+
 // A device that cannot be opened brings up the framework's warning with the manager's error
 // text, and the list then shows what is really open: nothing.
 TEST(AudioDeviceSettingsPanel, DeviceThatFailsToOpenRaisesTheWarning)

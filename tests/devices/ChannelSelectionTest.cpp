@@ -53,57 +53,46 @@ TEST(ChannelSelection, PairingGivesAnOddLastChannelARowOfItsOwn)
     EXPECT_EQ(pairUp({"A 1", "A 2", "B 1", "B 2"}), juce::StringArray("A 1 + 2", "B 1 + 2"));
 }
 
-TEST(ChannelSelection, TogglingKeepsTheCountWithinItsLimits)
+// A row is a channel, or in a pair list two channels switched together within halved limits.
+TEST(ChannelSelection, TogglingARowKeepsTheCountWithinItsLimits)
 {
+    constexpr bool channel = false;
+    constexpr bool pair = true;
     struct Case
     {
         const char* what;
+        bool rowsArePairs;
         juce::BigInteger active;
-        int channel, minActive, maxActive;
+        int row, minActive, maxActive;
         juce::BigInteger expected;
     };
     const Case cases[] = {
-        {"switch on below the limit", bits({0}), 2, 0, 4, bits({0, 2})},
-        {"switch off above the minimum", bits({0, 1}), 1, 1, 4, bits({0})},
-        {"the minimum refuses switching off", bits({0, 1}), 1, 2, 4, bits({0, 1})},
-        {"the last one stays at minimum 1", bits({3}), 3, 1, 4, bits({3})},
-        {"all off at minimum 0", bits({3}), 3, 0, 4, {}},
-        {"at the limit the lowest gives way to a higher one", bits({1, 2}), 5, 0, 2, bits({2, 5})},
-        {"at the limit the highest gives way to a lower one", bits({3, 4}), 0, 0, 2, bits({0, 3})},
-        {"limit of one moves the single channel up", bits({2}), 6, 0, 1, bits({6})},
-        {"limit of one moves the single channel down", bits({6}), 2, 0, 1, bits({2})},
-        {"limit of zero from nothing", {}, 1, 0, 0, bits({1})},
-        {"over the limit already: one gives way", bits({0, 1, 2}), 7, 0, 2, bits({1, 2, 7})},
+        {"switch on below the limit", channel, bits({0}), 2, 0, 4, bits({0, 2})},
+        {"switch off above the minimum", channel, bits({0, 1}), 1, 1, 4, bits({0})},
+        {"the minimum refuses switching off", channel, bits({0, 1}), 1, 2, 4, bits({0, 1})},
+        {"the last one stays at minimum 1", channel, bits({3}), 3, 1, 4, bits({3})},
+        {"all off at minimum 0", channel, bits({3}), 3, 0, 4, {}},
+        {"at the limit the lowest gives way to a higher one", channel, bits({1, 2}), 5, 0, 2, bits({2, 5})},
+        {"at the limit the highest gives way to a lower one", channel, bits({3, 4}), 0, 0, 2, bits({0, 3})},
+        {"limit of one moves the single channel up", channel, bits({2}), 6, 0, 1, bits({6})},
+        {"limit of one moves the single channel down", channel, bits({6}), 2, 0, 1, bits({2})},
+        {"limit of zero from nothing", channel, {}, 1, 0, 0, bits({1})},
+        {"over the limit already: one gives way", channel, bits({0, 1, 2}), 7, 0, 2, bits({1, 2, 7})},
+
+        {"a pair switches on whole", pair, bits({0, 1}), 1, 0, 8, bits({0, 1, 2, 3})},
+        {"one channel on counts as its pair on, and switches off whole", pair, bits({0, 3}), 1, 0, 8,
+         bits({0, 1})},
+        {"half-on pair switched on elsewhere fills the first", pair, bits({1}), 2, 0, 8, bits({0, 1, 4, 5})},
+        {"minimum in channels halves to pairs", pair, bits({0, 1, 2, 3}), 1, 4, 8, bits({0, 1, 2, 3})},
+        {"odd minimum rounds down", pair, bits({0, 1, 2, 3}), 1, 3, 8, bits({0, 1})},
+        {"limit of two channels is one pair", pair, bits({0, 1}), 2, 0, 2, bits({4, 5})},
+        {"channels above the paired range are left alone", pair, bits({300}), 0, 0, 8, bits({0, 1, 300})},
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ(Velnor::ChannelSelection::toggled(c.active, c.channel, c.minActive, c.maxActive),
-                  c.expected)
-            << c.what;
-}
-
-TEST(ChannelSelection, PairsSwitchBothChannelsWithinHalvedLimits)
-{
-    struct Case
-    {
-        const char* what;
-        juce::BigInteger channels;
-        int pair, minActive, maxActive;
-        juce::BigInteger expected;
-    };
-    const Case cases[] = {
-        {"a pair switches on whole", bits({0, 1}), 1, 0, 8, bits({0, 1, 2, 3})},
-        {"one channel on counts as its pair on, and switches off whole", bits({0, 3}), 1, 0, 8, bits({0, 1})},
-        {"half-on pair switched on elsewhere fills the first", bits({1}), 2, 0, 8, bits({0, 1, 4, 5})},
-        {"minimum in channels halves to pairs", bits({0, 1, 2, 3}), 1, 4, 8, bits({0, 1, 2, 3})},
-        {"odd minimum rounds down", bits({0, 1, 2, 3}), 1, 3, 8, bits({0, 1})},
-        {"limit of two channels is one pair", bits({0, 1}), 2, 0, 2, bits({4, 5})},
-        {"channels above the paired range are left alone", bits({300}), 0, 0, 8, bits({0, 1, 300})},
-    };
-
-    for (const auto& c : cases)
-        EXPECT_EQ(Velnor::ChannelSelection::pairToggled(c.channels, c.pair, c.minActive, c.maxActive),
-                  c.expected)
+        EXPECT_EQ(
+            Velnor::ChannelSelection::rowToggled(c.active, c.row, c.rowsArePairs, c.minActive, c.maxActive),
+            c.expected)
             << c.what;
 }
 

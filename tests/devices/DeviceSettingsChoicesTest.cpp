@@ -41,8 +41,13 @@ TEST(DeviceSettingsChoices, BufferSizesWithTheirLatency)
 TEST(DeviceSettingsChoices, DeviceMenuIdsLeaveRoomForTheNoDeviceItem)
 {
     EXPECT_EQ(Choices::noDeviceText(), "<< none >>");
-    EXPECT_EQ(Choices::idForDeviceIndex(0), 1);
-    EXPECT_EQ(Choices::idForDeviceIndex(4), 5);
+    EXPECT_EQ(Choices::deviceChoices({}), (std::vector<Choice>{{"<< none >>", -1}}));
+    const std::vector<Choice> expected{{"Out A", 1}, {"Out B", 2}, {"Out A", 3}, {"<< none >>", -1}};
+    EXPECT_EQ(Choices::deviceChoices({"Out A", "Out B", "Out A"}), expected);
+
+    // The ID shown for the device the type reports open is that device's item.
+    for (const auto index : {0, 2})
+        EXPECT_EQ(Choices::idForDeviceIndex(index), expected[static_cast<size_t>(index)].id);
     EXPECT_EQ(Choices::idForDeviceIndex(-1), Choices::noDeviceId);
 }
 

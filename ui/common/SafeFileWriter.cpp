@@ -24,7 +24,12 @@ bool SafeFileWriter::writeAndReadBack(const juce::File& file, const juce::Memory
     {
         juce::FileOutputStream out(file);
 
-        if (!out.openedOk() || (bytes.getSize() > 0 && !out.write(bytes.getData(), bytes.getSize())))
+        // The stream opens an existing file at its end: start it afresh, or the bytes would be
+        // added to whatever the file held.
+        if (!out.openedOk() || !out.setPosition(0) || out.truncate().failed())
+            return false;
+
+        if (bytes.getSize() > 0 && !out.write(bytes.getData(), bytes.getSize()))
             return false;
 
         out.flush();

@@ -242,17 +242,13 @@ void AudioDeviceSelectorComponent::refillMidiOutputs()
 
 void AudioDeviceSelectorComponent::handleBluetoothButton()
 {
-    const auto openIfAllowed = []
-    {
-        if (juce::RuntimePermissions::isGranted(juce::RuntimePermissions::bluetoothMidi))
-            juce::BluetoothMidiDevicePairingDialogue::open();
-    };
-
-    // Ask first where the system wants the user's consent; the dialogue follows if given.
-    if (juce::RuntimePermissions::isGranted(juce::RuntimePermissions::bluetoothMidi))
-        openIfAllowed();
-    else
-        juce::RuntimePermissions::request(juce::RuntimePermissions::bluetoothMidi,
-                                          [openIfAllowed](bool) { openIfAllowed(); });
+    // Asking is a no-op where the permission is already granted or not needed: the answer then
+    // comes back at once.
+    juce::RuntimePermissions::request(juce::RuntimePermissions::bluetoothMidi,
+                                      [](bool granted)
+                                      {
+                                          if (granted)
+                                              juce::BluetoothMidiDevicePairingDialogue::open();
+                                      });
 }
 } // namespace Velnor

@@ -46,7 +46,7 @@ AudioDeviceSettingsPanel::AudioDeviceSettingsPanel(juce::AudioIODeviceType& t,
     {
         // Keeps the look it inherits: only the device's own buttons get the panel's plates.
         showAdvancedSettingsButton =
-            std::make_unique<juce::TextButton>(juce::translate("Show advanced settings..."));
+            std::make_unique<juce::TextButton>(Choices::advancedSettingsButtonText(false));
         showAdvancedSettingsButton->setClickingTogglesState(true);
         showAdvancedSettingsButton->onClick = [this] { toggleAdvancedSettings(); };
         addAndMakeVisible(*showAdvancedSettingsButton);
@@ -273,6 +273,10 @@ void AudioDeviceSettingsPanel::updateAllControls()
     updateControlPanelButton();
     updateResetButton();
 
+    // Without an open device the lists find no channels and go.
+    updateChannelList(outputChanList, outputChanLabel, false);
+    updateChannelList(inputChanList, inputChanLabel, true);
+
     if (auto* device = setup.manager->getCurrentAudioDevice())
         updateDeviceSettings(*device);
     else
@@ -285,22 +289,16 @@ void AudioDeviceSettingsPanel::updateAllControls()
 
 void AudioDeviceSettingsPanel::updateDeviceSettings(juce::AudioIODevice& device)
 {
-    updateChannelList(outputChanList, outputChanLabel, false);
-    updateChannelList(inputChanList, inputChanLabel, true);
     updateSampleRateComboBox(device);
     updateBufferSizeComboBox(device);
 }
 
 void AudioDeviceSettingsPanel::dropDeviceSettings()
 {
-    // Without an open device there are no channels, rates or sizes to offer, and no device
-    // to name in the menus.
-    inputChanLabel.reset();
-    outputChanLabel.reset();
+    // Without an open device there are no rates or sizes to offer, and no device to name in
+    // the menus.
     sampleRateLabel.reset();
     bufferSizeLabel.reset();
-    inputChanList.reset();
-    outputChanList.reset();
     sampleRateDropDown.reset();
     bufferSizeDropDown.reset();
 
@@ -329,14 +327,9 @@ void AudioDeviceSettingsPanel::showCorrectDeviceName(juce::ComboBox* box, bool i
 
 void AudioDeviceSettingsPanel::addNamesToDeviceBox(juce::ComboBox& combo, bool isInputs)
 {
+    // Which item shows is left to showCorrectDeviceName, which every refill is followed by.
     combo.clear(juce::dontSendNotification);
-
-    auto id = 1;
-    for (const auto& name : type.getDeviceNames(isInputs))
-        combo.addItem(name, id++);
-
-    combo.addItem(Choices::noDeviceText(), Choices::noDeviceId);
-    combo.setSelectedId(Choices::noDeviceId, juce::dontSendNotification);
+    fill(combo, Choices::deviceChoices(type.getDeviceNames(isInputs)));
 }
 
 int AudioDeviceSettingsPanel::getLowestY() const
@@ -458,10 +451,8 @@ void AudioDeviceSettingsPanel::updateChannelList(std::unique_ptr<ChannelSelector
         device == nullptr
             ? 0
             : (isInput ? device->getInputChannelNames() : device->getOutputChannelNames()).size();
-    const auto minWanted = isInput ? setup.minNumInputChannels : setup.minNumOutputChannels;
-    const auto maxWanted = isInput ? setup.maxNumInputChannels : setup.maxNumOutputChannels;
-
-    if (!Choices::offersChannelChoice(minWanted, maxWanted, channelsOnDevice))
+    if (!Choices::offersChannelChoice(setup.minChannels(isInput), setup.maxChannels(isInput),
+                                      channelsOnDevice))
     {
         label.reset();
         list.reset();

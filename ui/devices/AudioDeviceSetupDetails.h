@@ -14,5 +14,9 @@ struct AudioDeviceSetupDetails final
     int minNumOutputChannels = 0;
     int maxNumOutputChannels = 0;
     bool useStereoPairs = false;
+
+    // The wanted counts on the input side, or else the output side.
+    int minChannels(bool input) const { return input ? minNumInputChannels : minNumOutputChannels; }
+    int maxChannels(bool input) const { return input ? maxNumInputChannels : maxNumOutputChannels; }
 };
 } // namespace Velnor

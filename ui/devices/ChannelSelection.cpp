@@ -53,26 +53,6 @@ int channelToGiveWay(const juce::BigInteger& active, int newChannel)
     const auto lowest = active.findNextSetBit(0);
     return newChannel > lowest ? lowest : active.getHighestBit();
 }
-} // namespace
-
-juce::String nameForPair(const juce::String& first, const juce::String& second)
-{
-    const auto dropped = backToWordStart(first, sharedLeadLength(first, second));
-    return first.trim() + " + " + second.substring(dropped).trim();
-}
-
-juce::StringArray pairUp(const juce::StringArray& channelNames)
-{
-    juce::StringArray rows;
-    const auto count = channelNames.size();
-    for (int left = 0; left < count; left += 2)
-    {
-        const auto hasPartner = left + 1 < count;
-        rows.add(hasPartner ? nameForPair(channelNames[left], channelNames[left + 1])
-                            : channelNames[left].trim());
-    }
-    return rows;
-}
 
 juce::BigInteger toggled(juce::BigInteger active, int channel, int minActive, int maxActive)
 {
@@ -97,6 +77,33 @@ juce::BigInteger pairToggled(const juce::BigInteger& channels, int pair, int min
     result.setRange(0, pairedChannels, false);
     result |= channelsOf(toggled(pairsOf(channels), pair, minActive / 2, maxActive / 2));
     return result;
+}
+} // namespace
+
+juce::String nameForPair(const juce::String& first, const juce::String& second)
+{
+    const auto dropped = backToWordStart(first, sharedLeadLength(first, second));
+    return first.trim() + " + " + second.substring(dropped).trim();
+}
+
+juce::StringArray pairUp(const juce::StringArray& channelNames)
+{
+    juce::StringArray rows;
+    const auto count = channelNames.size();
+    for (int left = 0; left < count; left += 2)
+    {
+        const auto hasPartner = left + 1 < count;
+        rows.add(hasPartner ? nameForPair(channelNames[left], channelNames[left + 1])
+                            : channelNames[left].trim());
+    }
+    return rows;
+}
+
+juce::BigInteger rowToggled(const juce::BigInteger& channels, int row, bool rowsArePairs, int minActive,
+                            int maxActive)
+{
+    return rowsArePairs ? pairToggled(channels, row, minActive, maxActive)
+                        : toggled(channels, row, minActive, maxActive);
 }
 
 bool isRowOn(const juce::BigInteger& channels, int row, bool rowsArePairs)

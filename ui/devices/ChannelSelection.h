@@ -15,15 +15,14 @@ juce::String nameForPair(const juce::String& first, const juce::String& second);
 // The rows of a list that offers channels two at a time; an odd last channel gets a row alone.
 juce::StringArray pairUp(const juce::StringArray& channelNames);
 
-// The channel set after the user clicked `channel`. Switching off is refused when it would leave
-// fewer than minActive on; switching on past maxActive switches another channel off, the one at
-// the far end of the set from the new one, so that the active channels stay together.
-juce::BigInteger toggled(juce::BigInteger active, int channel, int minActive, int maxActive);
-
-// The same for a list of stereo pairs: pair p is on when either of channels 2p and 2p+1 is, and
-// switching a pair sets both of its channels. The limits still count channels, so a pair list
-// allows half as many rows. Only the first 256 channels are paired; any above stay as they are.
-juce::BigInteger pairToggled(const juce::BigInteger& channels, int pair, int minActive, int maxActive);
+// The channel set after the user clicked a row: a channel, or in a list of stereo pairs pair p
+// (channels 2p and 2p+1, on when either is, switched together). Switching off is refused when it
+// would leave fewer than minActive channels on; switching on past maxActive switches another row
+// off, the one at the far end of the set from the new one, so that the active channels stay
+// together. The limits count channels, so a pair list allows half as many rows. Only the first
+// 256 channels are paired; any above stay as they are.
+juce::BigInteger rowToggled(const juce::BigInteger& channels, int row, bool rowsArePairs, int minActive,
+                            int maxActive);
 
 // Whether the list row shows as ticked.
 bool isRowOn(const juce::BigInteger& channels, int row, bool rowsArePairs);

@@ -50,7 +50,7 @@ void ChannelList::paintListBoxItem(int row, juce::Graphics& g, int width, int he
     if (!juce::isPositiveAndBelow(row, items.size()))
         return;
 
-    const auto config = setup.manager->getAudioDeviceSetup();
+    auto config = setup.manager->getAudioDeviceSetup();
     const auto isOn = ChannelSelection::isRowOn(activeChannels(config), row, setup.useStereoPairs);
 
     g.fillAll(findColour(juce::ListBox::backgroundColourId));
@@ -67,12 +67,6 @@ juce::BigInteger& ChannelList::activeChannels(juce::AudioDeviceManager::AudioDev
     return isInputList() ? config.inputChannels : config.outputChannels;
 }
 
-const juce::BigInteger&
-ChannelList::activeChannels(const juce::AudioDeviceManager::AudioDeviceSetup& config) const
-{
-    return isInputList() ? config.inputChannels : config.outputChannels;
-}
-
 void ChannelList::flipEnablement(int row)
 {
     if (!juce::isPositiveAndBelow(row, items.size()))
@@ -82,11 +76,10 @@ void ChannelList::flipEnablement(int row)
     // The user now picks the channels: the manager must stop choosing its defaults for them.
     (isInputList() ? config.useDefaultInputChannels : config.useDefaultOutputChannels) = false;
 
-    const auto minActive = isInputList() ? setup.minNumInputChannels : setup.minNumOutputChannels;
-    const auto maxActive = isInputList() ? setup.maxNumInputChannels : setup.maxNumOutputChannels;
     auto& channels = activeChannels(config);
-    channels = setup.useStereoPairs ? ChannelSelection::pairToggled(channels, row, minActive, maxActive)
-                                    : ChannelSelection::toggled(channels, row, minActive, maxActive);
+    channels =
+        ChannelSelection::rowToggled(channels, row, setup.useStereoPairs, setup.minChannels(isInputList()),
+                                     setup.maxChannels(isInputList()));
 
     setup.manager->setAudioDeviceSetup(config, true);
 }

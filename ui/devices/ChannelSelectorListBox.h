@@ -36,7 +36,6 @@ private:
     bool isInputList() const;
     // The channel set of a device setup this list shows and edits.
     juce::BigInteger& activeChannels(juce::AudioDeviceManager::AudioDeviceSetup& config) const;
-    const juce::BigInteger& activeChannels(const juce::AudioDeviceManager::AudioDeviceSetup& config) const;
     void flipEnablement(int row) override;
 
     const AudioDeviceSetupDetails setup;

@@ -7,6 +7,16 @@ juce::String noDeviceText()
     return "<< " + juce::translate("none") + " >>";
 }
 
+std::vector<Choice> deviceChoices(const juce::StringArray& deviceNames)
+{
+    std::vector<Choice> choices;
+    choices.reserve(static_cast<size_t>(deviceNames.size()) + 1);
+    for (int index = 0; index < deviceNames.size(); ++index)
+        choices.push_back({deviceNames[index], idForDeviceIndex(index)});
+    choices.push_back({noDeviceText(), noDeviceId});
+    return choices;
+}
+
 int idForDeviceIndex(int deviceIndex)
 {
     return deviceIndex < 0 ? noDeviceId : deviceIndex + 1;
@@ -55,6 +65,6 @@ bool offersChannelChoice(int minWanted, int maxWanted, int channelsOnDevice)
 
 juce::String advancedSettingsButtonText(bool showing)
 {
-    return juce::String(showing ? "Hide " : "Show ") + "advanced settings...";
+    return juce::translate(showing ? "Hide advanced settings..." : "Show advanced settings...");
 }
 } // namespace Velnor::DeviceSettingsChoices

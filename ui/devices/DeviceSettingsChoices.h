@@ -21,8 +21,9 @@ struct Choice final
 juce::String noDeviceText();
 constexpr int noDeviceId = -1;
 
-// Device menus list the type's devices with IDs 1, 2, ...; a device the type does not know
-// (index -1) shows as the no-device item.
+// Device menus list the type's devices with IDs 1, 2, ..., then the no-device item; a device the
+// type does not know (index -1) shows as the no-device item.
+std::vector<Choice> deviceChoices(const juce::StringArray& deviceNames);
 int idForDeviceIndex(int deviceIndex);
 
 // The item ID (position + 1) of a device in a menu listing `identifiers` in order; 0, which
@@ -41,6 +42,6 @@ std::vector<Choice> bufferSizeChoices(const juce::Array<int>& sizes, double curr
 // the device has more of them than the application insists on (else there is nothing to pick).
 bool offersChannelChoice(int minWanted, int maxWanted, int channelsOnDevice);
 
-// The advanced-settings button says what a click will do next.
+// The advanced-settings button says what a click will do next (the settings start hidden).
 juce::String advancedSettingsButtonText(bool showing);
 } // namespace Velnor::DeviceSettingsChoices
