@@ -1,6 +1,7 @@
 #include "PresetPaths.h"
 
 #include "ProductIdentity.h"
+#include "SafeFileWriter.h"
 
 juce::File getPresetFolder(bool nameAsIs)
 {
@@ -26,10 +27,9 @@ void createSettingsFileIfMissing(const juce::ValueTree& tree, juce::File& settin
     if (xml == nullptr || !ProductIdentity::productAppDataFolder.createDirectory())
         return;
 
-    // Written beside the target and moved into place, so that a failed write never leaves a
-    // half-written settings file that would then be kept for ever.
-    juce::TemporaryFile temporary(settingsFile);
-
-    if (xml->writeTo(temporary.getFile(), {}))
-        temporary.overwriteTargetFileWithTemporary();
+    // A write cut short (a full disk) must not leave a half-written settings file, which would
+    // then be kept for ever since an existing file is never written again.
+    juce::MemoryOutputStream text;
+    xml->writeTo(text, {});
+    SafeFileWriter::writeBytes(settingsFile, text.getMemoryBlock());
 }

@@ -1,4 +1,5 @@
 #include "PresetPaths.h"
+#include "FileSizeLimit.h"
 #include "SharedConstantsProduct.h"
 
 #include <gtest/gtest.h>
@@ -81,4 +82,26 @@ TEST(PresetPaths, AnUncreatableSettingsFolderLeavesNoFileBehind)
     EXPECT_TRUE(folder.existsAsFile());
 
     folder.deleteFile();
+}
+
+TEST(PresetPaths, ASettingsWriteCutShortLeavesNoFileBehind)
+{
+    const auto expected = settingsFileLocation();
+    expected.getParentDirectory().deleteRecursively();
+
+    juce::ValueTree tree("SETTINGS");
+    tree.setProperty("note", juce::String::repeatedString("x", 4000), nullptr);
+
+    juce::File settingsFile;
+    tsbtest::withFileSizeLimit(1000, [&] { createSettingsFileIfMissing(tree, settingsFile); });
+    EXPECT_EQ(settingsFile, expected);
+    EXPECT_FALSE(settingsFile.exists()) << "a cut-short file would be kept for ever";
+
+    // Once the disk has room again, the next call writes it in full.
+    createSettingsFileIfMissing(tree, settingsFile);
+    const auto written = juce::parseXML(settingsFile);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->getStringAttribute("note").length(), 4000);
+
+    expected.getParentDirectory().deleteRecursively();
 }
