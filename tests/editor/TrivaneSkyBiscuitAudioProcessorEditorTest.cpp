@@ -194,6 +194,15 @@ TEST_F(Editor, AProgramChangeShowsWithinOneTick)
     EXPECT_FALSE(processor.controlsNeedRefresh);
     EXPECT_FALSE(processor.presetNameNeedsRefresh);
     EXPECT_FALSE(processor.presetModifiedCheckPending);
+
+    // On to a program whose preset is gone from the disk (and no "Init" to fall back on): the
+    // box shows no name rather than keeping the last program's, and A is the copy source.
+    processor.programs[5].activeChannel = 0;
+    processor.programs[5].presetPath[0] = "Deleted Since.vtsbp";
+    processor.setCurrentProgram(5);
+    dynamic_cast<juce::Timer&>(*editor).timerCallback();
+    EXPECT_EQ(typed.topPanel_->presetList->comboBox->getText(), "");
+    EXPECT_FALSE(typed.topPanel_->page->copyButton->getToggleState());
 }
 
 TEST_F(Editor, TurningTheControlsSetsTheParameters)
