@@ -321,6 +321,26 @@ TEST_F(Editor, SettingsButtonShowsAndHidesTheSettingsStrip)
     EXPECT_TRUE(editor->findChildWithID("FXSETTINGS")->isVisible());
 }
 
+TEST_F(Editor, ResizingClosesAnOpenMenu)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the popup";
+
+    auto editor = openEditor(processor);
+    editor->addToDesktop(juce::ComponentPeer::windowHasTitleBar);
+    editor->setVisible(true);
+    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&editor] { return editor->isShowing(); }));
+
+    dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor&>(*editor).topPanel_->menu->showMenu();
+    ASSERT_TRUE(tsbtest::runMessageLoopUntil(
+        [] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+
+    // Asked at once: left alone, a popup may also close by itself when the window system moves
+    // the focus.
+    editor->setSize(795, 975);
+    EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr);
+}
+
 TEST_F(Editor, ManyEditorsComeAndGoWithoutLeavingALookAndFeelBehind)
 {
     for (int round = 0; round < 12; ++round)
