@@ -256,6 +256,9 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
     if (editorMode &&
         (options.outputFile != juce::File() || options.saveStateFile != juce::File() || describe))
         return fail(err, "--gui and --screenshot show the editor; they write no audio or state", usageError);
+    if (editorMode && editorTime > 0)
+        return fail(err, "--editor is for a render; --gui and --screenshot open the editor themselves",
+                    usageError);
 
     aaxhost::StandInHost host(modulePath.toStdString());
     if (!host.module().loaded())

@@ -55,6 +55,7 @@ TEST(AaxHostEditor, RefusesEditorOptionsThatDoNotFit)
         {{"--control"}, "goes with --gui"},
         {{"--gui", "--screenshot", "x.png"}, "do not go together"},
         {{"--gui", "--save-state", "x.state"}, "write no audio or state"},
+        {{"--screenshot", "x.png", "--editor", "500"}, "open the editor themselves"},
     };
     for (const auto& c : cases)
     {
