@@ -62,7 +62,10 @@ TEST(AaxHostEditor, RefusesEditorOptionsThatDoNotFit)
         const auto run = aaxhost(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments.joinIntoString(" ");
         EXPECT_TRUE(run.output.contains(c.says)) << c.arguments.joinIntoString(" ") << ": " << run.output;
-        EXPECT_FALSE(juce::File::getCurrentWorkingDirectory().getChildFile("x.png").exists());
+        const auto picture = juce::File::getCurrentWorkingDirectory().getChildFile("x.png");
+        EXPECT_FALSE(picture.exists()) << c.arguments.joinIntoString(" ");
+        // Gone again, so that one wrongly written picture does not fail the later cases and runs.
+        picture.deleteFile();
     }
 }
 
