@@ -2,6 +2,7 @@
 #include "../processor/ProcessorTestSupport.h"
 #include "EditorSettingsFile.h"
 #include "FactoryPresetCopy.h"
+#include "Meter.h"
 #include "PanelTop.h"
 #include "SettingsDistortion.h"
 #include "UiTestSupport.h"
@@ -194,6 +195,71 @@ TEST_F(Editor, AProgramChangeShowsWithinOneTick)
     EXPECT_FALSE(processor.controlsNeedRefresh);
     EXPECT_FALSE(processor.presetNameNeedsRefresh);
     EXPECT_FALSE(processor.presetModifiedCheckPending);
+
+    // On to a program whose preset is gone from the disk (and no "Init" to fall back on): the
+    // box shows no name rather than keeping the last program's, and A is the copy source.
+    processor.programs[5].activeChannel = 0;
+    processor.programs[5].presetPath[0] = "Deleted Since.vtsbp";
+    processor.setCurrentProgram(5);
+    dynamic_cast<juce::Timer&>(*editor).timerCallback();
+    EXPECT_EQ(typed.topPanel_->presetList->comboBox->getText(), "");
+    EXPECT_FALSE(typed.topPanel_->page->copyButton->getToggleState());
+}
+
+// The tick shows the switch on the LED and the input level on the settings meter, which goes
+// dark while the pedal is bypassed.
+TEST_F(Editor, LedAndInputMeterFollowTheSwitch)
+{
+    processor.prepareToPlay(48000.0, 512);
+    juce::AudioBuffer<float> loud(2, 512);
+    for (int channel = 0; channel < loud.getNumChannels(); ++channel)
+        juce::FloatVectorOperations::fill(loud.getWritePointer(channel), 0.8f, loud.getNumSamples());
+    juce::MidiBuffer midi;
+    processor.processBlock(loud, midi);
+    const float level = processor.fuzz.getMeterLevel();
+    ASSERT_GT(Velnor::Meter::barsLitFor(level), 0) << level;
+
+    auto editor = openEditor(processor);
+    auto& typed = dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor&>(*editor);
+    auto& tick = dynamic_cast<juce::Timer&>(*editor);
+    auto& meter = *typed.settingsPanel_->inputMeter;
+    auto* led = find<juce::Component>(*editor, "onBypassled_");
+    ASSERT_NE(led, nullptr);
+
+    // A meter of the same size showing the given level, as the settings meter should.
+    const auto meterShowing = [&meter](float shown)
+    {
+        Velnor::Meter reference;
+        reference.setSize(meter.getWidth(), meter.getHeight());
+        reference.setLevel(shown);
+        return tsbtest::renderComponent(reference);
+    };
+    const auto same = [](const juce::Image& a, const juce::Image& b)
+    {
+        if (a.getBounds() != b.getBounds())
+            return false;
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
+                    return false;
+        return true;
+    };
+
+    tick.timerCallback();
+    const auto ledOn = tsbtest::renderComponent(*led);
+    EXPECT_TRUE(same(tsbtest::renderComponent(meter), meterShowing(level)));
+    EXPECT_FALSE(same(meterShowing(level), meterShowing(0.0f))) << "the level lights no bar";
+
+    processor.onBypassParam->setValueNotifyingHost(0.0f);
+    tick.timerCallback();
+    EXPECT_FALSE(same(tsbtest::renderComponent(*led), ledOn)) << "the LED stays lit";
+    EXPECT_TRUE(same(tsbtest::renderComponent(meter), meterShowing(0.0f))) << "the meter stays lit";
+
+    processor.onBypassParam->setValueNotifyingHost(1.0f);
+    tick.timerCallback();
+    EXPECT_TRUE(same(tsbtest::renderComponent(*led), ledOn));
+    EXPECT_TRUE(same(tsbtest::renderComponent(meter), meterShowing(level)));
+    processor.releaseResources();
 }
 
 TEST_F(Editor, TurningTheControlsSetsTheParameters)
@@ -253,6 +319,26 @@ TEST_F(Editor, SettingsButtonShowsAndHidesTheSettingsStrip)
     editor.reset();
     editor = openEditor(processor);
     EXPECT_TRUE(editor->findChildWithID("FXSETTINGS")->isVisible());
+}
+
+TEST_F(Editor, ResizingClosesAnOpenMenu)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the popup";
+
+    auto editor = openEditor(processor);
+    editor->addToDesktop(juce::ComponentPeer::windowHasTitleBar);
+    editor->setVisible(true);
+    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&editor] { return editor->isShowing(); }));
+
+    dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor&>(*editor).topPanel_->menu->showMenu();
+    ASSERT_TRUE(tsbtest::runMessageLoopUntil(
+        [] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+
+    // Asked at once: left alone, a popup may also close by itself when the window system moves
+    // the focus.
+    editor->setSize(795, 975);
+    EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr);
 }
 
 TEST_F(Editor, ManyEditorsComeAndGoWithoutLeavingALookAndFeelBehind)

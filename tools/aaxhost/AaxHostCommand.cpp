@@ -217,9 +217,10 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
             const juce::String size = i + 1 < arguments.size() ? arguments[i + 1] : juce::String();
             const auto width = size.upToFirstOccurrenceOf("x", false, true);
             const auto height = size.fromFirstOccurrenceOf("x", false, true);
-            if (!size.containsChar('x') || width.isEmpty() || height.isEmpty() ||
-                !width.containsOnly("0123456789") || !height.containsOnly("0123456789") ||
-                width.length() > 5 || height.length() > 5)
+            // A side of 0 would read as "no size asked for" and be dropped without a word.
+            const auto isSide = [](const juce::String& text)
+            { return text.containsOnly("0123456789") && text.length() <= 5 && text.getIntValue() > 0; };
+            if (!size.containsChar('x') || !isSide(width) || !isSide(height))
                 return fail(err, "--size needs WIDTHxHEIGHT in pixels, e.g. 795x975 (see --help)",
                             usageError);
             editorRun.width = width.getIntValue();
@@ -255,6 +256,9 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
     if (editorMode &&
         (options.outputFile != juce::File() || options.saveStateFile != juce::File() || describe))
         return fail(err, "--gui and --screenshot show the editor; they write no audio or state", usageError);
+    if (editorMode && editorTime > 0)
+        return fail(err, "--editor is for a render; --gui and --screenshot open the editor themselves",
+                    usageError);
 
     aaxhost::StandInHost host(modulePath.toStdString());
     if (!host.module().loaded())

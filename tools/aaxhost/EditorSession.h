@@ -43,12 +43,15 @@ public:
 
     // Reads commands from standard input, one a line, and answers each on out until "quit" or
     // the end of the input, keeping the window and the audio going meanwhile:
-    //   window             "window ID": the host window's X identifier
-    //   size               "size VIEW_W VIEW_H WINDOW_W WINDOW_H"
-    //   params             "param ID NAME VALUE" per host parameter (normalised, as the host reads it), then
-    //   "end" automation         what the plug-in reported to the host since the last time, one a line, then
-    //   "end" state FILE         saves the plug-in's state chunk; "ok" or "error REASON" screenshot FILE
-    //   saves the window as PNG; "ok" or "error REASON" quit               "bye", then the session ends
+    //   window           "window ID": the host window's X identifier
+    //   size             "size VIEW_W VIEW_H WINDOW_W WINDOW_H"
+    //   params           "param ID NAME VALUE" per host parameter (normalised, as the host
+    //                    reads it), then "end"
+    //   automation       what the plug-in reported to the host since the last time, one a
+    //                    line, then "end"
+    //   state FILE       saves the plug-in's state chunk; "ok" or "error REASON"
+    //   screenshot FILE  saves the window as PNG; "ok" or "error REASON"
+    //   quit             "bye", then the session ends
     void serve(std::ostream& out);
 
 private:

@@ -260,10 +260,9 @@ void TrivaneSkyBiscuitAudioProcessorEditor::timerCallback()
 
     if (p.presetNameNeedsRefresh)
     {
-        const auto& program = Velnor::CurrentProgram::record(p);
-        const auto channel = Velnor::CurrentProgram::activeChannel(p);
-        topPanel_->presetList->showPreset(program.presetPath[channel]);
-        topPanel_->page->copyButton->setToggleState(channel != 0, juce::dontSendNotification);
+        // The header shows a channel's preset and copy direction the same way after its own
+        // switch; the channel is live already, so nothing is applied.
+        topPanel_->switchChannel(static_cast<int>(Velnor::CurrentProgram::activeChannel(p)), false);
         p.presetNameNeedsRefresh = false;
     }
 

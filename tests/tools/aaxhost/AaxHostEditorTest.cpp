@@ -47,18 +47,25 @@ TEST(AaxHostEditor, RefusesEditorOptionsThatDoNotFit)
         {{"--screenshot", "x.png", "--size", "x600"}, "WIDTHxHEIGHT"},
         {{"--screenshot", "x.png", "--size", "-800x900"}, "WIDTHxHEIGHT"},
         {{"--screenshot", "x.png", "--size", "800x900x2"}, "WIDTHxHEIGHT"},
+        {{"--screenshot", "x.png", "--size", "0x900"}, "WIDTHxHEIGHT"},
+        {{"--screenshot", "x.png", "--size", "800x0"}, "WIDTHxHEIGHT"},
+        {{"--screenshot", "x.png", "--size", "800x999999"}, "WIDTHxHEIGHT"},
         {{"--screenshot"}, "--screenshot needs a file"},
         {{"--size", "800x980"}, "goes with --gui or --screenshot"},
         {{"--control"}, "goes with --gui"},
         {{"--gui", "--screenshot", "x.png"}, "do not go together"},
         {{"--gui", "--save-state", "x.state"}, "write no audio or state"},
+        {{"--screenshot", "x.png", "--editor", "500"}, "open the editor themselves"},
     };
     for (const auto& c : cases)
     {
         const auto run = aaxhost(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments.joinIntoString(" ");
         EXPECT_TRUE(run.output.contains(c.says)) << c.arguments.joinIntoString(" ") << ": " << run.output;
-        EXPECT_FALSE(juce::File::getCurrentWorkingDirectory().getChildFile("x.png").exists());
+        const auto picture = juce::File::getCurrentWorkingDirectory().getChildFile("x.png");
+        EXPECT_FALSE(picture.exists()) << c.arguments.joinIntoString(" ");
+        // Gone again, so that one wrongly written picture does not fail the later cases and runs.
+        picture.deleteFile();
     }
 }
 

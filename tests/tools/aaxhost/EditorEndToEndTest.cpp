@@ -519,5 +519,18 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         EXPECT_NEAR(host.parameters()["tone"], settled["tone"], near);
         host.screenshot("09-resized-small");
     }
-    EXPECT_NEAR(channelA["type"], 3.0 / 9.0, near) << "channel A kept what was set there";
+    {
+        SCOPED_TRACE("back to A, at the small size");
+        const double scale = 375.0 / 530.0;
+        host.click(static_cast<int>(418 * scale), static_cast<int>(15 * scale));
+        EXPECT_TRUE(host.waitFor([&] { return activeChannel(host).first == 0; }));
+        // A kept what was set there while B was played and saved.
+        EXPECT_TRUE(host.waitFor(
+            [&] { return std::abs(host.parameters()["sustain"] - channelA["sustain"]) < near; }));
+        const auto a = host.parameters();
+        EXPECT_NEAR(a["type"], 3.0 / 9.0, near);
+        EXPECT_NEAR(a["oversampling"], 2.0 / 3.0, near);
+        EXPECT_NEAR(a["tone"], channelA["tone"], near);
+        host.screenshot("10-back-to-a");
+    }
 }
