@@ -120,6 +120,8 @@ public:
     std::atomic<bool> presetModifiedCheckPending{false};
     std::atomic<bool> controlsNeedRefresh{false};
     std::atomic<bool> presetNameNeedsRefresh{false};
+    // Asks the editor's next tick to show everything afresh: controls, preset name, modified mark.
+    void raiseAllChangeFlags();
     juce::String presetExtension;
 
 private:
@@ -136,7 +138,6 @@ private:
     void readWholeState(const juce::XmlElement& root);
     void readViewSettings(const juce::XmlElement& root);
     void addParameterWithInfo(juce::RangedAudioParameter* newParameter);
-    void raiseAllChangeFlags();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TrivaneSkyBiscuitAudioProcessor)
 };

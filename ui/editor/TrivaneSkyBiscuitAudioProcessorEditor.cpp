@@ -115,9 +115,7 @@ TrivaneSkyBiscuitAudioProcessorEditor::TrivaneSkyBiscuitAudioProcessorEditor(
         settingsPanel_->oversamplingToggles[i]->button->onClick = [this, i]
         { *audioProcessor.oversamplingParam = static_cast<int>(i); };
 
-    audioProcessor.controlsNeedRefresh = true;
-    audioProcessor.presetNameNeedsRefresh = true;
-    audioProcessor.presetModifiedCheckPending = true;
+    audioProcessor.raiseAllChangeFlags();
 
     setResizable(true, true);
     getConstrainer()->setFixedAspectRatio(static_cast<double>(EditorLayout::aspectRatio));
