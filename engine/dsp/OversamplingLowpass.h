@@ -430,3 +430,28 @@ TSB_FORCE_INLINE void forEachPhase(Function&& f)
 {
     forEachPhase<M>(f, std::make_integer_sequence<int, M>{});
 }
+
+// Calls f(std::integral_constant<int, M>{}) with the factor M (1, 2, 4 or 8) of a factor index
+// 0..3, so that a loop is compiled for each factor. Returns false, calling nothing, for an
+// index outside 0..3.
+template <typename Function>
+TSB_FORCE_INLINE bool withFactorOf(int index, Function&& f)
+{
+    switch (index)
+    {
+    case 0:
+        f(std::integral_constant<int, 1>{});
+        return true;
+    case 1:
+        f(std::integral_constant<int, 2>{});
+        return true;
+    case 2:
+        f(std::integral_constant<int, 4>{});
+        return true;
+    case 3:
+        f(std::integral_constant<int, 8>{});
+        return true;
+    default:
+        return false;
+    }
+}
