@@ -291,46 +291,36 @@ private:
             frame[0] = x;
     }
 
-    template <typename Module>
-    TSB_FORCE_INLINE static void tick(Module& module, StereoSample& x) noexcept
+    // A module's per-frame operation: its stereo form on both lanes of a StereoSample, its mono
+    // form on the left channel alone. A ramped stage whose ramp has ended (Steady) skips the
+    // ramp check.
+    template <typename Module, typename Value>
+    TSB_FORCE_INLINE static void tick(Module& module, Value& x) noexcept
     {
-        module.tickStereo(x);
-    }
-
-    template <typename Module>
-    TSB_FORCE_INLINE static void tick(Module& module, double& x) noexcept
-    {
-        module.tickMono(x);
-    }
-
-    template <typename Shaper>
-    TSB_FORCE_INLINE static void shape(Shaper& shaper, StereoSample& x) noexcept
-    {
-        shaper.processStereoInline(x);
-    }
-
-    template <typename Shaper>
-    TSB_FORCE_INLINE static void shape(Shaper& shaper, double& x) noexcept
-    {
-        shaper.processMonoInline(x);
-    }
-
-    template <bool Steady, typename Module>
-    TSB_FORCE_INLINE static void tickRamped(Module& module, StereoSample& x) noexcept
-    {
-        if constexpr (Steady)
-            module.tickSteadyStereo(x);
-        else
+        if constexpr (std::is_same_v<Value, StereoSample>)
             module.tickStereo(x);
-    }
-
-    template <bool Steady, typename Module>
-    TSB_FORCE_INLINE static void tickRamped(Module& module, double& x) noexcept
-    {
-        if constexpr (Steady)
-            module.tickSteadyMono(x);
         else
             module.tickMono(x);
+    }
+
+    template <typename Shaper, typename Value>
+    TSB_FORCE_INLINE static void shape(Shaper& shaper, Value& x) noexcept
+    {
+        if constexpr (std::is_same_v<Value, StereoSample>)
+            shaper.processStereoInline(x);
+        else
+            shaper.processMonoInline(x);
+    }
+
+    template <bool Steady, typename Module, typename Value>
+    TSB_FORCE_INLINE static void tickRamped(Module& module, Value& x) noexcept
+    {
+        if constexpr (!Steady)
+            tick(module, x);
+        else if constexpr (std::is_same_v<Value, StereoSample>)
+            module.tickSteadyStereo(x);
+        else
+            module.tickSteadyMono(x);
     }
 
     // Each clipping stage keeps a limited copy of its input on a bypass branch, added back at
