@@ -194,43 +194,11 @@ void BMAllstages::setDiode2Table(const float* table)
 void BMAllstages::processStereo(float* left, float* right, int numSamples)
 {
     float* const channels[2] = {left, right};
-    switch (factorForAppliedIndex())
-    {
-    case 1:
-        run<1, 2>(channels, numSamples);
-        break;
-    case 2:
-        run<2, 2>(channels, numSamples);
-        break;
-    case 4:
-        run<4, 2>(channels, numSamples);
-        break;
-    case 8:
-        run<8, 2>(channels, numSamples);
-        break;
-    default:
-        break;
-    }
+    withFactorOf(appliedIndex, [&](auto factor) { run<decltype(factor)::value, 2>(channels, numSamples); });
 }
 
 void BMAllstages::processMono(float* samples, int numSamples)
 {
     float* const channels[2] = {samples, samples};
-    switch (factorForAppliedIndex())
-    {
-    case 1:
-        run<1, 1>(channels, numSamples);
-        break;
-    case 2:
-        run<2, 1>(channels, numSamples);
-        break;
-    case 4:
-        run<4, 1>(channels, numSamples);
-        break;
-    case 8:
-        run<8, 1>(channels, numSamples);
-        break;
-    default:
-        break;
-    }
+    withFactorOf(appliedIndex, [&](auto factor) { run<decltype(factor)::value, 1>(channels, numSamples); });
 }

@@ -50,20 +50,16 @@ public:
     {
         float* const used[2] = {channels[0], channels[Channels - 1]};
         const DryPath dry{&dryFilters, {dryChannels[0], dryChannels[Channels - 1]}};
-        switch (factorForAppliedIndex())
-        {
-        case 2:
-            run<2, Channels>(used, numSamples, dry);
-            return true;
-        case 4:
-            run<4, Channels>(used, numSamples, dry);
-            return true;
-        case 8:
-            run<8, Channels>(used, numSamples, dry);
-            return true;
-        default:
+        // At 1x nothing is resampled, so there is nothing to step the dry path with.
+        if (appliedIndex < 1)
             return false;
-        }
+        return withFactorOf(appliedIndex,
+                            [&](auto factor)
+                            {
+                                constexpr int M = decltype(factor)::value;
+                                if constexpr (M != 1)
+                                    run<M, Channels>(used, numSamples, dry);
+                            });
     }
 
     // Limits the requested factor by the host rate, reloads the component values and the
@@ -95,33 +91,12 @@ public:
     // One host-rate sample pair through the oversampled chain, as in block processing.
     void processSampleStereo(double& left, double& right) noexcept
     {
-        switch (factorForAppliedIndex())
-        {
-        case 1:
-            hostSampleStereo<1>(left, right);
-            break;
-        case 2:
-            hostSampleStereo<2>(left, right);
-            break;
-        case 4:
-            hostSampleStereo<4>(left, right);
-            break;
-        case 8:
-            hostSampleStereo<8>(left, right);
-            break;
-        default:
-            break;
-        }
+        withFactorOf(appliedIndex,
+                     [&](auto factor) { hostSampleStereo<decltype(factor)::value>(left, right); });
     }
 
 private:
     using Frame = double[2];
-
-    // 1, 2, 4 or 8 for the applied factor index, 0 for an index outside 0..3.
-    int factorForAppliedIndex() const noexcept
-    {
-        return appliedIndex >= 0 && appliedIndex <= 3 ? 1 << appliedIndex : 0;
-    }
 
     // The dry path stepped with the chain's filters, or none.
     struct DryPath
@@ -316,46 +291,36 @@ private:
             frame[0] = x;
     }
 
-    template <typename Module>
-    TSB_FORCE_INLINE static void tick(Module& module, StereoSample& x) noexcept
+    // A module's per-frame operation: its stereo form on both lanes of a StereoSample, its mono
+    // form on the left channel alone. A ramped stage whose ramp has ended (Steady) skips the
+    // ramp check.
+    template <typename Module, typename Value>
+    TSB_FORCE_INLINE static void tick(Module& module, Value& x) noexcept
     {
-        module.tickStereo(x);
-    }
-
-    template <typename Module>
-    TSB_FORCE_INLINE static void tick(Module& module, double& x) noexcept
-    {
-        module.tickMono(x);
-    }
-
-    template <typename Shaper>
-    TSB_FORCE_INLINE static void shape(Shaper& shaper, StereoSample& x) noexcept
-    {
-        shaper.processStereoInline(x);
-    }
-
-    template <typename Shaper>
-    TSB_FORCE_INLINE static void shape(Shaper& shaper, double& x) noexcept
-    {
-        shaper.processMonoInline(x);
-    }
-
-    template <bool Steady, typename Module>
-    TSB_FORCE_INLINE static void tickRamped(Module& module, StereoSample& x) noexcept
-    {
-        if constexpr (Steady)
-            module.tickSteadyStereo(x);
-        else
+        if constexpr (std::is_same_v<Value, StereoSample>)
             module.tickStereo(x);
-    }
-
-    template <bool Steady, typename Module>
-    TSB_FORCE_INLINE static void tickRamped(Module& module, double& x) noexcept
-    {
-        if constexpr (Steady)
-            module.tickSteadyMono(x);
         else
             module.tickMono(x);
+    }
+
+    template <typename Shaper, typename Value>
+    TSB_FORCE_INLINE static void shape(Shaper& shaper, Value& x) noexcept
+    {
+        if constexpr (std::is_same_v<Value, StereoSample>)
+            shaper.processStereoInline(x);
+        else
+            shaper.processMonoInline(x);
+    }
+
+    template <bool Steady, typename Module, typename Value>
+    TSB_FORCE_INLINE static void tickRamped(Module& module, Value& x) noexcept
+    {
+        if constexpr (!Steady)
+            tick(module, x);
+        else if constexpr (std::is_same_v<Value, StereoSample>)
+            module.tickSteadyStereo(x);
+        else
+            module.tickSteadyMono(x);
     }
 
     // Each clipping stage keeps a limited copy of its input on a bypass branch, added back at

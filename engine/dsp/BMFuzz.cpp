@@ -569,29 +569,27 @@ void BMFuzz::timerCallback()
 
 void BMFuzz::processStereo(float* left, float* right, int numSamples)
 {
-    float* channels[2] = {left, right};
-    hasProcessed.store(true, std::memory_order_relaxed);
-    if (!tryAcquireForBlock())
-    {
-        outputWithoutEngine<2>(channels, numSamples);
-        return;
-    }
-    applyRequests();
-    processBlock<2>(channels, numSamples);
-    releaseEngine();
+    float* const channels[2] = {left, right};
+    processWithEngine<2>(channels, numSamples);
 }
 
 void BMFuzz::processMono(float* samples, int numSamples)
 {
-    float* channels[2] = {samples, nullptr};
+    float* const channels[2] = {samples, nullptr};
+    processWithEngine<1>(channels, numSamples);
+}
+
+template <int NumChannels>
+void BMFuzz::processWithEngine(float* const* channels, int numSamples)
+{
     hasProcessed.store(true, std::memory_order_relaxed);
     if (!tryAcquireForBlock())
     {
-        outputWithoutEngine<1>(channels, numSamples);
+        outputWithoutEngine<NumChannels>(channels, numSamples);
         return;
     }
     applyRequests();
-    processBlock<1>(channels, numSamples);
+    processBlock<NumChannels>(channels, numSamples);
     releaseEngine();
 }
 

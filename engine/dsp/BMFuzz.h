@@ -158,6 +158,10 @@ private:
     void clearEngine();
     void allocate(int size, bool reallocate);
 
+    // A block with the engine taken for it, or passed on as outputWithoutEngine has it when the
+    // engine is elsewhere.
+    template <int NumChannels>
+    void processWithEngine(float* const* channels, int numSamples);
     template <int NumChannels>
     void processBlock(float* const* channels, int numSamples);
     template <int NumChannels>

@@ -38,20 +38,13 @@ void OversamplingAlignment::run(float* left, float* right, int numSamples) noexc
 template <int Channels>
 void OversamplingAlignment::runAtAppliedFactor(float* left, float* right, int numSamples) noexcept
 {
-    switch (OversamplingLowpass::factorFor(appliedIndex))
-    {
-    case 2:
-        run<2, Channels>(left, right, numSamples);
-        break;
-    case 4:
-        run<4, Channels>(left, right, numSamples);
-        break;
-    case 8:
-        run<8, Channels>(left, right, numSamples);
-        break;
-    default:
-        break;
-    }
+    withFactorOf(appliedIndex,
+                 [&](auto factor)
+                 {
+                     constexpr int M = decltype(factor)::value;
+                     if constexpr (M != 1)
+                         run<M, Channels>(left, right, numSamples);
+                 });
 }
 
 void OversamplingAlignment::processStereo(float* left, float* right, int numSamples)

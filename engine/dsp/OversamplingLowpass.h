@@ -171,8 +171,8 @@ private:
         static constexpr bool mayBeNonzero(int k) noexcept { return k >= Phase && (k - Phase) % M == 0; }
     };
 
-    // The history as one channel (T = double) or both (T = StereoSample) sees it, at the
-    // slot of the step's newest input.
+    // The history as a mono step (T = double, the left channel) or a stereo step (T =
+    // StereoSample) sees it, at the slot of the step's newest input.
     template <typename T>
     struct Window
     {
@@ -181,14 +181,13 @@ private:
 
         const double (*in)[2];
         const double (*out)[2];
-        int channel;
 
         TSB_FORCE_INLINE T x(int k) const noexcept { return read(in[k]); }
         TSB_FORCE_INLINE T y(int k) const noexcept { return read(out[k]); }
         TSB_FORCE_INLINE T read(const double (&slot)[2]) const noexcept
         {
             if constexpr (std::is_same_v<T, double>)
-                return slot[channel];
+                return slot[left];
             else
                 return loadStereo(slot);
         }
@@ -238,14 +237,15 @@ private:
     }
 
     // Sets aside M slots for the steps of one host sample: returns the slot of phase 0's
-    // step; phase k writes the one k slots before it.
+    // step; phase k writes the one k slots before it. claimOne for a mono step, which advances
+    // the left channel alone.
     template <int M>
-    TSB_FORCE_INLINE static int claim(History& h, int channel) noexcept
+    TSB_FORCE_INLINE static int claimOne(History& h) noexcept
     {
-        if (TSB_UNLIKELY(h.newest[channel] < M))
-            moveToEnd(h, channel);
-        h.newest[channel] -= M;
-        return h.newest[channel] + M - 1;
+        if (TSB_UNLIKELY(h.newest[left] < M))
+            moveToEnd(h, left);
+        h.newest[left] -= M;
+        return h.newest[left] + M - 1;
     }
 
     template <int M>
@@ -260,12 +260,12 @@ private:
 
     // The slot of the step at Phase: claimed at phase 0, derived from the newest slot after.
     template <int M, int Phase>
-    TSB_FORCE_INLINE static int slotOne(History& h, int channel) noexcept
+    TSB_FORCE_INLINE static int slotOne(History& h) noexcept
     {
         if constexpr (Phase == 0)
-            return claim<M>(h, channel);
+            return claimOne<M>(h);
         else
-            return h.newest[channel] + M - 1 - Phase;
+            return h.newest[left] + M - 1 - Phase;
     }
 
     template <int M, int Phase>
@@ -357,9 +357,9 @@ private:
     template <int M, int Phase, typename Input>
     TSB_FORCE_INLINE double stepOne(History& h, double x) noexcept
     {
-        const int p = slotOne<M, Phase>(h, left);
+        const int p = slotOne<M, Phase>(h);
         h.inputs[p][left] = x;
-        const double v = filter<Input>(Window<double>{h.inputs + p, h.outputs + p, left});
+        const double v = filter<Input>(Window<double>{h.inputs + p, h.outputs + p});
         h.outputs[p][left] = v;
         return v;
     }
@@ -369,7 +369,7 @@ private:
     {
         const int p = slotBoth<M, Phase>(h);
         storeStereo(h.inputs[p], makeStereoSample(l, r));
-        const StereoSample v = filter<Input>(Window<StereoSample>{h.inputs + p, h.outputs + p, left});
+        const StereoSample v = filter<Input>(Window<StereoSample>{h.inputs + p, h.outputs + p});
         storeStereo(h.outputs[p], v);
         l = v[0];
         r = v[1];
@@ -378,12 +378,12 @@ private:
     template <int M, int Phase, typename Input>
     TSB_FORCE_INLINE void stepOnePaired(History& h, History& otherHistory, double& x, double& otherX) noexcept
     {
-        const int p = slotOne<M, Phase>(h, left);
-        const int q = slotOne<M, Phase>(otherHistory, left);
+        const int p = slotOne<M, Phase>(h);
+        const int q = slotOne<M, Phase>(otherHistory);
         h.inputs[p][left] = x;
         otherHistory.inputs[q][left] = otherX;
         const Two<double> v = filter<Input>(WindowPair<double>{
-            {h.inputs + p, h.outputs + p, left}, {otherHistory.inputs + q, otherHistory.outputs + q, left}});
+            {h.inputs + p, h.outputs + p}, {otherHistory.inputs + q, otherHistory.outputs + q}});
         h.outputs[p][left] = v.first;
         otherHistory.outputs[q][left] = v.second;
         x = v.first;
@@ -399,7 +399,7 @@ private:
         storeStereo(h.inputs[p], makeStereoSample(l, r));
         storeStereo(otherHistory.inputs[q], makeStereoSample(otherL, otherR));
         const Two<StereoSample> v = filter<Input>(WindowPair<StereoSample>{
-            {h.inputs + p, h.outputs + p, left}, {otherHistory.inputs + q, otherHistory.outputs + q, left}});
+            {h.inputs + p, h.outputs + p}, {otherHistory.inputs + q, otherHistory.outputs + q}});
         storeStereo(h.outputs[p], v.first);
         storeStereo(otherHistory.outputs[q], v.second);
         l = v.first[0];
@@ -429,4 +429,29 @@ template <int M, typename Function>
 TSB_FORCE_INLINE void forEachPhase(Function&& f)
 {
     forEachPhase<M>(f, std::make_integer_sequence<int, M>{});
+}
+
+// Calls f(std::integral_constant<int, M>{}) with the factor M (1, 2, 4 or 8) of a factor index
+// 0..3, so that a loop is compiled for each factor. Returns false, calling nothing, for an
+// index outside 0..3.
+template <typename Function>
+TSB_FORCE_INLINE bool withFactorOf(int index, Function&& f)
+{
+    switch (index)
+    {
+    case 0:
+        f(std::integral_constant<int, 1>{});
+        return true;
+    case 1:
+        f(std::integral_constant<int, 2>{});
+        return true;
+    case 2:
+        f(std::integral_constant<int, 4>{});
+        return true;
+    case 3:
+        f(std::integral_constant<int, 8>{});
+        return true;
+    default:
+        return false;
+    }
 }

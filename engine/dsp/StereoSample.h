@@ -119,27 +119,19 @@ public:
         return StereoSample{a, a} * b;
     }
 
-    StereoSample& operator+=(StereoSample b) noexcept
+    // Operand: another StereoSample or a scalar, as for the operators above.
+    template <typename Operand>
+    StereoSample& operator+=(Operand b) noexcept
     {
         return *this = *this + b;
     }
-    StereoSample& operator-=(StereoSample b) noexcept
+    template <typename Operand>
+    StereoSample& operator-=(Operand b) noexcept
     {
         return *this = *this - b;
     }
-    StereoSample& operator*=(StereoSample b) noexcept
-    {
-        return *this = *this * b;
-    }
-    StereoSample& operator+=(double b) noexcept
-    {
-        return *this = *this + b;
-    }
-    StereoSample& operator-=(double b) noexcept
-    {
-        return *this = *this - b;
-    }
-    StereoSample& operator*=(double b) noexcept
+    template <typename Operand>
+    StereoSample& operator*=(Operand b) noexcept
     {
         return *this = *this * b;
     }

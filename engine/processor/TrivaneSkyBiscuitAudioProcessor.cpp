@@ -338,6 +338,17 @@ void TrivaneSkyBiscuitAudioProcessor::refreshFuzzIfPrepared()
         sendAllParametersToFuzz(false);
 }
 
+void TrivaneSkyBiscuitAudioProcessor::applyActiveChannel(const ProgramRecord& program)
+{
+    const auto& values = program.values[channelOf(program)];
+    applySuspended(
+        [this, &values]
+        {
+            for (int i = 0; i < numParameterInfos(); ++i)
+                setParameterValue(i, values[static_cast<size_t>(i)].load());
+        });
+}
+
 juce::AudioProcessorParameter* TrivaneSkyBiscuitAudioProcessor::parameter(int index) const
 {
     if (index < 0 || index >= numParameterInfos())
@@ -396,19 +407,7 @@ void TrivaneSkyBiscuitAudioProcessor::setCurrentProgram(int index)
         return;
 
     currentProgram = index;
-    suspendProcessing(true);
-    modelInSync = false;
-
-    const auto& program = programs[static_cast<size_t>(index)];
-    const auto& values = program.values[channelOf(program)];
-
-    for (int i = 0; i < numParameterInfos(); ++i)
-        parameter(i)->setValueNotifyingHost(values[static_cast<size_t>(i)].load());
-
-    if (prepared)
-        sendAllParametersToFuzz(false);
-
-    suspendProcessing(false);
+    applyActiveChannel(programs[static_cast<size_t>(index)]);
     raiseAllChangeFlags();
 }
 
@@ -416,15 +415,7 @@ void TrivaneSkyBiscuitAudioProcessor::selectChannel(int channel)
 {
     auto& program = current();
     program.activeChannel = juce::jlimit(0, 1, channel);
-    suspendProcessing(true);
-    modelInSync = false;
-
-    const auto& values = program.values[channelOf(program)];
-    for (int i = 0; i < numParameterInfos(); ++i)
-        setParameterValue(i, values[static_cast<size_t>(i)].load());
-
-    refreshFuzzIfPrepared();
-    suspendProcessing(false);
+    applyActiveChannel(program);
 
     controlsNeedRefresh = true;
     presetModifiedCheckPending = true;
@@ -616,14 +607,7 @@ int TrivaneSkyBiscuitAudioProcessor::readPatchXml(const juce::XmlElement* root, 
     if (properties->getAttributeValue(0) != PatchXml::productIdentifier())
         return presetOfAnotherProduct;
 
-    suspendProcessing(true);
-    modelInSync = false;
-    applyValueElements(properties->getFirstChildElement());
-
-    if (prepared)
-        sendAllParametersToFuzz(false);
-
-    suspendProcessing(false);
+    applySuspended([this, properties] { applyValueElements(properties->getFirstChildElement()); });
 
     const double version = PatchXml::readDouble(properties->getAttributeValue(2)).value_or(0.0);
     return version > PatchXml::newestKnownPresetVersion ? presetFromNewerVersion : presetApplied;

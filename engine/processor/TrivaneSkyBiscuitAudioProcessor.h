@@ -135,6 +135,20 @@ private:
     float modelValue(int index) const;
     // Hands the parameter's current value to the model's store.
     void pushToModel(int index);
+    // Runs apply, which sets live parameters from stored or read values, with processing
+    // suspended, then hands every value to the model: no block runs half-way through a program
+    // change, a preset load or an A/B switch.
+    template <typename Apply>
+    void applySuspended(Apply&& apply)
+    {
+        suspendProcessing(true);
+        modelInSync = false;
+        apply();
+        refreshFuzzIfPrepared();
+        suspendProcessing(false);
+    }
+    // Sets every live parameter to the value stored in the program's active channel.
+    void applyActiveChannel(const ProgramRecord& program);
     void readWholeState(const juce::XmlElement& root);
     void readViewSettings(const juce::XmlElement& root);
     void addParameterWithInfo(juce::RangedAudioParameter* newParameter);

@@ -311,6 +311,40 @@ TEST(BMAllstages, AFactorRequestWaitsForReinitialiseAndIsLimitedByTheHostRate)
     }
 }
 
+TEST(BMAllstages, AnAppliedFactorIndexOutsideTheTableLeavesBlocksUnprocessed)
+{
+    // The model turns a host value far outside 0..1 into such an index.
+    for (int outside : {-1, 4})
+    {
+        SCOPED_TRACE(outside);
+        BMAllstages chain;
+        prepare(chain, 48000.0f, outside, {2, 0.5f, 0.5f, 0.5f});
+        ASSERT_EQ(chain.getAppliedIndex(), outside);
+
+        const std::vector<float> input = noisySine(700, 0.5f, 5);
+        std::vector<float> left = input;
+        std::vector<float> right = input;
+        chain.processStereo(left.data(), right.data(), static_cast<int>(left.size()));
+        EXPECT_TRUE(sameBits(left, input) && sameBits(right, input));
+        chain.processMono(left.data(), static_cast<int>(left.size()));
+        EXPECT_TRUE(sameBits(left, input));
+
+        double l = 0.25;
+        double r = -0.5;
+        chain.processSampleStereo(l, r);
+        EXPECT_EQ(l, 0.25);
+        EXPECT_EQ(r, -0.5);
+
+        OversamplingLowpass dryFilters;
+        std::vector<float> dry = input;
+        float* const channels[2] = {left.data(), right.data()};
+        float* const dryChannels[2] = {dry.data(), dry.data()};
+        EXPECT_FALSE(
+            chain.processWithDryPath<2>(channels, dryChannels, static_cast<int>(left.size()), dryFilters));
+        EXPECT_TRUE(sameBits(left, input) && sameBits(right, input) && sameBits(dry, input));
+    }
+}
+
 // The limiters hold every branch below 4.4; after them only the level stage (a high-pass
 // whose output is at most twice its input), the output gain and the down-sampling filter
 // act, so no input, however loud, can drive the output past their product.

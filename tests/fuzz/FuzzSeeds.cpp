@@ -7,16 +7,29 @@
 #include "FuzzChunks.h"
 #include "FuzzProcessor.h"
 #include "PatchXml.h"
+#include "SafeFileWriter.h"
 
 #include <iostream>
 
 namespace
 {
+// Set by any seed that could not be written, so that the run fails rather than leaving a
+// corpus with gaps behind an exit status of success.
+bool anyFailed = false;
+
+void report(const juce::Result& result)
+{
+    if (result.failed())
+    {
+        std::cerr << result.getErrorMessage() << "\n";
+        anyFailed = true;
+    }
+}
+
 void write(const juce::File& file, const void* data, size_t size)
 {
     file.getParentDirectory().createDirectory();
-    if (!file.replaceWithData(data, size))
-        std::cerr << "cannot write " << file.getFullPathName() << "\n";
+    report(SafeFileWriter::writeBytes(file, juce::MemoryBlock(data, size)));
 }
 
 // A processor moved away from its defaults in every way a session can be.
@@ -64,9 +77,11 @@ void writePresets(const juce::File& folder)
         juce::XmlElement root(PatchXml::rootTag);
         processor->writePatchXml(root, true);
         // As the render tool and the editor save a preset.
-        const auto file = folder.getChildFile(edited ? "seed-edited.vtsbp" : "seed-default.vtsbp");
-        folder.createDirectory();
-        root.writeTo(file);
+        juce::MemoryOutputStream text;
+        root.writeTo(text, {});
+        const auto& bytes = text.getMemoryBlock();
+        write(folder.getChildFile(edited ? "seed-edited.vtsbp" : "seed-default.vtsbp"), bytes.getData(),
+              bytes.getSize());
     }
 }
 
@@ -119,8 +134,8 @@ void writeWavs(const juce::File& folder)
         for (int c = 0; c < channels; ++c)
             for (int i = 0; i < 64; ++i)
                 audio.setSample(c, i, static_cast<float>(i % 16) / 16.0f - 0.5f * static_cast<float>(c));
-        AudioFileIO::writeWav(folder.getChildFile(channels == 1 ? "seed-mono.wav" : "seed-stereo.wav"), audio,
-                              channels == 1 ? 44100.0 : 48000.0);
+        report(AudioFileIO::writeWav(folder.getChildFile(channels == 1 ? "seed-mono.wav" : "seed-stereo.wav"),
+                                     audio, channels == 1 ? 44100.0 : 48000.0));
     }
 }
 } // namespace
@@ -137,5 +152,5 @@ int main(int argc, char** argv)
     writePresets(corpus.getChildFile("preset_file"));
     writeChunks(corpus.getChildFile("chunk_parser"), corpus.getChildFile("controls_chunk"));
     writeWavs(corpus.getChildFile("wav_reading"));
-    return 0;
+    return anyFailed ? 1 : 0;
 }
