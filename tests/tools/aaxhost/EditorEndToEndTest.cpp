@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <poll.h>
 #include <spawn.h>
@@ -243,7 +245,15 @@ public:
     {
         input("mousemove --window W " + std::to_string(x) + " " + std::to_string(y));
         std::this_thread::sleep_for(150ms);
-        input("click 1");
+        press();
+    }
+
+    // The button held down for a moment, as a finger holds it, where the pointer is.
+    void press() const
+    {
+        input("mousedown 1");
+        std::this_thread::sleep_for(60ms);
+        input("mouseup 1");
     }
 
     // A press, a movement in small steps as a hand makes it, and a release.
@@ -300,9 +310,9 @@ public:
 
     // Asks until the condition holds; the bound only keeps a broken build from hanging the run.
     template <typename Condition>
-    bool waitFor(Condition condition)
+    bool waitFor(Condition condition, std::chrono::milliseconds bound = 15s)
     {
-        for (int i = 0; i < 300; ++i)
+        for (auto waited = 0ms; waited < bound; waited += 50ms)
         {
             if (condition())
                 return true;
@@ -404,11 +414,24 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         // Ten items of equal height: the fourth is "V2 RAM WHT".
         const auto menu = host.popupMenu();
         const int itemHeight = menu.getHeight() / 10;
-        host.input("mousemove " + std::to_string(menu.getCentreX()) + " " +
-                   std::to_string(menu.getY() + itemHeight * 3 + itemHeight / 2));
-        std::this_thread::sleep_for(200ms);
-        host.input("click 1");
-        EXPECT_TRUE(host.waitFor([&] { return std::abs(host.parameters()["type"] - 3.0 / 9.0) < near; }));
+        const auto chosen = [&] { return std::abs(host.parameters()["type"] - 3.0 / 9.0) < near; };
+        const auto chooseFourthItem = [&]
+        {
+            host.input("mousemove " + std::to_string(menu.getCentreX()) + " " +
+                       std::to_string(menu.getY() + itemHeight * 3 + itemHeight / 2));
+            std::this_thread::sleep_for(200ms);
+            host.press();
+        };
+        chooseFourthItem();
+        // Once in many loaded runs the menu has let a click pass unseen and stayed open (the
+        // framework's menu, not the pedal, which only hears the choice); a person clicks again.
+        if (!host.waitFor(chosen, 3s) && !host.popupMenu().isEmpty())
+        {
+            std::cerr << "the variant popup stayed open after the click; clicking once more\n";
+            host.screenshotOfScreen("02-variant-click-unseen");
+            chooseFourthItem();
+        }
+        EXPECT_TRUE(host.waitFor(chosen));
         EXPECT_TRUE(host.waitForPopup(false)) << "the popup closed with the choice";
         const auto requested = host.automation();
         ASSERT_EQ(requested.count("TSB_000100"), 1u);
