@@ -127,7 +127,20 @@ void PanelTest::showOnScreen()
     shown.setVisible(true);
     shown.toFront(true);
     tsbtest::runMessageLoopUntil([&shown] { return shown.isShowing() && shown.getPeer() != nullptr; });
-    tsbtest::runMessageLoopFor(100);
+
+    // The window manager frames the window a moment later and moves its content down by the
+    // title bar; on a loaded machine that can come after a box was already placed over it.
+    auto* peer = shown.getPeer();
+    tsbtest::runMessageLoopUntil([peer] { return peer == nullptr || peer->getFrameSizeIfPresent(); }, 3000);
+    auto last = shown.getScreenBounds();
+    for (int attempt = 0; attempt < 30; ++attempt)
+    {
+        tsbtest::runMessageLoopFor(100);
+        const auto now = shown.getScreenBounds();
+        if (now == last)
+            break;
+        last = now;
+    }
 }
 
 float PanelTest::live(int index) const
