@@ -64,10 +64,16 @@ public:
     double denominator(int k) const noexcept { return den[k][0]; }
 
     // One filter step on a sample of each channel in use.
-    TSB_FORCE_INLINE void upMono(double& x) noexcept { x = stepOne<1, 0, FullInput>(up, x); }
-    TSB_FORCE_INLINE void upStereo(double& l, double& r) noexcept { stepBoth<1, 0, FullInput>(up, l, r); }
-    TSB_FORCE_INLINE void downMono(double& x) noexcept { x = stepOne<1, 0, FullInput>(down, x); }
-    TSB_FORCE_INLINE void downStereo(double& l, double& r) noexcept { stepBoth<1, 0, FullInput>(down, l, r); }
+    TSB_FORCE_INLINE void upMono(double& x) noexcept { x = step<1, 0, FullInput>(up, x); }
+    TSB_FORCE_INLINE void upStereo(double& l, double& r) noexcept
+    {
+        split(step<1, 0, FullInput>(up, makeStereoSample(l, r)), l, r);
+    }
+    TSB_FORCE_INLINE void downMono(double& x) noexcept { x = step<1, 0, FullInput>(down, x); }
+    TSB_FORCE_INLINE void downStereo(double& l, double& r) noexcept
+    {
+        split(step<1, 0, FullInput>(down, makeStereoSample(l, r)), l, r);
+    }
 
     // The M steps of one host sample at factor M, one call per Phase 0..M-1, in order and
     // without other steps of the same filter in between: phase 0 sets aside room for all of
@@ -78,7 +84,7 @@ public:
     template <int M, int Phase>
     TSB_FORCE_INLINE void upStuffedMono(double& x) noexcept
     {
-        x = stepOne<M, Phase, StuffedInput<M, Phase>>(up, Phase == 0 ? x : 0.0);
+        x = step<M, Phase, StuffedInput<M, Phase>>(up, Phase == 0 ? x : 0.0);
     }
 
     template <int M, int Phase>
@@ -86,19 +92,19 @@ public:
     {
         if constexpr (Phase != 0)
             l = r = 0.0;
-        stepBoth<M, Phase, StuffedInput<M, Phase>>(up, l, r);
+        split(step<M, Phase, StuffedInput<M, Phase>>(up, makeStereoSample(l, r)), l, r);
     }
 
     template <int M, int Phase>
     TSB_FORCE_INLINE void downPhasedMono(double& x) noexcept
     {
-        x = stepOne<M, Phase, FullInput>(down, x);
+        x = step<M, Phase, FullInput>(down, x);
     }
 
     template <int M, int Phase>
     TSB_FORCE_INLINE void downPhasedStereo(double& l, double& r) noexcept
     {
-        stepBoth<M, Phase, FullInput>(down, l, r);
+        split(step<M, Phase, FullInput>(down, makeStereoSample(l, r)), l, r);
     }
 
     // The same steps of this filter and of `other`, which must hold the same coefficients,
@@ -110,14 +116,19 @@ public:
     {
         if constexpr (Phase != 0)
             l = r = otherL = otherR = 0.0;
-        stepBothPaired<M, Phase, StuffedInput<M, Phase>>(up, other.up, l, r, otherL, otherR);
+        split(stepPaired<M, Phase, StuffedInput<M, Phase>>(
+                  up, other.up, Two<StereoSample>{makeStereoSample(l, r), makeStereoSample(otherL, otherR)}),
+              l, r, otherL, otherR);
     }
 
     template <int M, int Phase>
     TSB_FORCE_INLINE void downPhasedStereoWith(OversamplingLowpass& other, double& l, double& r,
                                                double& otherL, double& otherR) noexcept
     {
-        stepBothPaired<M, Phase, FullInput>(down, other.down, l, r, otherL, otherR);
+        split(stepPaired<M, Phase, FullInput>(
+                  down, other.down,
+                  Two<StereoSample>{makeStereoSample(l, r), makeStereoSample(otherL, otherR)}),
+              l, r, otherL, otherR);
     }
 
     template <int M, int Phase>
@@ -125,13 +136,13 @@ public:
     {
         if constexpr (Phase != 0)
             x = otherX = 0.0;
-        stepOnePaired<M, Phase, StuffedInput<M, Phase>>(up, other.up, x, otherX);
+        split(stepPaired<M, Phase, StuffedInput<M, Phase>>(up, other.up, Two<double>{x, otherX}), x, otherX);
     }
 
     template <int M, int Phase>
     TSB_FORCE_INLINE void downPhasedMonoWith(OversamplingLowpass& other, double& x, double& otherX) noexcept
     {
-        stepOnePaired<M, Phase, FullInput>(down, other.down, x, otherX);
+        split(stepPaired<M, Phase, FullInput>(down, other.down, Two<double>{x, otherX}), x, otherX);
     }
 
 private:
@@ -182,15 +193,8 @@ private:
         const double (*in)[2];
         const double (*out)[2];
 
-        TSB_FORCE_INLINE T x(int k) const noexcept { return read(in[k]); }
-        TSB_FORCE_INLINE T y(int k) const noexcept { return read(out[k]); }
-        TSB_FORCE_INLINE T read(const double (&slot)[2]) const noexcept
-        {
-            if constexpr (std::is_same_v<T, double>)
-                return slot[left];
-            else
-                return loadStereo(slot);
-        }
+        TSB_FORCE_INLINE T x(int k) const noexcept { return read<T>(in[k]); }
+        TSB_FORCE_INLINE T y(int k) const noexcept { return read<T>(out[k]); }
     };
 
     // The values of two filters stepped together: every operation applies to each, so each
@@ -227,54 +231,67 @@ private:
         TSB_FORCE_INLINE Two<T> y(int k) const noexcept { return {first.y(k), second.y(k)}; }
     };
 
+    // A slot of a history, or a coefficient, as a mono step (T = double: the left lane) or a
+    // stereo step (T = StereoSample: both lanes) uses it; and a step's result written back.
     template <typename T>
-    TSB_FORCE_INLINE T coefficient(const double (&pair)[2]) const noexcept
+    TSB_FORCE_INLINE static T read(const double (&pair)[2]) noexcept
     {
         if constexpr (std::is_same_v<T, double>)
-            return pair[0];
+            return pair[left];
         else
             return loadStereo(pair);
     }
 
-    // Sets aside M slots for the steps of one host sample: returns the slot of phase 0's
-    // step; phase k writes the one k slots before it. claimOne for a mono step, which advances
-    // the left channel alone.
-    template <int M>
-    TSB_FORCE_INLINE static int claimOne(History& h) noexcept
+    template <typename T>
+    TSB_FORCE_INLINE static void write(double (&pair)[2], T v) noexcept
     {
-        if (TSB_UNLIKELY(h.newest[left] < M))
-            moveToEnd(h, left);
-        h.newest[left] -= M;
-        return h.newest[left] + M - 1;
-    }
-
-    template <int M>
-    TSB_FORCE_INLINE static int claimBoth(History& h) noexcept
-    {
-        if (TSB_UNLIKELY(h.newest[left] < M || h.newest[left] != h.newest[right]))
-            moveBothToEnd(h);
-        h.newest[left] -= M;
-        h.newest[right] = h.newest[left];
-        return h.newest[left] + M - 1;
-    }
-
-    // The slot of the step at Phase: claimed at phase 0, derived from the newest slot after.
-    template <int M, int Phase>
-    TSB_FORCE_INLINE static int slotOne(History& h) noexcept
-    {
-        if constexpr (Phase == 0)
-            return claimOne<M>(h);
+        if constexpr (std::is_same_v<T, double>)
+            pair[left] = v;
         else
-            return h.newest[left] + M - 1 - Phase;
+            storeStereo(pair, v);
     }
 
-    template <int M, int Phase>
-    TSB_FORCE_INLINE static int slotBoth(History& h) noexcept
+    TSB_FORCE_INLINE static void split(StereoSample v, double& l, double& r) noexcept
     {
+        l = v[0];
+        r = v[1];
+    }
+
+    TSB_FORCE_INLINE static void split(Two<double> v, double& x, double& otherX) noexcept
+    {
+        x = v.first;
+        otherX = v.second;
+    }
+
+    TSB_FORCE_INLINE static void split(Two<StereoSample> v, double& l, double& r, double& otherL,
+                                       double& otherR) noexcept
+    {
+        split(v.first, l, r);
+        split(v.second, otherL, otherR);
+    }
+
+    // The slot of the step at Phase of one host sample at factor M. Phase 0 sets aside M slots
+    // for all of them and writes the first; phase k writes the one k slots before it. A mono
+    // step (T = double) advances the left channel alone, a stereo step both, moving them to
+    // the same slots first if mono steps have parted them.
+    template <typename T, int M, int Phase>
+    TSB_FORCE_INLINE static int slot(History& h) noexcept
+    {
+        constexpr bool both = std::is_same_v<T, StereoSample>;
         if constexpr (Phase == 0)
-            return claimBoth<M>(h);
-        else
-            return h.newest[left] + M - 1 - Phase;
+        {
+            if (TSB_UNLIKELY(h.newest[left] < M || (both && h.newest[left] != h.newest[right])))
+            {
+                if constexpr (both)
+                    moveBothToEnd(h);
+                else
+                    moveToEnd(h, left);
+            }
+            h.newest[left] -= M;
+            if constexpr (both)
+                h.newest[right] = h.newest[left];
+        }
+        return h.newest[left] + M - 1 - Phase;
     }
 
     // Moves the channel's 14 newest inputs and outputs to the last slots.
@@ -319,11 +336,11 @@ private:
         {
             typename W::Value term;
             if constexpr (first && second)
-                term = coefficient<T>(num[K]) * (w.x(K) + w.x(mirror));
+                term = read<T>(num[K]) * (w.x(K) + w.x(mirror));
             else if constexpr (first)
-                term = coefficient<T>(num[K]) * w.x(K);
+                term = read<T>(num[K]) * w.x(K);
             else
-                term = coefficient<T>(num[K]) * w.x(mirror);
+                term = read<T>(num[K]) * w.x(mirror);
             if constexpr (K == firstPair<Input>())
                 sum = term;
             else
@@ -335,7 +352,7 @@ private:
     template <int K, int Last, typename W>
     TSB_FORCE_INLINE typename W::Value feedbackDown(typename W::Value sum, const W& w) const noexcept
     {
-        sum = sum + coefficient<typename W::Lanes>(den[K]) * w.y(K);
+        sum = sum + read<typename W::Lanes>(den[K]) * w.y(K);
         if constexpr (K > Last)
             return feedbackDown<K - 1, Last>(sum, w);
         else
@@ -347,65 +364,37 @@ private:
     {
         using T = typename W::Lanes;
         const auto ff = feedForward<Input>(w, std::make_integer_sequence<int, order / 2 + 1>{});
-        const auto older = feedbackDown<13, 3>(coefficient<T>(den[14]) * w.y(14), w);
+        const auto older = feedbackDown<13, 3>(read<T>(den[14]) * w.y(14), w);
         auto sum = (ff + splat<T>(guard)) - older;
-        sum = sum - coefficient<T>(den[2]) * w.y(2);
-        sum = sum - coefficient<T>(den[1]) * w.y(1);
+        sum = sum - read<T>(den[2]) * w.y(2);
+        sum = sum - read<T>(den[1]) * w.y(1);
         return sum - splat<T>(guard);
     }
 
-    template <int M, int Phase, typename Input>
-    TSB_FORCE_INLINE double stepOne(History& h, double x) noexcept
+    // One step of a filter on x, the left channel (T = double) or both (T = StereoSample).
+    template <int M, int Phase, typename Input, typename T>
+    TSB_FORCE_INLINE T step(History& h, T x) noexcept
     {
-        const int p = slotOne<M, Phase>(h);
-        h.inputs[p][left] = x;
-        const double v = filter<Input>(Window<double>{h.inputs + p, h.outputs + p});
-        h.outputs[p][left] = v;
+        const int p = slot<T, M, Phase>(h);
+        write(h.inputs[p], x);
+        const T v = filter<Input>(Window<T>{h.inputs + p, h.outputs + p});
+        write(h.outputs[p], v);
         return v;
     }
 
-    template <int M, int Phase, typename Input>
-    TSB_FORCE_INLINE void stepBoth(History& h, double& l, double& r) noexcept
+    // The same step of two filters, x.first into h and x.second into otherHistory.
+    template <int M, int Phase, typename Input, typename T>
+    TSB_FORCE_INLINE Two<T> stepPaired(History& h, History& otherHistory, Two<T> x) noexcept
     {
-        const int p = slotBoth<M, Phase>(h);
-        storeStereo(h.inputs[p], makeStereoSample(l, r));
-        const StereoSample v = filter<Input>(Window<StereoSample>{h.inputs + p, h.outputs + p});
-        storeStereo(h.outputs[p], v);
-        l = v[0];
-        r = v[1];
-    }
-
-    template <int M, int Phase, typename Input>
-    TSB_FORCE_INLINE void stepOnePaired(History& h, History& otherHistory, double& x, double& otherX) noexcept
-    {
-        const int p = slotOne<M, Phase>(h);
-        const int q = slotOne<M, Phase>(otherHistory);
-        h.inputs[p][left] = x;
-        otherHistory.inputs[q][left] = otherX;
-        const Two<double> v = filter<Input>(WindowPair<double>{
-            {h.inputs + p, h.outputs + p}, {otherHistory.inputs + q, otherHistory.outputs + q}});
-        h.outputs[p][left] = v.first;
-        otherHistory.outputs[q][left] = v.second;
-        x = v.first;
-        otherX = v.second;
-    }
-
-    template <int M, int Phase, typename Input>
-    TSB_FORCE_INLINE void stepBothPaired(History& h, History& otherHistory, double& l, double& r,
-                                         double& otherL, double& otherR) noexcept
-    {
-        const int p = slotBoth<M, Phase>(h);
-        const int q = slotBoth<M, Phase>(otherHistory);
-        storeStereo(h.inputs[p], makeStereoSample(l, r));
-        storeStereo(otherHistory.inputs[q], makeStereoSample(otherL, otherR));
-        const Two<StereoSample> v = filter<Input>(WindowPair<StereoSample>{
-            {h.inputs + p, h.outputs + p}, {otherHistory.inputs + q, otherHistory.outputs + q}});
-        storeStereo(h.outputs[p], v.first);
-        storeStereo(otherHistory.outputs[q], v.second);
-        l = v.first[0];
-        r = v.first[1];
-        otherL = v.second[0];
-        otherR = v.second[1];
+        const int p = slot<T, M, Phase>(h);
+        const int q = slot<T, M, Phase>(otherHistory);
+        write(h.inputs[p], x.first);
+        write(otherHistory.inputs[q], x.second);
+        const Two<T> v = filter<Input>(WindowPair<T>{{h.inputs + p, h.outputs + p},
+                                                     {otherHistory.inputs + q, otherHistory.outputs + q}});
+        write(h.outputs[p], v.first);
+        write(otherHistory.outputs[q], v.second);
+        return v;
     }
 
     static void clearHistory(History& h) noexcept;
