@@ -278,13 +278,8 @@ inline StereoSample maximum(StereoSample a, StereoSample b) noexcept
     return fromSse(_mm_max_pd(sse(a), sse(b)));
 }
 
-inline StereoSample absolute(StereoSample x) noexcept
-{
-    return fromSse(_mm_andnot_pd(_mm_set1_pd(-0.0), sse(x)));
-}
-
-// The same with the mask of every bit but the sign given (magnitudeBits()), for loops that
-// keep it in memory rather than rebuilding it.
+// The magnitude of each lane, given the mask of every bit but the sign (magnitudeBits()), so
+// that loops keep it in memory rather than rebuilding it.
 inline StereoSample absolute(StereoSample x, StereoSample magnitudeMask) noexcept
 {
     return fromSse(_mm_and_pd(sse(x), sse(magnitudeMask)));
@@ -375,14 +370,9 @@ inline StereoSample maximum(StereoSample a, StereoSample b) noexcept
     return {a[0] > b[0] ? a[0] : b[0], a[1] > b[1] ? a[1] : b[1]};
 }
 
-inline StereoSample absolute(StereoSample x) noexcept
-{
-    return {std::fabs(x[0]), std::fabs(x[1])};
-}
-
 inline StereoSample absolute(StereoSample x, StereoSample) noexcept
 {
-    return absolute(x);
+    return {std::fabs(x[0]), std::fabs(x[1])};
 }
 
 inline StereoSample copySign(double magnitude, StereoSample sign) noexcept
