@@ -292,8 +292,7 @@ private:
     }
 
     // A module's per-frame operation: its stereo form on both lanes of a StereoSample, its mono
-    // form on the left channel alone. A ramped stage whose ramp has ended (Steady) skips the
-    // ramp check.
+    // form on the left channel alone.
     template <typename Module, typename Value>
     TSB_FORCE_INLINE static void tick(Module& module, Value& x) noexcept
     {
@@ -312,6 +311,7 @@ private:
             shaper.processMonoInline(x);
     }
 
+    // A ramped stage whose ramp has ended (Steady) skips the ramp check.
     template <bool Steady, typename Module, typename Value>
     TSB_FORCE_INLINE static void tickRamped(Module& module, Value& x) noexcept
     {
