@@ -210,7 +210,7 @@ private:
     TSB_FORCE_INLINE void resampleSample(Frame* upFrames, Frame* downFrames, const Dry& dry, int n) noexcept
     {
         constexpr bool withDry = Up && std::is_same_v<Dry, DryPath>;
-        double dryFrame[2] = {0.0, 0.0};
+        Frame dryFrame = {0.0, 0.0};
         if constexpr (withDry)
             for (int c = 0; c < Channels; ++c)
                 dryFrame[c] = static_cast<double>(dry.channels[c][n]) * static_cast<double>(M);
@@ -218,28 +218,13 @@ private:
             [&](auto phase)
             {
                 constexpr int r = decltype(phase)::value;
-                double* const wetUp = upFrames[r];
-                double* const wetDown = downFrames[r];
                 if constexpr (withDry)
                 {
-                    if constexpr (Channels == 2)
-                    {
-                        lowpass.upStuffedStereoWith<M, r>(*dry.filters, wetUp[0], wetUp[1], dryFrame[0],
-                                                          dryFrame[1]);
-                        if constexpr (Down)
-                            lowpass.downPhasedStereoWith<M, r>(*dry.filters, wetDown[0], wetDown[1],
-                                                               dryFrame[0], dryFrame[1]);
-                        else
-                            dry.filters->template downPhasedStereo<M, r>(dryFrame[0], dryFrame[1]);
-                    }
+                    upStepWith<M, r, Channels>(lowpass, *dry.filters, upFrames[r], dryFrame);
+                    if constexpr (Down)
+                        downStepWith<M, r, Channels>(lowpass, *dry.filters, downFrames[r], dryFrame);
                     else
-                    {
-                        lowpass.upStuffedMonoWith<M, r>(*dry.filters, wetUp[0], dryFrame[0]);
-                        if constexpr (Down)
-                            lowpass.downPhasedMonoWith<M, r>(*dry.filters, wetDown[0], dryFrame[0]);
-                        else
-                            dry.filters->template downPhasedMono<M, r>(dryFrame[0]);
-                    }
+                        downStep<M, r, Channels>(*dry.filters, dryFrame);
                     // The first of the M down-sampled frames is the dry output.
                     if constexpr (r == 0)
                         for (int c = 0; c < Channels; ++c)
@@ -248,21 +233,51 @@ private:
                 else
                 {
                     if constexpr (Up)
-                    {
-                        if constexpr (Channels == 2)
-                            lowpass.upStuffedStereo<M, r>(wetUp[0], wetUp[1]);
-                        else
-                            lowpass.upStuffedMono<M, r>(wetUp[0]);
-                    }
+                        upStep<M, r, Channels>(lowpass, upFrames[r]);
                     if constexpr (Down)
-                    {
-                        if constexpr (Channels == 2)
-                            lowpass.downPhasedStereo<M, r>(wetDown[0], wetDown[1]);
-                        else
-                            lowpass.downPhasedMono<M, r>(wetDown[0]);
-                    }
+                        downStep<M, r, Channels>(lowpass, downFrames[r]);
                 }
             });
+    }
+
+    // The up- or down-sampling step at Phase of the channels in use of a frame, by filters
+    // alone or together with other filters (the dry path's) on another frame.
+    template <int M, int Phase, int Channels>
+    TSB_FORCE_INLINE static void upStep(OversamplingLowpass& filters, Frame& x) noexcept
+    {
+        if constexpr (Channels == 2)
+            filters.upStuffedStereo<M, Phase>(x[0], x[1]);
+        else
+            filters.upStuffedMono<M, Phase>(x[0]);
+    }
+
+    template <int M, int Phase, int Channels>
+    TSB_FORCE_INLINE static void downStep(OversamplingLowpass& filters, Frame& x) noexcept
+    {
+        if constexpr (Channels == 2)
+            filters.downPhasedStereo<M, Phase>(x[0], x[1]);
+        else
+            filters.downPhasedMono<M, Phase>(x[0]);
+    }
+
+    template <int M, int Phase, int Channels>
+    TSB_FORCE_INLINE static void upStepWith(OversamplingLowpass& filters, OversamplingLowpass& other,
+                                            Frame& x, Frame& otherX) noexcept
+    {
+        if constexpr (Channels == 2)
+            filters.upStuffedStereoWith<M, Phase>(other, x[0], x[1], otherX[0], otherX[1]);
+        else
+            filters.upStuffedMonoWith<M, Phase>(other, x[0], otherX[0]);
+    }
+
+    template <int M, int Phase, int Channels>
+    TSB_FORCE_INLINE static void downStepWith(OversamplingLowpass& filters, OversamplingLowpass& other,
+                                              Frame& x, Frame& otherX) noexcept
+    {
+        if constexpr (Channels == 2)
+            filters.downPhasedStereoWith<M, Phase>(other, x[0], x[1], otherX[0], otherX[1]);
+        else
+            filters.downPhasedMonoWith<M, Phase>(other, x[0], otherX[0]);
     }
 
     // A frame as the stages see it: both channels as the lanes of one value, or the left
