@@ -93,14 +93,16 @@ TEST(VelnorTypeKnob, MenuNamesTheTenVariantsAndTicksTheCurrentOne)
     }
 }
 
-TEST(VelnorTypeKnob, PopupFontIsTwiceTheStandardFont)
+// Open Sans SemiBold at 28 with the standard kerning; the Bold cut shares the family name, so
+// the style tells the two apart.
+TEST(VelnorTypeKnob, PopupFontIsSemiBoldAtTwentyEight)
 {
     VelnorTypeKnob::PopupMenuFont2xLaf lookAndFeel;
     const auto font = lookAndFeel.getPopupMenuFont();
     EXPECT_FLOAT_EQ(font.getHeight(), 28.0f);
     EXPECT_FLOAT_EQ(font.getExtraKerningFactor(), 0.05f);
-    EXPECT_EQ(font.getTypefacePtr()->getName(),
-              Velnor::LookAndFeel::getStandardFont().getTypefacePtr()->getName());
+    EXPECT_EQ(font.getTypefaceName(), "Open Sans");
+    EXPECT_EQ(font.getTypefaceStyle(), "SemiBold");
 }
 
 TEST_F(VelnorTypeKnobMenu, ClickOpensTheMenuAndAChoiceSetsTheVariant)

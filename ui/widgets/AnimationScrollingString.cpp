@@ -19,8 +19,7 @@ void ScrollingString::setFont(const juce::Font& newFont)
 
 void ScrollingString::setScale(float newScale)
 {
-    scale = newScale;
-    font.setHeight(16.0f * scale);
+    font.setHeight(16.0f * newScale);
     const auto lineCount = lines != nullptr ? lines->size() : 0;
     totalHeight = juce::roundToInt(static_cast<float>(lineCount) * font.getHeight());
 }

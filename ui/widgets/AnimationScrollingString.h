@@ -31,7 +31,6 @@ public:
 private:
     const juce::StringArray* lines;
     juce::Font font;
-    float scale = 1.0f;
     int offset = 0;
     int totalHeight = 0;
 

@@ -12,7 +12,6 @@ public:
     void advance(int frameCount, int holdTicks);
 
     int getCurrentFrame() const noexcept { return currentFrame; }
-    bool isReversing() const noexcept { return reversing; }
 
 private:
     int currentFrame = 1;

@@ -1,9 +1,9 @@
 #include "VelnorKnob.h"
 
-VelnorKnob::VelnorKnob(const juce::String& name) : juce::Slider(name)
+VelnorKnob::VelnorKnob(const juce::String& name, double interval) : juce::Slider(name)
 {
     setTextBoxStyle(juce::Slider::NoTextBox, true, 0, 0);
-    setRange(0.0, 1.0, 0.0);
+    setRange(0.0, 1.0, interval);
     setSliderStyle(juce::Slider::RotaryVerticalDrag);
 }
 

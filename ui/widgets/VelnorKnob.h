@@ -9,7 +9,8 @@
 class VelnorKnob : public juce::Slider
 {
 public:
-    explicit VelnorKnob(const juce::String& name);
+    // Range 0..1 in steps of interval (0: continuous); the subclasses differ in the step.
+    explicit VelnorKnob(const juce::String& name, double interval = 0.0);
     ~VelnorKnob() override;
 
     // frameCount is the strip's number of frames (at least 1 for a valid image).

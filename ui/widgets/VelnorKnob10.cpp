@@ -2,10 +2,7 @@
 
 #include "KnobValueText.h"
 
-VelnorKnob10::VelnorKnob10(const juce::String& name) : VelnorKnob(name)
-{
-    setRange(0.0, 1.0, 0.001);
-}
+VelnorKnob10::VelnorKnob10(const juce::String& name) : VelnorKnob(name, 0.001) {}
 
 VelnorKnob10::~VelnorKnob10() = default;
 

@@ -2,10 +2,7 @@
 
 #include "KnobValueText.h"
 
-VelnorKnobLin2dB::VelnorKnobLin2dB(const juce::String& name) : VelnorKnob(name)
-{
-    setRange(0.0, 1.0, 0.001);
-}
+VelnorKnobLin2dB::VelnorKnobLin2dB(const juce::String& name) : VelnorKnob(name, 0.001) {}
 
 VelnorKnobLin2dB::~VelnorKnobLin2dB() = default;
 

@@ -2,10 +2,7 @@
 
 #include "KnobValueText.h"
 
-VelnorKnobPlusMin10::VelnorKnobPlusMin10(const juce::String& name) : VelnorKnob(name)
-{
-    setRange(0.0, 1.0, 0.001);
-}
+VelnorKnobPlusMin10::VelnorKnobPlusMin10(const juce::String& name) : VelnorKnob(name, 0.001) {}
 
 VelnorKnobPlusMin10::~VelnorKnobPlusMin10() = default;
 

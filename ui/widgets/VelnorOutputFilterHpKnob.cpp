@@ -2,10 +2,7 @@
 
 #include "KnobValueText.h"
 
-VelnorOutputFilterHpKnob::VelnorOutputFilterHpKnob(const juce::String& name) : VelnorKnob(name)
-{
-    setRange(0.0, 1.0, 0.001);
-}
+VelnorOutputFilterHpKnob::VelnorOutputFilterHpKnob(const juce::String& name) : VelnorKnob(name, 0.001) {}
 
 VelnorOutputFilterHpKnob::~VelnorOutputFilterHpKnob() = default;
 

@@ -2,9 +2,9 @@
 
 #include "KnobValueText.h"
 
-VelnorPitchSemiToneKnob::VelnorPitchSemiToneKnob(const juce::String& name) : VelnorKnob(name)
+VelnorPitchSemiToneKnob::VelnorPitchSemiToneKnob(const juce::String& name)
+    : VelnorKnob(name, 0.020408159121870995)
 {
-    setRange(0.0, 1.0, 0.020408159121870995);
 }
 
 VelnorPitchSemiToneKnob::~VelnorPitchSemiToneKnob() = default;

@@ -2,9 +2,8 @@
 
 #include "KnobValueText.h"
 
-VelnorTrebleBoosterFreqKnob::VelnorTrebleBoosterFreqKnob(const juce::String& name) : VelnorKnob(name)
+VelnorTrebleBoosterFreqKnob::VelnorTrebleBoosterFreqKnob(const juce::String& name) : VelnorKnob(name, 0.00001)
 {
-    setRange(0.0, 1.0, 0.00001);
 }
 
 VelnorTrebleBoosterFreqKnob::~VelnorTrebleBoosterFreqKnob() = default;

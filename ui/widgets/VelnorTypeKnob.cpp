@@ -2,10 +2,7 @@
 
 #include "SharedConstantsText.h"
 
-VelnorTypeKnob::VelnorTypeKnob(const juce::String& name) : VelnorKnob(name)
-{
-    setRange(0.0, 1.0, positionStep);
-}
+VelnorTypeKnob::VelnorTypeKnob(const juce::String& name) : VelnorKnob(name, positionStep) {}
 
 VelnorTypeKnob::~VelnorTypeKnob() = default;
 
