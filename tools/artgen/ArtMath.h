@@ -91,4 +91,12 @@ struct Radial
     }
 };
 
+// The normal of a round part's surface at a point whose outward unit vector is `out`, where
+// the surface drops `slope` pixels for every pixel outwards (0: flat, facing the viewer). Knobs,
+// switch and their rims are all such surfaces of revolution.
+inline Vec3 slopedNormal(Vec3 out, float slope)
+{
+    return (out * slope + Vec3{0.0f, 0.0f, 1.0f}).normalised();
+}
+
 inline constexpr float pi = 3.14159265358979323846f;

@@ -40,7 +40,7 @@ Sample washer(const Radial& p)
 {
     const auto coverage = edgeCoverage(washerRadius - p.r);
     const auto roll = smoothStep(washerRadius - 2.5f, washerRadius, p.r);
-    const auto normal = (p.out * (1.8f * roll) + Vec3{0.0f, 0.0f, 1.0f}).normalised();
+    const auto normal = slopedNormal(p.out, 1.8f * roll);
     const Vec3 around{-p.out.y, p.out.x, 0.0f};
     // Plain zinc-plated steel: duller than the nut above it.
     auto colour = Lighting::chrome(normal, faceColour()) * 0.3f +
@@ -62,7 +62,7 @@ Sample nut(const Radial& p, float angle)
     if (p.r > nutChamferStart)
     {
         // The 30-degree chamfer that rounds the nut's corners off.
-        normal = (p.out * 0.75f + Vec3{0.0f, 0.0f, 1.0f}).normalised();
+        normal = slopedNormal(p.out, 0.75f);
         colour = Lighting::chrome(normal, metalBelow()) * 1.1f;
         colour = colour * (1.0f - 0.25f * smoothStep(reach - 1.5f, reach, p.r));
     }
@@ -84,7 +84,7 @@ Sample bushing(const Radial& p)
     const auto coverage = edgeCoverage(bushingRadius - p.r);
     // Thread crests seen from above: fine rings that alternately face towards and away.
     const auto ridge = std::sin(2.0f * pi * p.r / 1.7f);
-    const auto normal = (p.out * (0.55f * ridge + 0.25f) + Vec3{0.0f, 0.0f, 1.0f}).normalised();
+    const auto normal = slopedNormal(p.out, 0.55f * ridge + 0.25f);
     return {Lighting::chrome(normal, metalBelow()) * 0.8f, coverage};
 }
 
@@ -96,7 +96,7 @@ Sample actuator(const Radial& p, float radius, float light)
     // A shallow dome that rolls over steeply into its side wall.
     const auto t = p.r / radius;
     const auto slope = 0.95f * t + 2.6f * std::pow(smoothStep(0.7f, 1.0f, t), 1.5f);
-    const auto normal = (p.out * slope + Vec3{0.0f, 0.0f, 1.0f}).normalised();
+    const auto normal = slopedNormal(p.out, slope);
     return {Lighting::chrome(normal, metalBelow()) * light, coverage};
 }
 

@@ -97,14 +97,14 @@ Sample chamfer(const Polar& p)
 {
     const auto t = (p.r - capRadius) / (grooveInner - capRadius);
     const auto slope = 0.3f + 0.75f * t;
-    const auto normal = (p.out * slope + Vec3{0.0f, 0.0f, 1.0f}).normalised();
+    const auto normal = slopedNormal(p.out, slope);
     const auto polished = Lighting::chrome(normal, Rgb::of(ArtColours::enclosure));
     return {polished * 0.72f + metal(normal, 0.55f) * 0.28f, 1.0f};
 }
 
 Sample cap(const Polar& p)
 {
-    const auto normal = (p.out * (p.r / capDome) + Vec3{0.0f, 0.0f, 1.0f}).normalised();
+    const auto normal = slopedNormal(p.out, p.r / capDome);
     // Turning marks: fine concentric rings of slightly varying brightness.
     const auto albedo = 0.64f + 0.07f * (Noise::value(p.r * 1.3f, 11u) - 0.5f) +
                         0.06f * (Noise::value(p.r * 7.0f, 12u) - 0.5f);
