@@ -88,7 +88,7 @@ public:
     // folder. A preset that is not listed falls back to "Init"; -1 when that is missing too.
     int indexOfPreset(const juce::String& path) const
     {
-        const auto index = presetFiles.indexOf(getPresetFolder(false).getChildFile(path));
+        const auto index = presetFiles.indexOf(getPresetFile(path));
 
         if (index >= 0)
             return index;
