@@ -9,6 +9,11 @@ juce::File getPresetFolder(bool nameAsIs)
     return ProductIdentity::presetsFolder.getChildFile(nameAsIs ? name : name.removeCharacters(" "));
 }
 
+juce::File getPresetFile(const juce::String& path)
+{
+    return getPresetFolder(false).getChildFile(path);
+}
+
 juce::File getInitPresetFile(const juce::String& extension, bool nameAsIs)
 {
     return getPresetFolder(nameAsIs).getChildFile("Init." + extension);

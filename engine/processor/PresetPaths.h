@@ -9,6 +9,10 @@
 // of the product's folder name (it has none, so both forms name the same folder).
 juce::File getPresetFolder(bool nameAsIs);
 
+// The file a stored preset path names: a full path stands for itself, a bare file name (as the
+// programs start with) lies in the preset folder.
+juce::File getPresetFile(const juce::String& path);
+
 // "Init.<extension>" in the preset folder, whether or not it exists; extension has no dot.
 juce::File getInitPresetFile(const juce::String& extension, bool nameAsIs);
 

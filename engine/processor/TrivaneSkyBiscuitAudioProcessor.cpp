@@ -433,7 +433,7 @@ const juce::String TrivaneSkyBiscuitAudioProcessor::getProgramName(int index)
     if (path.isEmpty())
         return {};
 
-    return getPresetFolder(false).getChildFile(path).getFileNameWithoutExtension();
+    return getPresetFile(path).getFileNameWithoutExtension();
 }
 
 void TrivaneSkyBiscuitAudioProcessor::changeProgramName(int, const juce::String&) {}

@@ -263,12 +263,15 @@ TEST_F(MenuPresetTest, FailedSaveIsReportedAndChangesNothing)
         GTEST_SKIP() << "needs a display for the alert";
 
     const auto existing = writeText(presetFolder().getChildFile("Keep.vtsbp"), "the old preset");
-    presetPath(0) = existing.getFullPathName();
+    const auto channelPreset = presetPath(0);
+    processor->presetModifiedCheckPending = false;
 
     // A disk that fills up half-way.
     tsbtest::withFileSizeLimit(64, [&] { menu().savePreset(existing.getFullPathName()); });
 
     EXPECT_EQ(existing.loadFileAsString(), "the old preset");
+    EXPECT_EQ(presetPath(0), channelPreset);
+    EXPECT_FALSE(processor->presetModifiedCheckPending);
     auto* alert = waitForAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_TRUE(alert->getDescription().contains("could not be saved")) << alert->getDescription();
@@ -280,7 +283,7 @@ TEST_F(MenuPresetTest, FailedSaveIsReportedAndChangesNothing)
     menu().handleMenuResult(Menu::savePresetAsItem);
     ASSERT_NE(waitForAlert(), nullptr);
     EXPECT_TRUE(answerAlert("OK"));
-    EXPECT_EQ(presetPath(0), existing.getFullPathName());
+    EXPECT_EQ(presetPath(0), channelPreset);
 }
 
 TEST_F(MenuPresetTest, MenuButtonOpensThePopupAndItsChoiceIsCarriedOut)

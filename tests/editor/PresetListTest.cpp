@@ -278,8 +278,12 @@ TEST_F(PresetListTest, PresetThatDoesNotLoadChangesNothing)
     if (!tsbtest::hasDisplay())
         GTEST_SKIP() << "needs a display for the alert";
 
-    const auto good = preset("Good.vtsbp", 0.3f);
-    const auto text = good.loadFileAsString();
+    preset("Good.vtsbp", 0.3f);
+    // The broken files are made from a preset of another sound, so that one applied even in
+    // part would show.
+    const auto other = preset("Other sound.vtsbp", 0.8f);
+    const auto text = other.loadFileAsString();
+    other.deleteFile();
     const struct
     {
         const char* name;

@@ -36,6 +36,23 @@ TEST(PresetPaths, PresetFolderAndInitFileLieInTheDocumentsFolder)
     EXPECT_EQ(getInitPresetFile("xyz", true), expected.getChildFile("Init.xyz"));
 }
 
+TEST(PresetPaths, StoredPresetPathsNameAFileInThePresetFolderOrThemselves)
+{
+    const auto folder = getPresetFolder(false);
+    const struct
+    {
+        juce::String stored;
+        juce::File named;
+    } cases[] = {
+        {"V1 TRI REF Earth Movement.vtsbp", folder.getChildFile("V1 TRI REF Earth Movement.vtsbp")},
+        {"Mine/Lead.vtsbp", folder.getChildFile("Mine").getChildFile("Lead.vtsbp")},
+        {"/elsewhere/Gone.vtsbp", juce::File("/elsewhere/Gone.vtsbp")},
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ(getPresetFile(c.stored), c.named) << c.stored;
+}
+
 TEST(PresetPaths, SettingsFileIsWrittenOnceAndNeverOverwritten)
 {
     const auto expectedFile = settingsFileLocation();

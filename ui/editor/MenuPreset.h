@@ -126,7 +126,7 @@ public:
     // changes nothing: an existing file keeps its old content and the channel its old preset.
     void savePreset(const juce::String& path)
     {
-        const auto file = getPresetFolder(false).getChildFile(path);
+        const auto file = getPresetFile(path);
         juce::XmlElement document(PatchXml::rootTag);
         processor.writePatchXml(document, true);
 
@@ -210,7 +210,7 @@ private:
             return;
         }
 
-        const auto name = getPresetFolder(false).getChildFile(path).getFileNameWithoutExtension();
+        const auto name = getPresetFile(path).getFileNameWithoutExtension();
         Velnor::Alert::confirmPresetOverwrite(
             name, this,
             [safe = juce::Component::SafePointer<Preset>(this)](int result)

@@ -88,7 +88,7 @@ public:
     // folder. A preset that is not listed falls back to "Init"; -1 when that is missing too.
     int indexOfPreset(const juce::String& path) const
     {
-        const auto index = presetFiles.indexOf(getPresetFolder(false).getChildFile(path));
+        const auto index = presetFiles.indexOf(getPresetFile(path));
 
         if (index >= 0)
             return index;
@@ -109,7 +109,7 @@ public:
     // Marks the shown preset with "*" while the current values differ from its file.
     void checkModified()
     {
-        const auto index = indexOfPreset(CurrentProgram::presetPath(processor));
+        const auto index = indexOfChannelPreset();
 
         if (!juce::isPositiveAndBelow(index, presetFiles.size()))
             return;
@@ -197,10 +197,13 @@ private:
         navigationButtons.add(button.release());
     }
 
+    // Where the preset of the current program's active channel stands in the list.
+    int indexOfChannelPreset() const { return indexOfPreset(CurrentProgram::presetPath(processor)); }
+
     // The arrows step from the channel's preset; a step past either end selects nothing.
     void step(int direction)
     {
-        const auto index = indexOfPreset(CurrentProgram::presetPath(processor));
+        const auto index = indexOfChannelPreset();
         comboBox->setSelectedItemIndex(index + direction, juce::sendNotificationAsync);
     }
 
@@ -208,8 +211,7 @@ private:
     // arrows and the modified mark to match.
     void selectCurrentPreset()
     {
-        comboBox->setSelectedItemIndex(indexOfPreset(CurrentProgram::presetPath(processor)),
-                                       juce::dontSendNotification);
+        comboBox->setSelectedItemIndex(indexOfChannelPreset(), juce::dontSendNotification);
         updateNavigationButtons(comboBox->getSelectedItemIndex());
         checkModified();
     }
