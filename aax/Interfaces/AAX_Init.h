@@ -39,3 +39,9 @@ TSB_WEAK void AAXPlatformIdle();
 // Runs the plug-in's idle work if it has any; the periodic wake-ups of the data model and of the
 // GUI call it.
 void AAXRunPlatformIdle();
+
+// Work the plug-in needs done when the host starts the module up and when it shuts it down,
+// supplied by a plug-in that needs any (weak, as above). Start-up runs after the host services
+// are in place, shut-down before they go.
+TSB_WEAK void AAXPlatformStartup();
+TSB_WEAK void AAXPlatformShutdown();

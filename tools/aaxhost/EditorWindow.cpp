@@ -11,6 +11,8 @@ EditorWindow::EditorWindow(int width, int height, const char* title)
     mDisplay = ::XOpenDisplay(nullptr);
     if (mDisplay == nullptr)
         return;
+    mErrors = std::make_unique<XErrorReporter>("aaxhost", [display = mDisplay](_XDisplay* connection)
+                                               { return connection == display; });
     const int screen = DefaultScreen(mDisplay);
     mWindow = ::XCreateSimpleWindow(mDisplay, RootWindow(mDisplay, screen), 0, 0,
                                     static_cast<unsigned>(width > 0 ? width : 1),
@@ -32,6 +34,7 @@ EditorWindow::~EditorWindow()
     if (mWindow != 0)
         ::XDestroyWindow(mDisplay, mWindow);
     ::XCloseDisplay(mDisplay);
+    mErrors.reset();
 }
 
 void* EditorWindow::nativeView() const noexcept

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "XErrorReporter.h"
+
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // A top-level window on the X display named by DISPLAY, for the plug-in's editor to be put into,
@@ -38,4 +41,6 @@ private:
     struct _XDisplay* mDisplay = nullptr;
     unsigned long mWindow = 0;
     unsigned long mDeleteMessage = 0;
+    // A request the server refuses on the window's connection is reported, not the host's end.
+    std::unique_ptr<XErrorReporter> mErrors;
 };

@@ -18,7 +18,13 @@ const RoundedBox window = plate.reduced(rimWidth);
 constexpr float textCentreY = 38.0f;
 constexpr float dotsY = 67.5f;
 constexpr float dotSpacing = 13.0f;
-constexpr float maxTextWidth = 250.0f;
+// The widest names are narrowed to this width, which leaves a gap before the drop-down chevron;
+// the chevron sits right of them, clear of the rim.
+constexpr float maxTextWidth = 240.0f;
+constexpr float chevronCentreX = 327.0f;
+constexpr float chevronHalfWidth = 7.5f;
+constexpr float chevronHalfHeight = 4.5f;
+constexpr float chevronStroke = 3.0f;
 
 const juce::Colour glowColour{0xffffe2b0};
 
@@ -91,16 +97,15 @@ juce::Image displayLayer(int variant)
     g.setColour(glowColour);
     g.fillPath(Lettering::centred(name, nameFont(name), {centreX, textCentreY}));
 
-    // Arrows: the selector steps either way.
-    g.setColour(glowColour.withAlpha(0.42f));
-    for (const auto side : {-1.0f, 1.0f})
-    {
-        const auto tipX = centreX + side * 156.0f;
-        juce::Path arrow;
-        arrow.addTriangle(tipX, textCentreY, tipX - side * 9.0f, textCentreY - 8.0f, tipX - side * 9.0f,
-                          textCentreY + 8.0f);
-        g.fillPath(arrow);
-    }
+    // A click opens the list of variants, so the window carries the mark of a drop-down list
+    // (a chevron pointing down at its right end) and nothing that reads as a step button.
+    juce::Path chevron;
+    chevron.startNewSubPath(chevronCentreX - chevronHalfWidth, textCentreY - chevronHalfHeight);
+    chevron.lineTo(chevronCentreX, textCentreY + chevronHalfHeight);
+    chevron.lineTo(chevronCentreX + chevronHalfWidth, textCentreY - chevronHalfHeight);
+    g.setColour(glowColour.withAlpha(0.6f));
+    g.strokePath(chevron, juce::PathStrokeType(chevronStroke, juce::PathStrokeType::curved,
+                                               juce::PathStrokeType::rounded));
 
     const auto count = selectorVariantNames.size();
     const auto firstX = centreX - 0.5f * dotSpacing * static_cast<float>(count - 1);

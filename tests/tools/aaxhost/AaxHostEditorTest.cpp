@@ -11,14 +11,8 @@ struct Run
     juce::String output;
 };
 
-// aaxhost with the given arguments; env are extra NAME=VALUE settings (an empty value unsets).
-Run aaxhost(const juce::StringArray& arguments, const juce::StringArray& env = {})
+Run runToEnd(const juce::StringArray& command)
 {
-    juce::StringArray command{"/usr/bin/env"};
-    for (const auto& setting : env)
-        command.add(setting.endsWith("=") ? "--unset=" + setting.dropLastCharacters(1) : setting);
-    command.add(TSB_AAXHOST_EXECUTABLE);
-    command.addArray(arguments);
     juce::ChildProcess process;
     Run run;
     if (!process.start(command))
@@ -29,9 +23,30 @@ Run aaxhost(const juce::StringArray& arguments, const juce::StringArray& env = {
     return run;
 }
 
+// aaxhost with the given arguments; env are extra NAME=VALUE settings (an empty value unsets).
+Run aaxhost(const juce::StringArray& arguments, const juce::StringArray& env = {})
+{
+    juce::StringArray command{"/usr/bin/env"};
+    for (const auto& setting : env)
+        command.add(setting.endsWith("=") ? "--unset=" + setting.dropLastCharacters(1) : setting);
+    command.add(TSB_AAXHOST_EXECUTABLE);
+    command.addArray(arguments);
+    return runToEnd(command);
+}
+
 bool hasDisplay()
 {
     return std::getenv("DISPLAY") != nullptr;
+}
+
+// Colours met on a coarse grid: a window with content shows many, a blank one one or two.
+size_t coloursIn(const juce::Image& image)
+{
+    std::set<juce::uint32> colours;
+    for (int y = 0; y < image.getHeight(); y += 7)
+        for (int x = 0; x < image.getWidth(); x += 7)
+            colours.insert(image.getPixelAt(x, y).getARGB());
+    return colours.size();
 }
 } // namespace
 
@@ -92,11 +107,7 @@ TEST(AaxHostEditor, ScreenshotIsAPictureOfTheWindowAtTheEditorsSize)
     const auto image = juce::ImageFileFormat::loadFrom(file);
     ASSERT_TRUE(image.isValid());
     EXPECT_EQ(juce::String(image.getWidth()) + " x " + juce::String(image.getHeight()), size);
-    std::set<juce::uint32> colours;
-    for (int y = 0; y < image.getHeight(); y += 7)
-        for (int x = 0; x < image.getWidth(); x += 7)
-            colours.insert(image.getPixelAt(x, y).getARGB());
-    EXPECT_GT(colours.size(), 10u) << "a window with content, not a plain fill";
+    EXPECT_GT(coloursIn(image), 10u) << "a window with content, not a plain fill";
     file.deleteFile();
 }
 
@@ -145,4 +156,50 @@ TEST(AaxHostEditor, AScreenshotThatCannotBeWrittenFailsAndSaysWhere)
     EXPECT_TRUE(run.output.contains(file.getFullPathName())) << run.output;
     EXPECT_FALSE(run.output.contains("screenshot: ")) << run.output;
     EXPECT_FALSE(folder.exists());
+}
+
+// A display without a window manager (a bare X server, a kiosk, some VNC set-ups) lacks the window
+// manager's atoms, and the framework asks each new window about one of them. The server's refusal
+// must not end the host: the editor opens and is drawn, and the refusal is reported, once.
+TEST(AaxHostEditor, OpensTheEditorOnADisplayWithoutAWindowManager)
+{
+    const auto picture = juce::File::createTempFile(".png");
+    struct Case
+    {
+        juce::StringArray arguments;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--screenshot", picture.getFullPathName(), "--set", "sustain=0.9"}, "screenshot: "},
+        {{"--editor", "1500"}, "embedded in an X11 window"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.arguments.joinIntoString(" "));
+        juce::StringArray command{TSB_WITH_DISPLAY, "--no-window-manager", TSB_AAXHOST_EXECUTABLE};
+        command.addArray(c.arguments);
+        const auto run = runToEnd(command);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_TRUE(run.output.contains(c.says)) << run.output;
+        EXPECT_FALSE(run.output.contains("X Error of failed request")) << run.output;
+
+        juce::StringArray lines;
+        lines.addLines(run.output);
+        juce::StringArray reports;
+        for (const auto& line : lines)
+            if (line.contains("the X server refused"))
+                reports.add(line);
+        EXPECT_GE(reports.size(), 1) << "no refusal reported (has the display a window manager after all?): "
+                                     << run.output;
+        const auto count = reports.size();
+        reports.removeDuplicates(false);
+        EXPECT_EQ(reports.size(), count) << "a refusal reported more than once: " << run.output;
+    }
+
+    const auto image = juce::ImageFileFormat::loadFrom(picture);
+    ASSERT_TRUE(image.isValid());
+    EXPECT_EQ(image.getWidth(), 530);
+    EXPECT_EQ(image.getHeight(), 650);
+    EXPECT_GT(coloursIn(image), 10u) << "a window with content, not a plain fill";
+    picture.deleteFile();
 }

@@ -92,11 +92,19 @@ AAX_Result AAXCanUnloadNow(IACFUnknown*)
 AAX_Result AAXStartup(IACFUnknown* iHost)
 {
     AAX_CHostServices::Set(iHost);
+#if TSB_HAS_WEAK_SYMBOLS
+    if (AAXPlatformStartup != nullptr)
+        AAXPlatformStartup();
+#endif
     return AAX_SUCCESS;
 }
 
 AAX_Result AAXShutdown(IACFUnknown*)
 {
+#if TSB_HAS_WEAK_SYMBOLS
+    if (AAXPlatformShutdown != nullptr)
+        AAXPlatformShutdown();
+#endif
     AAX_CHostServices::Set(nullptr);
     return AAX_SUCCESS;
 }
