@@ -276,6 +276,8 @@ void TrivaneSkyBiscuitAudioProcessor::pushToModel(int index)
     float value = modelValue(index);
     for (;;)
     {
+        if (beforeModelStore)
+            beforeModelStore(index);
         fuzz.setParameter(index, value);
         const float now = modelValue(index);
         if (now == value)
@@ -341,7 +343,7 @@ void TrivaneSkyBiscuitAudioProcessor::refreshFuzzIfPrepared()
 void TrivaneSkyBiscuitAudioProcessor::applyActiveChannel(const ProgramRecord& program)
 {
     const auto& values = program.values[channelOf(program)];
-    applySuspended(
+    applyStoredValues(
         [this, &values]
         {
             for (int i = 0; i < numParameterInfos(); ++i)
@@ -607,7 +609,7 @@ int TrivaneSkyBiscuitAudioProcessor::readPatchXml(const juce::XmlElement* root, 
     if (properties->getAttributeValue(0) != PatchXml::productIdentifier())
         return presetOfAnotherProduct;
 
-    applySuspended([this, properties] { applyValueElements(properties->getFirstChildElement()); });
+    applyStoredValues([this, properties] { applyValueElements(properties->getFirstChildElement()); });
 
     const double version = PatchXml::readDouble(properties->getAttributeValue(2)).value_or(0.0);
     return version > PatchXml::newestKnownPresetVersion ? presetFromNewerVersion : presetApplied;
