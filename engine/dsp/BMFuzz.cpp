@@ -140,7 +140,8 @@ bool BMFuzz::timerWorkMayCome() const noexcept
         return true;
     if ((pendingRequests.load() & (footswitchRequest | oversamplingRequest)) != 0)
         return true;
-    if (refreshOwed.load() || refreshPending.load() || settlePending.load() || isReloadPending())
+    if (refreshOwed.load() || refreshPending.load() || settlePending.load() || isReloadPending() ||
+        prepareOwed.load())
         return true;
     const SwitchState s = state();
     return s == SwitchState::fadingOut || s == SwitchState::fadingToSilence || s == SwitchState::silent;
@@ -157,12 +158,17 @@ void BMFuzz::raiseRequest(Request request) noexcept
 void BMFuzz::setSampleRate(float rate)
 {
     acquireExclusive();
+    setSampleRateOwned(rate);
+    releaseEngine();
+}
+
+void BMFuzz::setSampleRateOwned(float rate)
+{
     sampleRate = rate;
     inputSmoother.setSampleRate(rate);
     chain.setSampleRate(rate);
     dryAligner.setSampleRate(rate);
     noteBlockPeriod();
-    releaseEngine();
 }
 
 void BMFuzz::noteBlockPeriod() noexcept
@@ -190,11 +196,16 @@ void BMFuzz::clearEngine()
 void BMFuzz::initialise()
 {
     acquireExclusive();
+    initialiseOwned();
+    releaseEngine();
+}
+
+void BMFuzz::initialiseOwned()
+{
     appliedOversamplingIndex = -1;
     inputSmoother.initialise();
     chain.initialise();
     dryAligner.initialise();
-    releaseEngine();
 }
 
 void BMFuzz::reset()
@@ -221,10 +232,75 @@ void BMFuzz::update()
 void BMFuzz::setBlockSize(int size, bool grew)
 {
     acquireExclusive();
+    setBlockSizeOwned(size, grew);
+    releaseEngine();
+}
+
+void BMFuzz::setBlockSizeOwned(int size, bool grew)
+{
     blockSize = size;
     allocate(size, grew);
     noteBlockPeriod();
-    releaseEngine();
+}
+
+bool BMFuzz::acquireForPrepare(float rate, int size, bool grew) noexcept
+{
+    for (;;)
+    {
+        int owner = engineOwner.load();
+        if (owner == engineFree || owner == engineHandedOver)
+        {
+            if (engineOwner.compare_exchange_weak(owner, engineExclusive, std::memory_order_acquire,
+                                                  std::memory_order_relaxed))
+                return true;
+            continue;
+        }
+        if (owner != engineTimer)
+        {
+            // A block (or a setter) on another thread: it ends soon.
+            std::this_thread::yield();
+            continue;
+        }
+
+        // The timer re-initialises the circuit: it prepares when it is done.
+        owedRate.store(rate);
+        owedSize.store(size);
+        if (grew)
+            owedGrew.store(true);
+        prepareOwed.store(true);
+        if (engineOwner.load() == engineTimer || !prepareOwed.exchange(false))
+            return false;
+        // The timer was done before it saw the prepare: it is ours again.
+    }
+}
+
+void BMFuzz::releaseAfterWork()
+{
+    for (;;)
+    {
+        while (prepareOwed.exchange(false))
+        {
+            setSampleRateOwned(owedRate.load());
+            setBlockSizeOwned(owedSize.load(), owedGrew.exchange(false));
+            clearEngine();
+            initialiseOwned();
+            updateAllParametersOwned();
+        }
+        releaseEngine();
+        if (!prepareOwed.load())
+            return;
+
+        // A prepare came just before the release. Take the engine back for it; if a block has it
+        // meanwhile, a later tick does.
+        int owner = engineOwner.load();
+        if ((owner != engineFree && owner != engineHandedOver) ||
+            !engineOwner.compare_exchange_strong(owner, engineTimer, std::memory_order_acquire,
+                                                 std::memory_order_relaxed))
+        {
+            runTimerAtMost(reloadTimerMilliseconds);
+            return;
+        }
+    }
 }
 
 void BMFuzz::allocateBuffers(int size, bool reallocate)
@@ -239,9 +315,9 @@ void BMFuzz::allocate(int size, bool reallocate)
     // Never less than a minimum: a host that announces no block size (0) still sends blocks,
     // which are processed in slices of the buffers' length.
     const int count = std::max(size, minimumBufferCapacity);
-    // Buffers too small for the new size are replaced even when the caller did not ask
-    // for it: zeroing them below would otherwise write past their end.
-    if (reallocate || count > bufferCapacity)
+    // Buffers are made only when asked for (and the first time): blocks longer than they are
+    // are processed in slices of their length.
+    if (reallocate || bufferCapacity == 0)
     {
         for (auto* buffers : {fadeBuffer, dryBuffer})
             for (int c = 0; c < 2; ++c)
@@ -250,10 +326,17 @@ void BMFuzz::allocate(int size, bool reallocate)
     }
     for (auto* buffers : {fadeBuffer, dryBuffer})
         for (int c = 0; c < 2; ++c)
-            std::fill_n(buffers[c].get(), count, 0.0f);
+            std::fill_n(buffers[c].get(), bufferCapacity, 0.0f);
 }
 
 void BMFuzz::updateAllParameters()
+{
+    acquireExclusive();
+    updateAllParametersOwned();
+    releaseEngine();
+}
+
+void BMFuzz::updateAllParametersOwned()
 {
     if (!curveLoaded)
         return;
@@ -262,7 +345,6 @@ void BMFuzz::updateAllParameters()
     // the refresh reads them. Everything requested before that read is applied by it; what is
     // requested later stays pending for the next block. A reload waiting for its values to be
     // read is done by it too, unless values are being stored for one right now.
-    acquireExclusive();
     if (reloadHolds.load() == 0)
         reloadWanted.store(false);
     pendingRequests.store(0);
@@ -272,7 +354,6 @@ void BMFuzz::updateAllParameters()
     meterDecay = std::exp(-1000.0f / (sampleRate * 200.0f));
 
     landOnOrOff();
-    releaseEngine();
 }
 
 void BMFuzz::landOnOrOff() noexcept
@@ -597,7 +678,14 @@ void BMFuzz::timerCallback()
                                             std::memory_order_relaxed))
     {
         completeTimerWork();
-        releaseEngine();
+        releaseAfterWork();
+    }
+    else if (prepareOwed.load())
+    {
+        expected = engineFree;
+        if (engineOwner.compare_exchange_strong(expected, engineTimer, std::memory_order_acquire,
+                                                std::memory_order_relaxed))
+            releaseAfterWork();
     }
     else
     {
@@ -653,11 +741,11 @@ void BMFuzz::commitReload()
     // a prepare takes them.
     int expected = engineFree;
     if (!hasProcessed.load() &&
-        engineOwner.compare_exchange_strong(expected, engineExclusive, std::memory_order_acquire,
+        engineOwner.compare_exchange_strong(expected, engineTimer, std::memory_order_acquire,
                                             std::memory_order_relaxed))
     {
         reload(true);
-        releaseEngine();
+        releaseAfterWork();
         return;
     }
     runTimerAtMost(reloadTimerMilliseconds);
@@ -769,7 +857,7 @@ void BMFuzz::reloadIfAudioStopped()
                                              std::memory_order_relaxed))
         return;
     reload(true);
-    releaseEngine();
+    releaseAfterWork();
 }
 
 //==============================================================================

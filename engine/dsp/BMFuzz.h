@@ -87,6 +87,25 @@ public:
 
     void timerCallback() override;
 
+    // The steps of a prepare in their order (setSampleRate, setBlockSize, prepare, then
+    // storeValues, which stores every parameter's value, then updateAllParameters) with the engine
+    // held throughout. Never waits for the timer's work: a host may prepare on the audio thread
+    // (for a block larger than any before). While the timer re-initialises the circuit, the
+    // prepare is left to it, to run (with the values stored by then) when that work is done.
+    template <typename StoreValues>
+    void prepareToPlay(float rate, int size, bool grew, StoreValues&& storeValues)
+    {
+        if (!acquireForPrepare(rate, size, grew))
+            return;
+        setSampleRateOwned(rate);
+        setBlockSizeOwned(size, grew);
+        clearEngine();
+        initialiseOwned();
+        storeValues();
+        updateAllParametersOwned();
+        releaseAfterWork();
+    }
+
     // Brackets the storing of a whole set of new values (see the threads note above). Brackets may
     // overlap, on several threads; the reload waits for the last commit.
     void beginReload() noexcept;
@@ -158,12 +177,19 @@ private:
     void acquireExclusive() noexcept;
     bool tryAcquireForBlock() noexcept;
     void releaseEngine() noexcept;
+    bool acquireForPrepare(float rate, int size, bool grew) noexcept;
+    // Releases the engine after work off the audio thread, doing first a prepare left to it.
+    void releaseAfterWork();
     bool timerWorkMayCome() const noexcept;
     void raiseRequest(Request request) noexcept;
     // Starts the timer, or makes it tick sooner; never later than it would.
     void runTimerAtMost(int interval);
 
     // The following run with the engine owned.
+    void setSampleRateOwned(float rate);
+    void setBlockSizeOwned(int size, bool grew);
+    void initialiseOwned();
+    void updateAllParametersOwned();
     void applyRequests();
     void steerTowardsReload();
     bool reloadDue() const noexcept;
@@ -229,6 +255,11 @@ private:
     // Counted by the audio thread, so that the timer can tell when no blocks come.
     std::atomic<unsigned> blocksProcessed{0};
     std::atomic<double> noBlocksMilliseconds{50.0};
+    // A prepare that found the timer at work, for it to run afterwards.
+    std::atomic<bool> prepareOwed{false};
+    std::atomic<float> owedRate{0.0f};
+    std::atomic<int> owedSize{0};
+    std::atomic<bool> owedGrew{false};
     // The period the timer was last started with, 0 while stopped; starts and stops (never on the
     // audio thread) go through the lock.
     std::mutex timerControl;

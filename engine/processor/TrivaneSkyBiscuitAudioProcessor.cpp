@@ -140,9 +140,18 @@ void TrivaneSkyBiscuitAudioProcessor::prepareToPlay(double sampleRate, int sampl
     if (grew)
         maxBlockSize = samplesPerBlock;
 
-    fuzz.setSampleRate(static_cast<float>(sampleRate));
-    fuzz.setBlockSize(blockSize, grew);
-    sendAllParametersToFuzz(true);
+    // The full re-push, with the rate and block size first, as one step of the model's: a host may
+    // call this on its audio thread (for a block larger than any before), which must not wait for
+    // the model's timer nor allocate. The buffers grow on the message thread only; a longer block
+    // is processed in slices of them meanwhile.
+    const bool growBuffers = grew && juce::MessageManager::existsAndIsCurrentThread();
+    fuzz.prepareToPlay(static_cast<float>(sampleRate), blockSize, growBuffers,
+                       [this]
+                       {
+                           for (int i = 0; i < numParameters; ++i)
+                               pushToModel(i);
+                       });
+    modelInSync = true;
     prepared = true;
 }
 

@@ -87,14 +87,32 @@ TEST_F(ProcessorTest, TheAudioThreadNeverWaitsForTheCallbackLockWhileTheSoundCha
     std::atomic<long> blocks{0};
     std::atomic<long> waits{0};
     std::atomic<long> silencedBlocks{0};
+    std::atomic<int> blockSize{64};
+    std::atomic<bool> largerBlockComing{false};
     std::thread audio(
         [&]
         {
             juce::AudioBuffer<float> buffer(2, 64);
             juce::MidiBuffer midi;
             long position = 0;
+            double silentSince = 0.0;
             while (running.load())
             {
+                // Now and then the host sends a block larger than any before, and the wrapper
+                // prepares the processor for it on this thread, under the lock, first: here aimed
+                // at the time the circuit is being re-initialised for a change.
+                const bool silent = processor->fuzz.getSwitchState() == BMFuzz::SwitchState::silent;
+                silentSince =
+                    silent ? (silentSince > 0.0 ? silentSince : juce::Time::getMillisecondCounterHiRes())
+                           : 0.0;
+                if (silent && juce::Time::getMillisecondCounterHiRes() - silentSince > 1.5 &&
+                    largerBlockComing.exchange(false))
+                {
+                    buffer.setSize(2, blockSize.load() + 1);
+                    const juce::ScopedLock lock(processor->getCallbackLock());
+                    processor->prepareToPlay(48000.0, buffer.getNumSamples());
+                    blockSize = buffer.getNumSamples();
+                }
                 fillTone(buffer, position);
                 if (!wrapperBlock(*processor, buffer, midi))
                     waits.fetch_add(1);
@@ -120,6 +138,8 @@ TEST_F(ProcessorTest, TheAudioThreadNeverWaitsForTheCallbackLockWhileTheSoundCha
     int completed = 0;
     for (int change = 0; change < changes; ++change)
     {
+        if (change % 15 == 7)
+            largerBlockComing = true;
         switch (change % 4)
         {
         case 0:
@@ -147,6 +167,10 @@ TEST_F(ProcessorTest, TheAudioThreadNeverWaitsForTheCallbackLockWhileTheSoundCha
     audio.join();
 
     EXPECT_EQ(completed, changes) << "a change never reached the circuit";
+    EXPECT_GT(blockSize.load(), 64) << "the audio thread never prepared";
+    for (int waited = 0; waited < 60000 && processor->fuzz.getBlockSize() != blockSize.load(); waited += 5)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+    EXPECT_EQ(processor->fuzz.getBlockSize(), blockSize.load()) << "a prepare never reached the model";
     EXPECT_EQ(waits.load(), 0) << "times the audio thread waited for the callback lock, in " << blocks.load()
                                << " blocks";
     EXPECT_EQ(silencedBlocks.load(), 0) << "blocks cut to silence by suspended processing";
