@@ -31,7 +31,8 @@
 //   silence or the untouched input until the timer has done that work on the message
 //   thread. The audio thread never starts or stops the timer: that takes a lock.
 // - setSampleRate, setBlockSize, prepare and updateAllParameters wait for the engine, as
-//   they are not real-time operations.
+//   they are not real-time operations. prepareToPlay (all of them in one) waits for a block on
+//   another thread at most: work of the timer's in progress takes it over when it ends.
 // - A reload (every stored value changed at once: a program change, a preset load, a state
 //   restore, an A/B switch) never stops the audio thread: between beginReload and commitReload
 //   the new values are stored while the blocks go on with the old sound and apply none of the

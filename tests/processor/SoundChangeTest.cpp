@@ -4,6 +4,7 @@
 #include "PatchXml.h"
 #include "ProcessorTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -155,6 +156,22 @@ private:
 const Values loud{1.0f, 0.5f, 0.0f, 0.547f, 0.541f, 0.9f, 1.0f, 0.0f};
 const Values quiet{1.0f, 0.5f, 5.0f / 9.0f, 0.9f, 0.3f, 0.15f, 1.0f, 0.0f};
 
+struct Step
+{
+    float size = 0.0f;
+    std::size_t window = 0;
+};
+
+// The largest change of level from one 0.5 ms window to the next.
+Step largestStep(const std::vector<float>& levels)
+{
+    Step largest;
+    for (std::size_t w = 1; w < levels.size(); ++w)
+        if (std::abs(levels[w] - levels[w - 1]) > largest.size)
+            largest = {std::abs(levels[w] - levels[w - 1]), w};
+    return largest;
+}
+
 Values with(Values values, int index, float value)
 {
     values[static_cast<std::size_t>(index)] = value;
@@ -211,17 +228,67 @@ TEST_F(ProcessorTest, TheSoundChangesOverThroughShortFadesWithoutAJump)
         const float before = levels[39];
         const float after = levels.back();
         EXPECT_GT(std::abs(before - after), 0.3f * std::max(before, after)) << "the two sounds are alike";
-        float largestStep = 0.0f;
-        std::size_t at = 0;
-        for (std::size_t w = 1; w < levels.size(); ++w)
-            if (std::abs(levels[w] - levels[w - 1]) > largestStep)
-            {
-                largestStep = std::abs(levels[w] - levels[w - 1]);
-                at = w;
-            }
-        EXPECT_LT(largestStep, 0.3f * std::max(before, after))
-            << "from " << levels[at - 1] << " to " << levels[at] << " in 0.5 ms, window " << at << "; levels "
-            << before << " before and " << after << " after the change";
+        const auto step = largestStep(levels);
+        EXPECT_LT(step.size, 0.3f * std::max(before, after))
+            << "from " << levels[step.window - 1] << " to " << levels[step.window] << " in 0.5 ms, window "
+            << step.window << "; levels " << before << " before and " << after << " after the change";
+    }
+}
+
+TEST_F(ProcessorTest, ASecondChangeDuringTheFadesTurnsThemRound)
+{
+    // An A/B switch two blocks into the fade-out of a program change, or two blocks into the
+    // fade-in of the new program: the fades turn round from where they are, without a jump, and
+    // the circuit ends with the last sound.
+    const Values third{1.0f, 0.5f, 8.0f / 9.0f, 0.4f, 0.7f, 0.6f, 1.0f, 1.0f / 3.0f};
+    for (const bool duringTheFadeIn : {false, true})
+    {
+        SCOPED_TRACE(duringTheFadeIn ? "during the fade-in" : "during the fade-out");
+        auto p = makeProcessor();
+        SoundChange change(*p, Change::program, loud, quiet);
+        storeValues(p->programs[1].values[1], third);
+        p->prepareToPlay(rate, blockSize);
+        Player player{*p, 0.05f, {}, {}};
+        player.play(600);
+        const std::size_t changedAt = player.output.size();
+
+        change();
+        for (int block = 0; block < 6000 && duringTheFadeIn && p->fuzz.isReloadPending(); ++block)
+            player.play(1);
+        player.play(2);
+        const auto fading =
+            duringTheFadeIn ? BMFuzz::SwitchState::fadingInFromSilence : BMFuzz::SwitchState::fadingToSilence;
+        EXPECT_EQ(p->fuzz.getSwitchState(), fading);
+        p->selectChannel(1);
+        player.playThroughTheChange();
+
+        EXPECT_EQ(p->fuzz.getAppliedSettings().variant, 8);
+        EXPECT_EQ(p->fuzz.getAppliedSettings().oversamplingIndex, 1);
+        const auto levels = windowLevels(player.output, changedAt - 40 * window);
+        const float loudest = *std::max_element(levels.begin(), levels.end());
+        const auto step = largestStep(levels);
+        EXPECT_LT(step.size, 0.3f * loudest) << "from " << levels[step.window - 1] << " to "
+                                             << levels[step.window] << " in 0.5 ms, window " << step.window;
+    }
+}
+
+TEST_F(ProcessorTest, WithNoBlocksComingAChangeStillReachesTheCircuit)
+{
+    // Before the first block, and once a stopped host has sent none for a while, there is nothing
+    // to fade: the circuit takes the new sound at once.
+    for (const int blocksBefore : {0, 20})
+    {
+        SCOPED_TRACE(blocksBefore);
+        auto p = makeProcessor();
+        SoundChange change(*p, Change::program, loud, quiet);
+        p->prepareToPlay(rate, blockSize);
+        Player player{*p, 0.05f, {}, {}};
+        player.play(blocksBefore);
+
+        change();
+        ASSERT_TRUE(waitUntilTheCircuitHasTheValues(*p)) << "the circuit never took the new program";
+        EXPECT_EQ(p->fuzz.getAppliedSettings().variant, 5);
+        EXPECT_EQ(p->fuzz.getSwitchState(), BMFuzz::SwitchState::on);
     }
 }
 

@@ -14,21 +14,25 @@
 
 namespace
 {
-// A block as the wrapper sends it. Returns false when the lock was not free at once: the audio
-// thread had to wait for whoever held it.
-bool wrapperBlock(TrivaneSkyBiscuitAudioProcessor& p, juce::AudioBuffer<float>& buffer,
-                  juce::MidiBuffer& midi)
+// A block as the wrapper sends it. Returns how many milliseconds the audio thread waited for the
+// lock when it was not free at once, else 0.
+double wrapperBlock(TrivaneSkyBiscuitAudioProcessor& p, juce::AudioBuffer<float>& buffer,
+                    juce::MidiBuffer& midi)
 {
     const auto& lock = p.getCallbackLock();
-    const bool free = lock.tryEnter();
-    if (!free)
+    double waited = 0.0;
+    if (!lock.tryEnter())
+    {
+        const double start = juce::Time::getMillisecondCounterHiRes();
         lock.enter();
+        waited = std::max(1.0e-6, juce::Time::getMillisecondCounterHiRes() - start);
+    }
     if (p.isSuspended())
         buffer.clear();
     else
         p.processBlock(buffer, midi);
     lock.exit();
-    return free;
+    return waited;
 }
 
 // A steady tone that is never exactly zero.
@@ -86,6 +90,7 @@ TEST_F(ProcessorTest, TheAudioThreadNeverWaitsForTheCallbackLockWhileTheSoundCha
     std::atomic<bool> running{true};
     std::atomic<long> blocks{0};
     std::atomic<long> waits{0};
+    std::atomic<double> longestWait{0.0};
     std::atomic<long> silencedBlocks{0};
     std::atomic<int> blockSize{64};
     std::atomic<bool> largerBlockComing{false};
@@ -114,8 +119,11 @@ TEST_F(ProcessorTest, TheAudioThreadNeverWaitsForTheCallbackLockWhileTheSoundCha
                     blockSize = buffer.getNumSamples();
                 }
                 fillTone(buffer, position);
-                if (!wrapperBlock(*processor, buffer, midi))
+                if (const double waited = wrapperBlock(*processor, buffer, midi); waited > 0.0)
+                {
                     waits.fetch_add(1);
+                    longestWait = std::max(longestWait.load(), waited);
+                }
                 if (processor->isSuspended())
                     silencedBlocks.fetch_add(1);
                 blocks.fetch_add(1);
@@ -172,7 +180,7 @@ TEST_F(ProcessorTest, TheAudioThreadNeverWaitsForTheCallbackLockWhileTheSoundCha
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
     EXPECT_EQ(processor->fuzz.getBlockSize(), blockSize.load()) << "a prepare never reached the model";
     EXPECT_EQ(waits.load(), 0) << "times the audio thread waited for the callback lock, in " << blocks.load()
-                               << " blocks";
+                               << " blocks; the longest wait " << longestWait.load() << " ms";
     EXPECT_EQ(silencedBlocks.load(), 0) << "blocks cut to silence by suspended processing";
 }
 
