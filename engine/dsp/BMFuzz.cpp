@@ -250,10 +250,13 @@ bool BMFuzz::acquireForPrepare(float rate, int size, bool grew) noexcept
         int owner = engineOwner.load();
         if (owner == engineFree || owner == engineHandedOver)
         {
-            if (engineOwner.compare_exchange_weak(owner, engineExclusive, std::memory_order_acquire,
-                                                  std::memory_order_relaxed))
-                return true;
-            continue;
+            if (!engineOwner.compare_exchange_weak(owner, engineExclusive, std::memory_order_acquire,
+                                                   std::memory_order_relaxed))
+                continue;
+            // This prepare supersedes one left to the timer that it could not yet take up.
+            prepareOwed.store(false);
+            owedGrew.store(false);
+            return true;
         }
         if (owner != engineTimer)
         {
@@ -291,8 +294,10 @@ void BMFuzz::releaseAfterWork()
             return;
 
         // A prepare came just before the release. Take the engine back for it; if a block has it
-        // meanwhile, a later tick does.
+        // meanwhile, a later tick does (and if the timer has it, its own release).
         int owner = engineOwner.load();
+        if (owner == engineTimer)
+            return;
         if ((owner != engineFree && owner != engineHandedOver) ||
             !engineOwner.compare_exchange_strong(owner, engineTimer, std::memory_order_acquire,
                                                  std::memory_order_relaxed))

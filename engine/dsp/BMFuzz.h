@@ -104,7 +104,7 @@ public:
         initialiseOwned();
         storeValues();
         updateAllParametersOwned();
-        releaseAfterWork();
+        releaseEngine();
     }
 
     // Brackets the storing of a whole set of new values (see the threads note above). Brackets may
@@ -179,7 +179,8 @@ private:
     bool tryAcquireForBlock() noexcept;
     void releaseEngine() noexcept;
     bool acquireForPrepare(float rate, int size, bool grew) noexcept;
-    // Releases the engine after work off the audio thread, doing first a prepare left to it.
+    // Releases the engine after the timer's work (or a reload made at once), doing first a
+    // prepare left to it. Never on the audio thread: it may start the timer.
     void releaseAfterWork();
     bool timerWorkMayCome() const noexcept;
     void raiseRequest(Request request) noexcept;
