@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 namespace
@@ -27,6 +28,13 @@ constexpr double silenceFadeSeconds = 0.25;
 constexpr float settleSeconds = 0.35f;
 constexpr float meterFloor = 0.00000002f;
 constexpr int minimumBufferCapacity = 512;
+// The timer's period while a reload waits: the silence between the fades is the reload's own
+// few milliseconds, not a tenth of a second.
+constexpr int reloadTimerMilliseconds = 1;
+constexpr int timerMilliseconds = 100;
+// No block for this many block periods (and at least the floor) means the host has stopped.
+constexpr double blockPeriodsWithoutAudio = 4.0;
+constexpr double noBlocksFloorMilliseconds = 50.0;
 
 // A normalised choice value times its number of steps, rounded to the nearest index with
 // ties to even. Values far outside 0..1 give an index outside the range, which the
@@ -67,7 +75,11 @@ BMFuzz::BMFuzz()
 
 BMFuzz::~BMFuzz()
 {
-    stopTimer();
+    {
+        const std::lock_guard<std::mutex> lock(timerControl);
+        stopTimer();
+        timerInterval = 0;
+    }
     // Waits for a block or a timer pass still running on another thread.
     acquireExclusive();
 }
@@ -98,8 +110,9 @@ bool BMFuzz::tryAcquireForBlock() noexcept
     // While the circuit waits to be settled, the footswitch may turn the effect on again:
     // take the engine back rather than waiting for the timer. Offline, the blocks do the
     // timer's work themselves.
-    const bool footswitchBeforeSettle =
-        settlePending.load() && !refreshPending.load() && (pendingRequests.load() & footswitchRequest) != 0;
+    const bool footswitchBeforeSettle = settlePending.load() && !refreshPending.load() &&
+                                        !reloadWanted.load() &&
+                                        (pendingRequests.load() & footswitchRequest) != 0;
     if (expected == engineHandedOver &&
         (footswitchBeforeSettle || nonRealtime.load(std::memory_order_relaxed)))
         return engineOwner.compare_exchange_strong(expected, engineAudio, std::memory_order_acquire,
@@ -117,7 +130,7 @@ void BMFuzz::releaseEngine() noexcept
     if (s != SwitchState::off)
         settlePending.store(false);
 
-    const bool handOver = refreshPending.load() || settlePending.load();
+    const bool handOver = refreshPending.load() || settlePending.load() || reloadDue();
     engineOwner.store(handOver ? engineHandedOver : engineFree, std::memory_order_release);
 }
 
@@ -127,7 +140,8 @@ bool BMFuzz::timerWorkMayCome() const noexcept
         return true;
     if ((pendingRequests.load() & (footswitchRequest | oversamplingRequest)) != 0)
         return true;
-    if (refreshOwed.load() || refreshPending.load() || settlePending.load())
+    if (refreshOwed.load() || refreshPending.load() || settlePending.load() || isReloadPending() ||
+        prepareOwed.load())
         return true;
     const SwitchState s = state();
     return s == SwitchState::fadingOut || s == SwitchState::fadingToSilence || s == SwitchState::silent;
@@ -144,11 +158,25 @@ void BMFuzz::raiseRequest(Request request) noexcept
 void BMFuzz::setSampleRate(float rate)
 {
     acquireExclusive();
+    setSampleRateOwned(rate);
+    releaseEngine();
+}
+
+void BMFuzz::setSampleRateOwned(float rate)
+{
     sampleRate = rate;
     inputSmoother.setSampleRate(rate);
     chain.setSampleRate(rate);
     dryAligner.setSampleRate(rate);
-    releaseEngine();
+    noteBlockPeriod();
+}
+
+void BMFuzz::noteBlockPeriod() noexcept
+{
+    if (sampleRate > 0.0f)
+        noBlocksMilliseconds.store(std::max(noBlocksFloorMilliseconds, blockPeriodsWithoutAudio * 1000.0 *
+                                                                           static_cast<double>(blockSize) /
+                                                                           static_cast<double>(sampleRate)));
 }
 
 void BMFuzz::clear()
@@ -168,11 +196,16 @@ void BMFuzz::clearEngine()
 void BMFuzz::initialise()
 {
     acquireExclusive();
+    initialiseOwned();
+    releaseEngine();
+}
+
+void BMFuzz::initialiseOwned()
+{
     appliedOversamplingIndex = -1;
     inputSmoother.initialise();
     chain.initialise();
     dryAligner.initialise();
-    releaseEngine();
 }
 
 void BMFuzz::reset()
@@ -184,7 +217,7 @@ void BMFuzz::reset()
         settlePending.store(true);
     releaseEngine();
     if (scheduleSettle)
-        startTimerHz(10);
+        runTimerAtMost(timerMilliseconds);
 }
 
 void BMFuzz::update()
@@ -192,16 +225,87 @@ void BMFuzz::update()
     acquireExclusive();
     updateBypassCrossfade();
     inputSmoother.update();
-    refreshAll(true);
+    refreshAll(pendingRequests.exchange(0));
     releaseEngine();
 }
 
 void BMFuzz::setBlockSize(int size, bool grew)
 {
     acquireExclusive();
+    setBlockSizeOwned(size, grew);
+    releaseEngine();
+}
+
+void BMFuzz::setBlockSizeOwned(int size, bool grew)
+{
     blockSize = size;
     allocate(size, grew);
-    releaseEngine();
+    noteBlockPeriod();
+}
+
+bool BMFuzz::acquireForPrepare(float rate, int size, bool grew) noexcept
+{
+    for (;;)
+    {
+        int owner = engineOwner.load();
+        if (owner == engineFree || owner == engineHandedOver)
+        {
+            if (!engineOwner.compare_exchange_weak(owner, engineExclusive, std::memory_order_acquire,
+                                                   std::memory_order_relaxed))
+                continue;
+            // This prepare supersedes one left to the timer that it could not yet take up.
+            prepareOwed.store(false);
+            owedGrew.store(false);
+            return true;
+        }
+        if (owner != engineTimer)
+        {
+            // A block (or a setter) on another thread: it ends soon.
+            std::this_thread::yield();
+            continue;
+        }
+
+        // The timer re-initialises the circuit: it prepares when it is done.
+        owedRate.store(rate);
+        owedSize.store(size);
+        if (grew)
+            owedGrew.store(true);
+        prepareOwed.store(true);
+        if (engineOwner.load() == engineTimer || !prepareOwed.exchange(false))
+            return false;
+        // The timer was done before it saw the prepare: it is ours again.
+    }
+}
+
+void BMFuzz::releaseAfterWork()
+{
+    for (;;)
+    {
+        while (prepareOwed.exchange(false))
+        {
+            setSampleRateOwned(owedRate.load());
+            setBlockSizeOwned(owedSize.load(), owedGrew.exchange(false));
+            clearEngine();
+            initialiseOwned();
+            updateAllParametersOwned();
+        }
+        releaseEngine();
+        if (!prepareOwed.load())
+            return;
+
+        // A prepare came just before the release. Take the engine back for it; if a block has it
+        // meanwhile, a later tick does (and if the timer has it, its own release).
+        int owner = engineOwner.load();
+        if (owner == engineTimer)
+            return;
+        if ((owner != engineFree && owner != engineHandedOver) ||
+            !engineOwner.compare_exchange_strong(owner, engineTimer, std::memory_order_acquire,
+                                                 std::memory_order_relaxed))
+        {
+            runTimerAtMost(reloadTimerMilliseconds);
+            return;
+        }
+    }
 }
 
 void BMFuzz::allocateBuffers(int size, bool reallocate)
@@ -216,9 +320,9 @@ void BMFuzz::allocate(int size, bool reallocate)
     // Never less than a minimum: a host that announces no block size (0) still sends blocks,
     // which are processed in slices of the buffers' length.
     const int count = std::max(size, minimumBufferCapacity);
-    // Buffers too small for the new size are replaced even when the caller did not ask
-    // for it: zeroing them below would otherwise write past their end.
-    if (reallocate || count > bufferCapacity)
+    // Buffers are made only when asked for (and the first time): blocks longer than they are
+    // are processed in slices of their length.
+    if (reallocate || bufferCapacity == 0)
     {
         for (auto* buffers : {fadeBuffer, dryBuffer})
             for (int c = 0; c < 2; ++c)
@@ -227,24 +331,38 @@ void BMFuzz::allocate(int size, bool reallocate)
     }
     for (auto* buffers : {fadeBuffer, dryBuffer})
         for (int c = 0; c < 2; ++c)
-            std::fill_n(buffers[c].get(), count, 0.0f);
+            std::fill_n(buffers[c].get(), bufferCapacity, 0.0f);
 }
 
 void BMFuzz::updateAllParameters()
+{
+    acquireExclusive();
+    updateAllParametersOwned();
+    releaseEngine();
+}
+
+void BMFuzz::updateAllParametersOwned()
 {
     if (!curveLoaded)
         return;
 
     // The stored values are not written back (another thread may store a newer one meanwhile):
     // the refresh reads them. Everything requested before that read is applied by it; what is
-    // requested later stays pending for the next block.
-    acquireExclusive();
+    // requested later stays pending for the next block. A reload waiting for its values to be
+    // read is done by it too, unless values are being stored for one right now.
+    if (reloadHolds.load() == 0)
+        reloadWanted.store(false);
     pendingRequests.store(0);
-    refreshAll(false);
+    refreshAll(0u);
 
     meterLevel.store(0.0f, std::memory_order_relaxed);
     meterDecay = std::exp(-1000.0f / (sampleRate * 200.0f));
 
+    landOnOrOff();
+}
+
+void BMFuzz::landOnOrOff() noexcept
+{
     footswitchApplied = footswitchTarget.load();
     if (footswitchApplied)
     {
@@ -258,8 +376,8 @@ void BMFuzz::updateAllParameters()
         dryGain = 1.0f;
         setState(SwitchState::off);
     }
+    wetSilent = false;
     refreshPending.store(false);
-    releaseEngine();
 }
 
 //==============================================================================
@@ -334,7 +452,7 @@ void BMFuzz::parameterChanged(int index)
     case 0:
         raiseRequest(footswitchRequest);
         // A fade-out ends in a settle pass that the timer runs.
-        startTimerHz(10);
+        runTimerAtMost(timerMilliseconds);
         break;
     case 2:
         raiseRequest(stagesRequest);
@@ -380,7 +498,7 @@ void BMFuzz::setOversamplingIndex(int index)
 void BMFuzz::startOversamplingChange()
 {
     raiseRequest(oversamplingRequest);
-    startTimerHz(10);
+    runTimerAtMost(timerMilliseconds);
 }
 
 //==============================================================================
@@ -404,6 +522,9 @@ void BMFuzz::noteStagesApplied() noexcept
 
 void BMFuzz::applyRequests()
 {
+    // Values stored for a reload wait for it: the old sound must not change while it fades out.
+    if (reloadWanted.load())
+        return;
     const unsigned requests = pendingRequests.exchange(0);
     if (requests == 0)
         return;
@@ -449,6 +570,7 @@ void BMFuzz::updateBypassCrossfade()
     // The gains stay where they are: a fade reversed half-way continues from there.
     setState(target ? SwitchState::fadingIn : SwitchState::fadingOut);
     footswitchApplied = target;
+    wetSilent = false;
 }
 
 void BMFuzz::beginOversamplingChange()
@@ -484,9 +606,8 @@ void BMFuzz::beginFadeToSilence()
     fadeStep = 1.0f / static_cast<float>(fadeLength);
 }
 
-void BMFuzz::refreshAll(bool consumeRequests)
+void BMFuzz::refreshAll(unsigned requests)
 {
-    const unsigned requests = consumeRequests ? pendingRequests.exchange(0) : 0u;
     const int factorIndex = oversamplingIndex.load();
     if ((requests & oversamplingRequest) != 0)
         appliedOversamplingIndex = factorIndex;
@@ -507,6 +628,7 @@ void BMFuzz::refreshAll(bool consumeRequests)
     footswitchApplied = footswitchTarget.load();
     wetGain = 0.0f;
     dryGain = 1.0f;
+    wetSilent = false;
     setState(footswitchApplied ? SwitchState::fadingInFromSilence : SwitchState::off);
 
     refreshPending.store(false);
@@ -529,13 +651,22 @@ void BMFuzz::settle()
 
 void BMFuzz::completeTimerWork()
 {
+    // While values are stored for a reload nothing may read them; once they are all there, the
+    // reload does the rest (a refresh or a settle owed meanwhile included).
+    if (reloadWanted.load())
+    {
+        if (reloadDue())
+            reload(false);
+        return;
+    }
+
     // The audio thread hands the engine over with refreshPending already set when a refresh is
     // owed and the switch is quiet (releaseEngine); offline, the blocks call this before that.
     const SwitchState s = state();
     const bool quiet = s == SwitchState::off || s == SwitchState::silent;
     if (refreshPending.load() || (refreshOwed.load() && quiet))
     {
-        refreshAll(true);
+        refreshAll(pendingRequests.exchange(0));
     }
     else if (settlePending.load())
     {
@@ -552,16 +683,186 @@ void BMFuzz::timerCallback()
                                             std::memory_order_relaxed))
     {
         completeTimerWork();
-        releaseEngine();
+        releaseAfterWork();
+    }
+    else if (prepareOwed.load())
+    {
+        expected = engineFree;
+        if (engineOwner.compare_exchange_strong(expected, engineTimer, std::memory_order_acquire,
+                                                std::memory_order_relaxed))
+            releaseAfterWork();
+    }
+    else
+    {
+        reloadIfAudioStopped();
     }
 
+    const std::lock_guard<std::mutex> lock(timerControl);
+    const int interval = isReloadPending() ? reloadTimerMilliseconds : timerMilliseconds;
     if (!timerWorkMayCome())
     {
         stopTimer();
+        timerInterval = 0;
         // Work posted between the check and the stop must not be left without a timer.
         if (timerWorkMayCome())
-            startTimerHz(10);
+        {
+            startTimer(interval);
+            timerInterval = interval;
+        }
     }
+    else if (timerInterval != interval)
+    {
+        startTimer(interval);
+        timerInterval = interval;
+    }
+}
+
+void BMFuzz::runTimerAtMost(int interval)
+{
+    // Starting a running timer again puts its next tick off by a whole period: a stream of
+    // parameter changes would keep the pending work from ever being done.
+    const std::lock_guard<std::mutex> lock(timerControl);
+    if (timerInterval != 0 && timerInterval <= interval)
+        return;
+    startTimer(interval);
+    timerInterval = interval;
+}
+
+//==============================================================================
+// Reloads
+
+void BMFuzz::beginReload() noexcept
+{
+    reloadHolds.fetch_add(1);
+    reloadWanted.store(true);
+}
+
+void BMFuzz::commitReload()
+{
+    if (reloadHolds.fetch_sub(1) != 1)
+        return;
+
+    // Nothing has been played yet, so there is nothing to fade: the values are taken at once, as
+    // a prepare takes them.
+    int expected = engineFree;
+    if (!hasProcessed.load() &&
+        engineOwner.compare_exchange_strong(expected, engineTimer, std::memory_order_acquire,
+                                            std::memory_order_relaxed))
+    {
+        reload(true);
+        releaseAfterWork();
+        return;
+    }
+    runTimerAtMost(reloadTimerMilliseconds);
+}
+
+bool BMFuzz::reloadDue() const noexcept
+{
+    if (!reloadWanted.load() || reloadHolds.load() != 0)
+        return false;
+    const SwitchState s = state();
+    return s == SwitchState::off || s == SwitchState::silent;
+}
+
+void BMFuzz::useFootswitchFade() noexcept
+{
+    fadeLength = static_cast<int>(sampleRate * footswitchFadeSeconds);
+    fadeStep = 1.0f / static_cast<float>(fadeLength);
+}
+
+void BMFuzz::steerTowardsReload()
+{
+    // Until the last value is stored the old sound plays on; then it fades out, towards silence
+    // when the new sound is on, towards the untouched input when it is off.
+    if (!reloadWanted.load() || reloadHolds.load() != 0)
+        return;
+
+    switch (state())
+    {
+    case SwitchState::on:
+        wetGain = 1.0f;
+        dryGain = 0.0f;
+        if (footswitchTarget.load())
+        {
+            setState(SwitchState::fadingToSilence);
+        }
+        else
+        {
+            setState(SwitchState::fadingOut);
+            footswitchApplied = false;
+        }
+        useFootswitchFade();
+        break;
+    case SwitchState::fadingInFromSilence:
+    case SwitchState::fadingToSilence:
+        // From the gains reached, and no slower than the footswitch (a change of factor fades
+        // over a quarter of a second).
+        setState(SwitchState::fadingToSilence);
+        useFootswitchFade();
+        break;
+    case SwitchState::fadingIn:
+        setState(SwitchState::fadingOut);
+        footswitchApplied = false;
+        break;
+    case SwitchState::off:
+    case SwitchState::fadingOut:
+    case SwitchState::silent:
+        break;
+    }
+}
+
+void BMFuzz::reload(bool atOnce)
+{
+    const SwitchState before = state();
+    // Cleared before the values are read: a reload asked for after this point runs again.
+    reloadWanted.store(false);
+    refreshAll(pendingRequests.exchange(0) | oversamplingRequest);
+
+    if (atOnce)
+    {
+        landOnOrOff();
+        return;
+    }
+
+    useFootswitchFade();
+    if (footswitchApplied && before == SwitchState::off)
+    {
+        // The input passed while the circuit was reloaded: the footswitch's own fade-in.
+        setState(SwitchState::fadingIn);
+    }
+    else if (!footswitchApplied && before == SwitchState::silent)
+    {
+        // From the silence the old sound faded to, up to the untouched input.
+        dryGain = 0.0f;
+        wetGain = 1.0f;
+        wetSilent = true;
+        setState(SwitchState::fadingOut);
+    }
+}
+
+void BMFuzz::reloadIfAudioStopped()
+{
+    // Message thread. A stopped host sends no blocks to fade out or to hand the engine over in:
+    // once none has come for a few block periods, the reload is made at once.
+    if (!reloadWanted.load() || reloadHolds.load() != 0)
+        return;
+    const unsigned blocks = blocksProcessed.load(std::memory_order_relaxed);
+    const double now = juce::Time::getMillisecondCounterHiRes();
+    if (blocks != blocksSeenByTimer)
+    {
+        blocksSeenByTimer = blocks;
+        blocksLastSeenAt = now;
+        return;
+    }
+    if (now - blocksLastSeenAt < noBlocksMilliseconds.load())
+        return;
+
+    int expected = engineFree;
+    if (!engineOwner.compare_exchange_strong(expected, engineTimer, std::memory_order_acquire,
+                                             std::memory_order_relaxed))
+        return;
+    reload(true);
+    releaseAfterWork();
 }
 
 //==============================================================================
@@ -583,6 +884,7 @@ template <int NumChannels>
 void BMFuzz::processWithEngine(float* const* channels, int numSamples)
 {
     hasProcessed.store(true, std::memory_order_relaxed);
+    blocksProcessed.fetch_add(1, std::memory_order_relaxed);
     if (!tryAcquireForBlock())
     {
         outputWithoutEngine<NumChannels>(channels, numSamples);
@@ -624,32 +926,34 @@ void BMFuzz::processBlock(float* const* channels, int numSamples)
         return;
     if (state() == SwitchState::on && refreshOwed.load())
         beginFadeToSilence();
+    steerTowardsReload();
 
     // Blocks longer than the buffers are processed in pieces rather than allocating here.
     const int sliceLength = bufferCapacity;
     if (sliceLength <= 0)
         return;
-    for (int offset = 0; offset < numSamples; offset += sliceLength)
+    for (int offset = 0; offset < numSamples;)
     {
         float* slice[2] = {channels[0] + offset, NumChannels == 2 ? channels[1] + offset : nullptr};
-        processSlice<NumChannels>(slice, std::min(sliceLength, numSamples - offset));
-        // Offline, the fade that has just reached silence (or the bypass) is followed at once.
+        // Offline, a fade that reaches silence (or the bypass) stops the slice there, and what the
+        // timer would do follows at once, within the block.
+        offset += processSlice<NumChannels>(slice, std::min(sliceLength, numSamples - offset), offline);
         if (offline)
             completeTimerWork();
     }
 }
 
 template <int NumChannels>
-void BMFuzz::processSlice(float* const* channels, int numSamples)
+int BMFuzz::processSlice(float* const* channels, int numSamples, bool stopWhenQuiet)
 {
     const SwitchState s = state();
     if (s == SwitchState::off)
-        return;
+        return numSamples;
     if (s == SwitchState::silent)
     {
         for (int c = 0; c < NumChannels; ++c)
             std::fill_n(channels[c], numSamples, 0.0f);
-        return;
+        return numSamples;
     }
 
     // Input that is not finite would leave every filter of the circuit at NaN for ever:
@@ -663,91 +967,120 @@ void BMFuzz::processSlice(float* const* channels, int numSamples)
             std::fill_n(channels[c], numSamples, 0.0f);
         chain.clear();
         dryAligner.clear();
-        return;
+        return numSamples;
     }
 
-    switch (s)
+    if (s == SwitchState::on)
     {
-    case SwitchState::on:
         processWet<NumChannels>(channels, numSamples);
-        break;
-    case SwitchState::fadingIn:
-    case SwitchState::fadingOut:
-        for (int c = 0; c < NumChannels; ++c)
-            std::copy_n(channels[c], numSamples, fadeBuffer[c].get());
-        processWet<NumChannels>(channels, numSamples);
-        if (s == SwitchState::fadingIn)
-            fadeIn<NumChannels>(channels, numSamples);
-        else
-            fadeOut<NumChannels>(channels, numSamples);
-        break;
-    case SwitchState::fadingInFromSilence:
-    case SwitchState::fadingToSilence:
-        for (int c = 0; c < NumChannels; ++c)
-            std::fill_n(fadeBuffer[c].get(), numSamples, 0.0f);
-        processWet<NumChannels>(channels, numSamples);
-        if (s == SwitchState::fadingInFromSilence)
-            fadeIn<NumChannels>(channels, numSamples);
-        else
-            fadeOut<NumChannels>(channels, numSamples);
-        break;
-    case SwitchState::off:
-    case SwitchState::silent:
-        break;
+        return numSamples;
     }
 
-    if (s == SwitchState::fadingOut && state() == SwitchState::off)
+    // A fade. The input is kept for the fades to or from it, and for the samples after the end of
+    // a fade that the caller processes again in the next state.
+    for (int c = 0; c < NumChannels; ++c)
+        std::copy_n(channels[c], numSamples, fadeBuffer[c].get());
+    if (wetSilent)
+        for (int c = 0; c < NumChannels; ++c)
+            std::fill_n(channels[c], numSamples, 0.0f);
+    else
+        processWet<NumChannels>(channels, numSamples);
+    const int end = fade<NumChannels>(s, channels, numSamples);
+
+    const SwitchState now = state();
+    if (s == SwitchState::fadingOut && now == SwitchState::off)
     {
-        // Faded out: clear the circuit now and let the timer settle it on silence.
-        clearEngine();
-        if (hasProcessed.load(std::memory_order_relaxed))
-            settlePending.store(true);
+        // Faded out: clear the circuit now and let the timer settle it on silence (unless the
+        // fade came from silence: the circuit has just been settled and has not run since).
+        if (!wetSilent)
+        {
+            clearEngine();
+            if (hasProcessed.load(std::memory_order_relaxed))
+                settlePending.store(true);
+        }
+        wetSilent = false;
     }
+    if (end == numSamples)
+        return numSamples;
+
+    const int rest = numSamples - end;
+    if (now == SwitchState::off || (stopWhenQuiet && now == SwitchState::silent))
+        for (int c = 0; c < NumChannels; ++c)
+            std::copy_n(fadeBuffer[c].get() + end, rest, channels[c] + end);
+    else if (now == SwitchState::silent)
+        for (int c = 0; c < NumChannels; ++c)
+            std::fill_n(channels[c] + end, rest, 0.0f);
+    // After a fade-in the rest is the processed signal, already in place.
+
+    const bool quiet = now == SwitchState::off || now == SwitchState::silent;
+    return stopWhenQuiet && quiet ? end : numSamples;
 }
 
 // Both fades move the two gains by one step per sample in opposite directions until the
-// rising one reaches 1; only which gain rises differs.
-template <int NumChannels, bool TowardsWet>
-bool BMFuzz::crossfade(float* const* channels, int numSamples)
+// rising one reaches 1; only which gain rises differs. The dry side is the kept input, or
+// silence. Returns the samples written up to the one at which the fade ended, or -1 while it
+// goes on.
+template <int NumChannels, bool TowardsWet, bool DrySilent>
+int BMFuzz::crossfade(float* const* channels, int numSamples)
 {
     float dry = dryGain;
     float wet = wetGain;
     float& rising = TowardsWet ? wet : dry;
     float& falling = TowardsWet ? dry : wet;
-    bool reached = false;
+    int end = -1;
     for (int i = 0; i < numSamples; ++i)
     {
         for (int c = 0; c < NumChannels; ++c)
-            channels[c][i] = dry * fadeBuffer[c].get()[i] + wet * channels[c][i];
+            channels[c][i] = dry * (DrySilent ? 0.0f : fadeBuffer[c].get()[i]) + wet * channels[c][i];
         if (rising >= 1.0f)
         {
             falling = 0.0f;
             rising = 1.0f;
-            reached = true;
+            end = i + 1;
+            break;
         }
-        else
-        {
-            falling -= fadeStep;
-            rising += fadeStep;
-        }
+        falling -= fadeStep;
+        rising += fadeStep;
     }
     dryGain = dry;
     wetGain = wet;
-    return reached;
+    return end;
 }
 
+// Runs the fade of the given state; at its end the switch moves on. Returns the samples up to
+// that end, or all of them while it goes on.
 template <int NumChannels>
-void BMFuzz::fadeIn(float* const* channels, int numSamples)
+int BMFuzz::fade(SwitchState fading, float* const* channels, int numSamples)
 {
-    if (crossfade<NumChannels, true>(channels, numSamples))
-        setState(SwitchState::on);
-}
-
-template <int NumChannels>
-void BMFuzz::fadeOut(float* const* channels, int numSamples)
-{
-    if (crossfade<NumChannels, false>(channels, numSamples))
-        setState(state() == SwitchState::fadingOut ? SwitchState::off : SwitchState::silent);
+    int end = -1;
+    SwitchState next = fading;
+    switch (fading)
+    {
+    case SwitchState::fadingIn:
+        end = crossfade<NumChannels, true, false>(channels, numSamples);
+        next = SwitchState::on;
+        break;
+    case SwitchState::fadingInFromSilence:
+        end = crossfade<NumChannels, true, true>(channels, numSamples);
+        next = SwitchState::on;
+        break;
+    case SwitchState::fadingOut:
+        end = crossfade<NumChannels, false, false>(channels, numSamples);
+        next = SwitchState::off;
+        break;
+    case SwitchState::fadingToSilence:
+        end = crossfade<NumChannels, false, true>(channels, numSamples);
+        next = SwitchState::silent;
+        break;
+    case SwitchState::off:
+    case SwitchState::on:
+    case SwitchState::silent:
+        return numSamples;
+    }
+    if (end < 0)
+        return numSamples;
+    setState(next);
+    return end;
 }
 
 template <int NumChannels>

@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 // The fuzz circuit model as the processor sees it: eight normalised parameters, a switch
 // that crossfades between the untouched input and the processed signal, a dry/wet mix with
@@ -30,7 +31,16 @@
 //   silence or the untouched input until the timer has done that work on the message
 //   thread. The audio thread never starts or stops the timer: that takes a lock.
 // - setSampleRate, setBlockSize, prepare and updateAllParameters wait for the engine, as
-//   they are not real-time operations.
+//   they are not real-time operations. prepareToPlay (all of them in one) waits for a block on
+//   another thread at most: work of the timer's in progress takes it over when it ends.
+// - A reload (every stored value changed at once: a program change, a preset load, a state
+//   restore, an A/B switch) never stops the audio thread: between beginReload and commitReload
+//   the new values are stored while the blocks go on with the old sound and apply none of the
+//   requests they raise; then the blocks fade out over the footswitch's 4.5 ms (to silence, or to
+//   the untouched input when the new footswitch is off), hand the engine over, the circuit is
+//   re-initialised with the stored values (by the timer at a short interval; offline within the
+//   block, where the fade ends) and the output fades back in. With no blocks coming (a stopped
+//   host) the reload is made at once, landing on or off like a prepare.
 class BMFuzz final : public ModuleModel, public juce::Timer
 {
 public:
@@ -77,6 +87,32 @@ public:
     void updateAllParameters() override;
 
     void timerCallback() override;
+
+    // The steps of a prepare in their order (setSampleRate, setBlockSize, prepare, then
+    // storeValues, which stores every parameter's value, then updateAllParameters) with the engine
+    // held throughout. Never waits for the timer's work: a host may prepare on the audio thread
+    // (for a block larger than any before). While the timer re-initialises the circuit, the
+    // prepare is left to it, to run (with the values stored by then) when that work is done.
+    template <typename StoreValues>
+    void prepareToPlay(float rate, int size, bool grew, StoreValues&& storeValues)
+    {
+        if (!acquireForPrepare(rate, size, grew))
+            return;
+        setSampleRateOwned(rate);
+        setBlockSizeOwned(size, grew);
+        clearEngine();
+        initialiseOwned();
+        storeValues();
+        updateAllParametersOwned();
+        releaseEngine();
+    }
+
+    // Brackets the storing of a whole set of new values (see the threads note above). Brackets may
+    // overlap, on several threads; the reload waits for the last commit.
+    void beginReload() noexcept;
+    void commitReload();
+    // True from beginReload until the circuit has been re-initialised with the values stored.
+    bool isReloadPending() const noexcept { return reloadWanted.load() || reloadHolds.load() != 0; }
 
     // True while the host renders offline (a bounce). The work the timer does on the message
     // thread in real time (re-initialising the circuit after a change of factor, settling it
@@ -142,18 +178,35 @@ private:
     void acquireExclusive() noexcept;
     bool tryAcquireForBlock() noexcept;
     void releaseEngine() noexcept;
+    bool acquireForPrepare(float rate, int size, bool grew) noexcept;
+    // Releases the engine after the timer's work (or a reload made at once), doing first a
+    // prepare left to it. Never on the audio thread: it may start the timer.
+    void releaseAfterWork();
     bool timerWorkMayCome() const noexcept;
     void raiseRequest(Request request) noexcept;
+    // Starts the timer, or makes it tick sooner; never later than it would.
+    void runTimerAtMost(int interval);
 
     // The following run with the engine owned.
+    void setSampleRateOwned(float rate);
+    void setBlockSizeOwned(int size, bool grew);
+    void initialiseOwned();
+    void updateAllParametersOwned();
     void applyRequests();
+    void steerTowardsReload();
+    bool reloadDue() const noexcept;
+    void reload(bool atOnce);
+    void reloadIfAudioStopped();
+    void useFootswitchFade() noexcept;
+    void landOnOrOff() noexcept;
+    void noteBlockPeriod() noexcept;
     void completeTimerWork();
     void noteStagesApplied() noexcept;
     void syncChainControls();
     void updateBypassCrossfade();
     void beginOversamplingChange();
     void beginFadeToSilence();
-    void refreshAll(bool consumeRequests);
+    void refreshAll(unsigned requests);
     void settle();
     void clearEngine();
     void allocate(int size, bool reallocate);
@@ -165,15 +218,13 @@ private:
     template <int NumChannels>
     void processBlock(float* const* channels, int numSamples);
     template <int NumChannels>
-    void processSlice(float* const* channels, int numSamples);
+    int processSlice(float* const* channels, int numSamples, bool stopWhenQuiet);
     template <int NumChannels>
     void processWet(float* const* channels, int numSamples);
-    template <int NumChannels, bool TowardsWet>
-    bool crossfade(float* const* channels, int numSamples);
+    template <int NumChannels, bool TowardsWet, bool DrySilent>
+    int crossfade(float* const* channels, int numSamples);
     template <int NumChannels>
-    void fadeIn(float* const* channels, int numSamples);
-    template <int NumChannels>
-    void fadeOut(float* const* channels, int numSamples);
+    int fade(SwitchState fading, float* const* channels, int numSamples);
     template <int NumChannels>
     void outputWithoutEngine(float* const* channels, int numSamples) const noexcept;
 
@@ -200,6 +251,24 @@ private:
     std::atomic<bool> hasProcessed{false};
     std::atomic<SwitchState> switchState{SwitchState::off};
     std::atomic<bool> nonRealtime{false};
+    // Reloads: appliers storing values now, and whether the circuit still has to take them.
+    std::atomic<int> reloadHolds{0};
+    std::atomic<bool> reloadWanted{false};
+    // Counted by the audio thread, so that the timer can tell when no blocks come.
+    std::atomic<unsigned> blocksProcessed{0};
+    std::atomic<double> noBlocksMilliseconds{50.0};
+    // A prepare that found the timer at work, for it to run afterwards.
+    std::atomic<bool> prepareOwed{false};
+    std::atomic<float> owedRate{0.0f};
+    std::atomic<int> owedSize{0};
+    std::atomic<bool> owedGrew{false};
+    // The period the timer was last started with, 0 while stopped; starts and stops (never on the
+    // audio thread) go through the lock.
+    std::mutex timerControl;
+    int timerInterval = 0;
+    // The timer's own record of when blocks last came (message thread only).
+    unsigned blocksSeenByTimer = 0;
+    double blocksLastSeenAt = 0.0;
 
     // The engine: touched only by its current owner.
     BMAllstages chain;
@@ -215,6 +284,8 @@ private:
     float fadeStep = 1.0f;
     float wetGain = 1.0f;
     float dryGain = 0.0f;
+    // The processed side of a fade is silence: a fade from silence to the untouched input.
+    bool wetSilent = false;
     float meterDecay = 0.0f;
     int appliedOversamplingIndex = -1;
     // The controls the stages were last recomputed with; the footswitch and the factor of

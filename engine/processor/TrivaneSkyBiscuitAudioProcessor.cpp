@@ -140,9 +140,18 @@ void TrivaneSkyBiscuitAudioProcessor::prepareToPlay(double sampleRate, int sampl
     if (grew)
         maxBlockSize = samplesPerBlock;
 
-    fuzz.setSampleRate(static_cast<float>(sampleRate));
-    fuzz.setBlockSize(blockSize, grew);
-    sendAllParametersToFuzz(true);
+    // The full re-push, with the rate and block size first, as one step of the model's: a host may
+    // call this on its audio thread (for a block larger than any before), which must not wait for
+    // the model's timer nor allocate. The buffers grow on the message thread only; a longer block
+    // is processed in slices of them meanwhile.
+    const bool growBuffers = grew && juce::MessageManager::existsAndIsCurrentThread();
+    fuzz.prepareToPlay(static_cast<float>(sampleRate), blockSize, growBuffers,
+                       [this]
+                       {
+                           for (int i = 0; i < numParameters; ++i)
+                               pushToModel(i);
+                       });
+    modelInSync = true;
     prepared = true;
 }
 
@@ -276,6 +285,8 @@ void TrivaneSkyBiscuitAudioProcessor::pushToModel(int index)
     float value = modelValue(index);
     for (;;)
     {
+        if (beforeModelStore)
+            beforeModelStore(index);
         fuzz.setParameter(index, value);
         const float now = modelValue(index);
         if (now == value)
@@ -341,7 +352,7 @@ void TrivaneSkyBiscuitAudioProcessor::refreshFuzzIfPrepared()
 void TrivaneSkyBiscuitAudioProcessor::applyActiveChannel(const ProgramRecord& program)
 {
     const auto& values = program.values[channelOf(program)];
-    applySuspended(
+    applyStoredValues(
         [this, &values]
         {
             for (int i = 0; i < numParameterInfos(); ++i)
@@ -607,7 +618,7 @@ int TrivaneSkyBiscuitAudioProcessor::readPatchXml(const juce::XmlElement* root, 
     if (properties->getAttributeValue(0) != PatchXml::productIdentifier())
         return presetOfAnotherProduct;
 
-    applySuspended([this, properties] { applyValueElements(properties->getFirstChildElement()); });
+    applyStoredValues([this, properties] { applyValueElements(properties->getFirstChildElement()); });
 
     const double version = PatchXml::readDouble(properties->getAttributeValue(2)).value_or(0.0);
     return version > PatchXml::newestKnownPresetVersion ? presetFromNewerVersion : presetApplied;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -74,8 +75,11 @@ public:
     // Programs and channels.
     void initialisePrograms();
     // Makes channel (0 = A, 1 = B) of the current program the live one: every parameter takes
-    // the value stored for it, with processing suspended meanwhile.
+    // the value stored for it, and the sound changes over with a short fade out and in.
     void selectChannel(int channel);
+    // True while a program change, preset load, state restore or A/B switch sets the live
+    // parameters: what they change reaches the circuit only once all of them are set.
+    bool isApplyingStoredValues() const noexcept { return applyingStoredValues.load() != 0; }
 
     // Patch documents.
     juce::XmlElement& writePatchXml(juce::XmlElement& root, bool presetOnly);
@@ -124,6 +128,10 @@ public:
     void raiseAllChangeFlags();
     juce::String presetExtension;
 
+    // Runs between reading a parameter's value and handing it to the model, where a change made on
+    // another thread can land. Empty in the plug-in; tests put such a change there.
+    std::function<void(int index)> beforeModelStore;
+
 private:
     int numParameterInfos() const { return static_cast<int>(parameterInfos.size()); }
     ProgramRecord& current() { return programs[static_cast<size_t>(currentProgram.load())]; }
@@ -135,18 +143,28 @@ private:
     float modelValue(int index) const;
     // Hands the parameter's current value to the model's store.
     void pushToModel(int index);
-    // Runs apply, which sets live parameters from stored or read values, with processing
-    // suspended, then hands every value to the model: no block runs half-way through a program
-    // change, a preset load or an A/B switch.
+    // Runs apply, which sets live parameters from stored or read values, while the model holds
+    // back what they change; then the model fades the old sound out, takes every value and fades
+    // the new one in. No block plays a half-applied program, preset or channel, and the audio
+    // thread never waits for this one (processing is not suspended: that takes the lock the host
+    // holds around every block).
     template <typename Apply>
-    void applySuspended(Apply&& apply)
+    void applyStoredValues(Apply&& apply)
     {
-        suspendProcessing(true);
+        const bool reload = prepared;
+        ++applyingStoredValues;
+        if (reload)
+            fuzz.beginReload();
         modelInSync = false;
         apply();
-        refreshFuzzIfPrepared();
-        suspendProcessing(false);
+        if (reload)
+        {
+            modelInSync = true;
+            fuzz.commitReload();
+        }
+        --applyingStoredValues;
     }
+    std::atomic<int> applyingStoredValues{0};
     // Sets every live parameter to the value stored in the program's active channel.
     void applyActiveChannel(const ProgramRecord& program);
     void readWholeState(const juce::XmlElement& root);

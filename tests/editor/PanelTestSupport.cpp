@@ -173,7 +173,7 @@ HostRecorder::~HostRecorder()
 
 void HostRecorder::audioProcessorParameterChanged(juce::AudioProcessor*, int index, float value)
 {
-    parameterChanges.push_back({index, value, processor.isSuspended()});
+    parameterChanges.push_back({index, value, processor.isApplyingStoredValues()});
 }
 
 void HostRecorder::audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails& details)

@@ -116,8 +116,9 @@ private:
     std::unique_ptr<StandInEditor> standIn;
 };
 
-// What a host learns from the processor: parameter changes (and whether processing was suspended
-// while each arrived) and the "something changed" calls.
+// What a host learns from the processor: parameter changes (and whether each arrived while the
+// processor applied a whole set of stored values, which the circuit takes together) and the
+// "something changed" calls.
 class HostRecorder final : public juce::AudioProcessorListener
 {
 public:
@@ -131,7 +132,7 @@ public:
     {
         int index;
         float value;
-        bool whileSuspended;
+        bool whileApplying;
     };
 
     std::vector<Change> parameterChanges;

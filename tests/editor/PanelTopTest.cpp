@@ -26,8 +26,8 @@ protected:
     void prepareChannelB()
     {
         auto& program = processor->programs[0];
-        const std::array<float, ProgramRecord::numValues> channelB{
-            0.0f, 0.25f, 5.0f / 9.000001f, 0.9f, 0.1f, 0.2f, 0.3f, 2.0f / 3.000001f};
+        const std::array<float, ProgramRecord::numValues> channelB{0.0f, 0.25f, 5.0f / 9.000001f, 0.9f, 0.1f,
+                                                                   0.2f, 0.3f,  2.0f / 3.000001f};
         for (size_t i = 0; i < channelB.size(); ++i)
             program.values[1][i] = channelB[i];
         program.presetPath[1] = presetFolder().getChildFile("B side.vtsbp").getFullPathName();
@@ -78,7 +78,7 @@ TEST_F(PanelTopTest, SettingsButtonCanBeBuiltHidden)
     EXPECT_EQ(header.settingsButton->getBounds(), Rect(500, 0, 30, 30));
 }
 
-TEST_F(PanelTopTest, SwitchingChannelsAppliesTheStoredValuesWithProcessingSuspended)
+TEST_F(PanelTopTest, SwitchingChannelsAppliesTheStoredValuesTogether)
 {
     prepareChannelB();
     const auto channelA = processor->programs[0].channelValues(0);
@@ -97,10 +97,10 @@ TEST_F(PanelTopTest, SwitchingChannelsAppliesTheStoredValuesWithProcessingSuspen
     EXPECT_EQ(processor->typeParam->getIndex(), 5);
     EXPECT_EQ(processor->oversamplingParam->getIndex(), 2);
 
-    // Every value reached the host while processing was suspended, and one click switched once.
+    // Every value reached the host as part of one switch, and one click switched once.
     EXPECT_EQ(host.parameterChanges.size(), static_cast<size_t>(Processor::numParameters));
     for (const auto& change : host.parameterChanges)
-        EXPECT_TRUE(change.whileSuspended) << change.index;
+        EXPECT_TRUE(change.whileApplying) << change.index;
     EXPECT_FALSE(processor->isSuspended());
     ASSERT_EQ(host.displayUpdates.size(), 1u);
     EXPECT_TRUE(host.displayUpdates[0].programChanged);

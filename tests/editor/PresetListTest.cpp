@@ -103,8 +103,8 @@ TEST_F(PresetListTest, ChoosingAPresetLoadsItIntoTheActiveChannelOnly)
     EXPECT_FALSE(host.displayUpdates.empty());
     EXPECT_FALSE(host.parameterChanges.empty());
     for (const auto& change : host.parameterChanges)
-        EXPECT_TRUE(change.whileSuspended)
-            << "parameter " << change.index << " reached the host while playing";
+        EXPECT_TRUE(change.whileApplying)
+            << "parameter " << change.index << " reached the host outside the load";
     EXPECT_EQ(box().getText(), "a");
 }
 

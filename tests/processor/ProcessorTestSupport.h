@@ -38,6 +38,21 @@ protected:
     {
         return p.getParameters()[index]->getValue();
     }
+
+    // A program change, preset load, state restore or A/B switch sets the parameters at once;
+    // the circuit takes the values a moment later (after a fade, through the model's timer, or
+    // at once when no audio has run). Pumps this thread's message loop until it has; false when
+    // a minute was not enough.
+    static bool waitUntilTheCircuitHasTheValues(TrivaneSkyBiscuitAudioProcessor& p)
+    {
+        for (int waited = 0; waited < 60000; waited += 5)
+        {
+            if (!p.fuzz.isReloadPending())
+                return true;
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+        }
+        return false;
+    }
 };
 
 // Writes plain values over a channel of a program, one by one.

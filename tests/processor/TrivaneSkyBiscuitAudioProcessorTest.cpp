@@ -362,35 +362,43 @@ TEST_F(ProcessorTest, ABlockSizeOfZeroAtPrepareStillProcessesWhatTheHostSends)
 TEST_F(ProcessorTest, AnOfflineRenderCompletesAnOversamplingChangeWithinTheBlocks)
 {
     // A bounce runs faster than real time, and its host may pump no messages meanwhile: the
-    // change of factor must not wait for the model's timer there. In real time it still does.
-    for (const bool offline : {true, false})
+    // change of factor must not wait for the model's timer there, nor for the end of the block in
+    // which the fade to silence ends. In real time it still waits for the timer.
+    struct Case
     {
-        SCOPED_TRACE(offline ? "offline" : "real time");
+        bool offline;
+        int blockSize;
+    };
+    std::vector<int> offlineSilences;
+    for (const auto& c : {Case{true, 64}, Case{true, 512}, Case{true, 2999}, Case{false, 512}})
+    {
+        SCOPED_TRACE(juce::String(c.offline ? "offline, blocks of " : "real time, blocks of ") +
+                     juce::String(c.blockSize));
         auto p = makeProcessor();
-        p->setNonRealtime(offline);
-        p->prepareToPlay(48000.0, 512);
+        p->setNonRealtime(c.offline);
+        p->prepareToPlay(48000.0, c.blockSize);
         juce::MidiBuffer midi;
         int zeroRun = 0;
         int longestZeroRun = 0;
-        for (int block = 0; block < 220; ++block)
+        for (int n = 0; n < 220 * 512; n += c.blockSize)
         {
-            if (block == 10)
+            if (n >= 10 * 512 && n < 10 * 512 + c.blockSize)
                 hostSets(*p, ParameterIndex::oversampling, 1.0f / 3.0f);
-            juce::AudioBuffer<float> buffer(2, 512);
-            for (int c = 0; c < 2; ++c)
-                for (int i = 0; i < 512; ++i)
-                    buffer.setSample(c, i,
-                                     0.3f + 0.2f * std::sin(0.05f * static_cast<float>(block * 512 + i)));
+            juce::AudioBuffer<float> buffer(2, c.blockSize);
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < c.blockSize; ++i)
+                    buffer.setSample(ch, i, 0.3f + 0.2f * std::sin(0.05f * static_cast<float>(n + i)));
             p->processBlock(buffer, midi);
-            for (int i = 0; i < 512; ++i)
+            for (int i = 0; i < c.blockSize; ++i)
             {
                 zeroRun = buffer.getSample(0, i) == 0.0f ? zeroRun + 1 : 0;
                 longestZeroRun = std::max(longestZeroRun, zeroRun);
             }
         }
-        if (offline)
+        if (c.offline)
         {
-            EXPECT_LT(longestZeroRun, 512) << "silence beyond the block where the fade ended";
+            EXPECT_LE(longestZeroRun, 2) << "samples of exact silence in a row where the fades meet";
+            offlineSilences.push_back(longestZeroRun);
             EXPECT_EQ(p->fuzz.getSwitchState(), BMFuzz::SwitchState::on);
             EXPECT_EQ(p->fuzz.getAppliedSettings().oversamplingIndex, 1);
         }
@@ -399,4 +407,7 @@ TEST_F(ProcessorTest, AnOfflineRenderCompletesAnOversamplingChangeWithinTheBlock
             EXPECT_EQ(p->fuzz.getSwitchState(), BMFuzz::SwitchState::silent) << "waits for the timer";
         }
     }
+    ASSERT_EQ(offlineSilences.size(), 3u);
+    EXPECT_EQ(offlineSilences[0], offlineSilences[1]) << "the silence depends on the block size";
+    EXPECT_EQ(offlineSilences[0], offlineSilences[2]) << "the silence depends on the block size";
 }

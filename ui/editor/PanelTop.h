@@ -90,8 +90,8 @@ public:
     }
 
     // Makes channel (0 = A, 1 = B) of the current program the live one when apply is set (every
-    // parameter takes the channel's stored value, with processing suspended meanwhile, and the
-    // host is told), then shows the channel's preset and the copy direction.
+    // parameter takes the channel's stored value, the sound fades over to it, and the host is
+    // told), then shows the channel's preset and the copy direction.
     void switchChannel(int channel, bool apply)
     {
         const auto which = juce::jlimit(0, 1, channel);

@@ -1,0 +1,330 @@
+// Program changes, preset loads, state restores and A/B switches while audio plays: the sound
+// changes over through short fades, never with a jump, and a value that automation sets in the
+// middle of such a change is the one the circuit ends with.
+#include "PatchXml.h"
+#include "ProcessorTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace
+{
+constexpr double rate = 48000.0;
+constexpr int blockSize = 64;
+// 0.5 ms: exactly one period of the 2 kHz test tone, so a window's level is steady while the
+// sound is.
+constexpr int window = 24;
+constexpr double pi = 3.14159265358979323846;
+
+using Values = std::array<float, 8>;
+
+// The host's audio thread and message thread taken in turn, so that every run is the same: a
+// block as the framework's wrapper sends it (silence while processing is suspended), then a tick
+// of the model's timer.
+struct Player
+{
+    TrivaneSkyBiscuitAudioProcessor& processor;
+    float amplitude;
+    std::vector<float> input;
+    std::vector<float> output;
+
+    void play(int blocks)
+    {
+        juce::AudioBuffer<float> buffer(2, blockSize);
+        juce::MidiBuffer midi;
+        for (int block = 0; block < blocks; ++block)
+        {
+            for (int i = 0; i < blockSize; ++i)
+            {
+                const auto n = static_cast<double>(input.size());
+                const auto v = static_cast<float>(static_cast<double>(amplitude) *
+                                                  std::sin(2.0 * pi * 2000.0 * n / rate));
+                input.push_back(v);
+                buffer.setSample(0, i, v);
+                buffer.setSample(1, i, v);
+            }
+            if (processor.isSuspended())
+                buffer.clear();
+            else
+                processor.processBlock(buffer, midi);
+            output.insert(output.end(), buffer.getReadPointer(0), buffer.getReadPointer(0) + blockSize);
+            processor.fuzz.timerCallback();
+        }
+    }
+
+    // Plays until the circuit has taken the new values and the new sound has steadied.
+    void playThroughTheChange()
+    {
+        for (int block = 0; block < 6000 && processor.fuzz.isReloadPending(); ++block)
+            play(1);
+        play(600);
+    }
+};
+
+// The level (RMS) of each 0.5 ms window from sample start on.
+std::vector<float> windowLevels(const std::vector<float>& samples, std::size_t start)
+{
+    std::vector<float> levels;
+    for (std::size_t at = start; at + window <= samples.size(); at += window)
+    {
+        double sum = 0.0;
+        for (std::size_t n = at; n < at + window; ++n)
+            sum += static_cast<double>(samples[n]) * static_cast<double>(samples[n]);
+        levels.push_back(static_cast<float>(std::sqrt(sum / window)));
+    }
+    return levels;
+}
+
+enum class Change
+{
+    program,
+    channel,
+    preset,
+    state
+};
+
+const char* name(Change change)
+{
+    switch (change)
+    {
+    case Change::program:
+        return "program change";
+    case Change::channel:
+        return "A/B switch";
+    case Change::preset:
+        return "preset load";
+    case Change::state:
+        return "state restore";
+    }
+    return "";
+}
+
+// A loud first sound on channel A of program 0, the second one where the change takes it from.
+class SoundChange
+{
+public:
+    SoundChange(TrivaneSkyBiscuitAudioProcessor& p, Change kind, const Values& first, const Values& second)
+        : processor(p), change(kind)
+    {
+        storeValues(processor.programs[0].values[0], first);
+        processor.setCurrentProgram(0);
+        if (change == Change::program)
+            storeValues(processor.programs[1].values[0], second);
+        if (change == Change::channel)
+            storeValues(processor.programs[0].values[1], second);
+
+        // A preset and a host state from another instance, whose live sound is the second one.
+        auto other = createPluginFilter();
+        auto& source = dynamic_cast<TrivaneSkyBiscuitAudioProcessor&>(*other);
+        storeValues(source.programs[5].values[0], second);
+        source.setCurrentProgram(5);
+        source.writePatchXml(preset, true);
+        source.getStateInformation(state);
+        delete other;
+    }
+
+    void operator()()
+    {
+        switch (change)
+        {
+        case Change::program:
+            processor.setCurrentProgram(1);
+            break;
+        case Change::channel:
+            processor.selectChannel(1);
+            break;
+        case Change::preset:
+            processor.readPatchXml(&preset, true);
+            break;
+        case Change::state:
+            processor.setStateInformation(state.getData(), static_cast<int>(state.getSize()));
+            break;
+        }
+    }
+
+private:
+    TrivaneSkyBiscuitAudioProcessor& processor;
+    Change change;
+    juce::XmlElement preset{"x"};
+    juce::MemoryBlock state;
+};
+
+// Normalised values in parameter order: on/bypass, input, variant, sustain, tone, level, dry/wet,
+// oversampling.
+const Values loud{1.0f, 0.5f, 0.0f, 0.547f, 0.541f, 0.9f, 1.0f, 0.0f};
+const Values quiet{1.0f, 0.5f, 5.0f / 9.0f, 0.9f, 0.3f, 0.15f, 1.0f, 0.0f};
+
+struct Step
+{
+    float size = 0.0f;
+    std::size_t window = 0;
+};
+
+// The largest change of level from one 0.5 ms window to the next.
+Step largestStep(const std::vector<float>& levels)
+{
+    Step largest;
+    for (std::size_t w = 1; w < levels.size(); ++w)
+        if (std::abs(levels[w] - levels[w - 1]) > largest.size)
+            largest = {std::abs(levels[w] - levels[w - 1]), w};
+    return largest;
+}
+
+Values with(Values values, int index, float value)
+{
+    values[static_cast<std::size_t>(index)] = value;
+    return values;
+}
+} // namespace
+
+TEST_F(ProcessorTest, TheSoundChangesOverThroughShortFadesWithoutAJump)
+{
+    struct Case
+    {
+        Change change;
+        Values first;
+        Values second;
+        const char* what;
+    };
+    const Values bypassed = with(loud, ParameterIndex::onBypass, 0.0f);
+    const Case cases[] = {
+        {Change::program, loud, quiet, "on to on"},
+        {Change::channel, loud, quiet, "on to on"},
+        {Change::preset, loud, quiet, "on to on"},
+        {Change::state, loud, quiet, "on to on"},
+        {Change::program, loud, with(quiet, ParameterIndex::oversampling, 2.0f / 3.0f), "on to on at 4x"},
+        {Change::program, loud, with(quiet, ParameterIndex::onBypass, 0.0f), "on to off"},
+        {Change::preset, bypassed, quiet, "off to on"},
+        {Change::program, bypassed, with(quiet, ParameterIndex::onBypass, 0.0f), "off to off"},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(juce::String(name(c.change)) + ", " + c.what);
+        auto p = makeProcessor();
+        SoundChange change(*p, c.change, c.first, c.second);
+        p->prepareToPlay(rate, blockSize);
+        // A quiet input, so that the fuzz (far louder) and the untouched input differ in level.
+        Player player{*p, 0.05f, {}, {}};
+        player.play(600);
+        const std::size_t changedAt = player.output.size();
+        change();
+        player.playThroughTheChange();
+
+        const auto applied = p->fuzz.getAppliedSettings();
+        EXPECT_EQ(applied.variant, 5) << "the circuit did not take the new sound";
+        EXPECT_EQ(applied.footswitch, c.second[ParameterIndex::onBypass] > 0.5f);
+        EXPECT_EQ(applied.oversamplingIndex, juce::roundToInt(c.second[ParameterIndex::oversampling] * 3.0f));
+
+        if (c.first[ParameterIndex::onBypass] < 0.5f && c.second[ParameterIndex::onBypass] < 0.5f)
+        {
+            EXPECT_TRUE(player.output == player.input) << "the bypassed input did not pass untouched";
+            continue;
+        }
+
+        const auto levels = windowLevels(player.output, changedAt - 40 * window);
+        const float before = levels[39];
+        const float after = levels.back();
+        EXPECT_GT(std::abs(before - after), 0.3f * std::max(before, after)) << "the two sounds are alike";
+        const auto step = largestStep(levels);
+        EXPECT_LT(step.size, 0.3f * std::max(before, after))
+            << "from " << levels[step.window - 1] << " to " << levels[step.window] << " in 0.5 ms, window "
+            << step.window << "; levels " << before << " before and " << after << " after the change";
+    }
+}
+
+TEST_F(ProcessorTest, ASecondChangeDuringTheFadesTurnsThemRound)
+{
+    // An A/B switch two blocks into the fade-out of a program change, or two blocks into the
+    // fade-in of the new program: the fades turn round from where they are, without a jump, and
+    // the circuit ends with the last sound.
+    const Values third{1.0f, 0.5f, 8.0f / 9.0f, 0.4f, 0.7f, 0.6f, 1.0f, 1.0f / 3.0f};
+    for (const bool duringTheFadeIn : {false, true})
+    {
+        SCOPED_TRACE(duringTheFadeIn ? "during the fade-in" : "during the fade-out");
+        auto p = makeProcessor();
+        SoundChange change(*p, Change::program, loud, quiet);
+        storeValues(p->programs[1].values[1], third);
+        p->prepareToPlay(rate, blockSize);
+        Player player{*p, 0.05f, {}, {}};
+        player.play(600);
+        const std::size_t changedAt = player.output.size();
+
+        change();
+        for (int block = 0; block < 6000 && duringTheFadeIn && p->fuzz.isReloadPending(); ++block)
+            player.play(1);
+        player.play(2);
+        const auto fading =
+            duringTheFadeIn ? BMFuzz::SwitchState::fadingInFromSilence : BMFuzz::SwitchState::fadingToSilence;
+        EXPECT_EQ(p->fuzz.getSwitchState(), fading);
+        p->selectChannel(1);
+        player.playThroughTheChange();
+
+        EXPECT_EQ(p->fuzz.getAppliedSettings().variant, 8);
+        EXPECT_EQ(p->fuzz.getAppliedSettings().oversamplingIndex, 1);
+        const auto levels = windowLevels(player.output, changedAt - 40 * window);
+        const float loudest = *std::max_element(levels.begin(), levels.end());
+        const auto step = largestStep(levels);
+        EXPECT_LT(step.size, 0.3f * loudest) << "from " << levels[step.window - 1] << " to "
+                                             << levels[step.window] << " in 0.5 ms, window " << step.window;
+    }
+}
+
+TEST_F(ProcessorTest, WithNoBlocksComingAChangeStillReachesTheCircuit)
+{
+    // Before the first block, and once a stopped host has sent none for a while, there is nothing
+    // to fade: the circuit takes the new sound at once.
+    for (const int blocksBefore : {0, 20})
+    {
+        SCOPED_TRACE(blocksBefore);
+        auto p = makeProcessor();
+        SoundChange change(*p, Change::program, loud, quiet);
+        p->prepareToPlay(rate, blockSize);
+        Player player{*p, 0.05f, {}, {}};
+        player.play(blocksBefore);
+
+        change();
+        ASSERT_TRUE(waitUntilTheCircuitHasTheValues(*p)) << "the circuit never took the new program";
+        EXPECT_EQ(p->fuzz.getAppliedSettings().variant, 5);
+        EXPECT_EQ(p->fuzz.getSwitchState(), BMFuzz::SwitchState::on);
+    }
+}
+
+TEST_F(ProcessorTest, AutomationLandingWhileAChangeHandsAValueOverIsWhatTheCircuitEndsWith)
+{
+    // The host's automation moves "tone" just as the change hands the tone to the model: between
+    // reading the parameter and storing the value, again and again. The model must end with the
+    // value the parameter ends with, not with the one read before.
+    for (const auto kind : {Change::program, Change::channel, Change::preset, Change::state})
+    {
+        SCOPED_TRACE(name(kind));
+        auto p = makeProcessor();
+        SoundChange change(*p, kind, loud, quiet);
+        p->prepareToPlay(rate, blockSize);
+        Player player{*p, 0.05f, {}, {}};
+        player.play(20);
+
+        const float landed[] = {0.61f, 0.62f, 0.63f};
+        int landings = 0;
+        bool landing = false;
+        p->beforeModelStore = [&](int index)
+        {
+            if (index != ParameterIndex::tone || landing || landings == 3)
+                return;
+            landing = true;
+            hostSets(*p, ParameterIndex::tone, landed[landings++]);
+            landing = false;
+        };
+        change();
+        p->beforeModelStore = nullptr;
+        player.playThroughTheChange();
+
+        ASSERT_GT(landings, 0) << "the change handed no tone to the model";
+        const float live = liveValue(*p, ParameterIndex::tone);
+        EXPECT_NEAR(live, landed[landings - 1], 1.0e-5f);
+        EXPECT_EQ(p->fuzz.getParameter(ParameterIndex::tone), live);
+        EXPECT_EQ(p->fuzz.getAppliedSettings().tone, live) << "the circuit kept a value read before";
+    }
+}
