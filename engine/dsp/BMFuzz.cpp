@@ -612,6 +612,7 @@ void BMFuzz::refreshAll(unsigned requests)
     if ((requests & oversamplingRequest) != 0)
         appliedOversamplingIndex = factorIndex;
 
+    const bool fromSilence = state() == SwitchState::silent;
     syncChainControls();
     chain.setOversamplingFactor(factorIndex);
     dryAligner.setOversamplingFactor(factorIndex);
@@ -626,10 +627,22 @@ void BMFuzz::refreshAll(unsigned requests)
     fadeLength = static_cast<int>(static_cast<double>(sampleRate) * silenceFadeSeconds);
     fadeStep = 1.0f / static_cast<float>(fadeLength);
     footswitchApplied = footswitchTarget.load();
-    wetGain = 0.0f;
-    dryGain = 1.0f;
-    wetSilent = false;
-    setState(footswitchApplied ? SwitchState::fadingInFromSilence : SwitchState::off);
+    if (!footswitchApplied && fromSilence)
+    {
+        // The footswitch went off while the output was silent: from that silence up to the
+        // untouched input, not a jump to it.
+        dryGain = 0.0f;
+        wetGain = 1.0f;
+        wetSilent = true;
+        setState(SwitchState::fadingOut);
+    }
+    else
+    {
+        wetGain = 0.0f;
+        dryGain = 1.0f;
+        wetSilent = false;
+        setState(footswitchApplied ? SwitchState::fadingInFromSilence : SwitchState::off);
+    }
 
     refreshPending.store(false);
     refreshOwed.store(false);
@@ -828,15 +841,8 @@ void BMFuzz::reload(bool atOnce)
     if (footswitchApplied && before == SwitchState::off)
     {
         // The input passed while the circuit was reloaded: the footswitch's own fade-in.
+        // (From the silence the old sound faded to, the refresh has set the rise to the input.)
         setState(SwitchState::fadingIn);
-    }
-    else if (!footswitchApplied && before == SwitchState::silent)
-    {
-        // From the silence the old sound faded to, up to the untouched input.
-        dryGain = 0.0f;
-        wetGain = 1.0f;
-        wetSilent = true;
-        setState(SwitchState::fadingOut);
     }
 }
 

@@ -432,6 +432,37 @@ TEST(BMFuzz, AFactorChangeInterruptedByTheFootswitchIsNotLost)
     }
 }
 
+// The footswitch turned off while the output is silent for a change of factor: once the circuit
+// is re-initialised the untouched input rises from that silence instead of starting at full level.
+TEST(BMFuzz, TheFootswitchTurnedOffDuringTheSilenceOfAFactorChangeBringsTheInputBackGradually)
+{
+    const float rate = 48000.0f;
+    BMFuzz fuzz;
+    prepareFuzz(fuzz, rate, 480, FuzzSettings{});
+    std::vector<float> block = constant(480, 0.5f);
+    changeParameter(fuzz, 7, factorValue(1));
+    for (int n = 0; n < 100 && fuzz.getSwitchState() != State::silent; ++n)
+    {
+        block = constant(480, 0.5f);
+        fuzz.processMono(block.data(), 480);
+    }
+    ASSERT_EQ(fuzz.getSwitchState(), State::silent);
+
+    changeParameter(fuzz, 0, 0.0f);
+    fuzz.timerCallback();
+    std::vector<float> out = constant(static_cast<int>(rate / 2), 0.5f);
+    renderMono(fuzz, out, 480);
+
+    // From 0 to the input's 0.5 over the fade, by no more than one fade step per sample, then the
+    // input itself.
+    EXPECT_LT(out.front(), 0.001f);
+    const float largestStep = 0.5f / static_cast<float>(fuzz.getFadeLength()) * 1.01f;
+    for (std::size_t i = 1; i < out.size(); ++i)
+        ASSERT_LE(std::abs(out[i] - out[i - 1]), largestStep) << "at sample " << i;
+    EXPECT_EQ(out.back(), 0.5f);
+    EXPECT_EQ(fuzz.getSwitchState(), State::off);
+}
+
 // After a footswitch fade-out the circuit is cleared and then settled by the timer; the
 // footswitch may come back before that without the block being held up.
 TEST(BMFuzz, AFadeOutSchedulesASettlePassThatTheFootswitchCanOvertake)
