@@ -619,6 +619,10 @@ TEST_F(ProcessorTest, ChunksThatAreNotADocumentChangeNothing)
         target->setStateInformation(cut.getData(), static_cast<int>(cut.getSize()));
         ASSERT_TRUE(Snapshot(*target) == before) << "text cut to " << length << " bytes";
     }
+    // Blanks and a comment after the root are no cut.
+    const auto annotated = chunkOfBytes(text + "\n<!-- my tweak -->\n");
+    target->setStateInformation(annotated.getData(), static_cast<int>(annotated.getSize()));
+    EXPECT_TRUE(Snapshot(*target) == whole);
 
     // A header that promises more text than the chunk holds.
     auto longer = chunk;
