@@ -1,5 +1,6 @@
 #include "AudioFileIO.h"
 
+#include "RegularFileReader.h"
 #include "SafeFileWriter.h"
 #include "SamplesOnlyWavStream.h"
 
@@ -22,8 +23,9 @@ juce::Result AudioFileIO::readWav(const juce::File& file, juce::AudioBuffer<floa
 {
     const auto name = "'" + file.getFullPathName() + "'";
 
-    if (!file.existsAsFile())
-        return juce::Result::fail("input file " + name + " does not exist");
+    // A pipe would wait for a writer, or give a stream whose length reads as nothing.
+    if (auto kind = RegularFileReader::check(file); kind.failed())
+        return juce::Result::fail("cannot read input file: " + kind.getErrorMessage());
 
     auto stream = file.createInputStream();
 
