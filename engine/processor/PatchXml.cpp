@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 juce::String PatchXml::productIdentifier()
 {
@@ -132,9 +133,43 @@ float PatchXml::clampNormalised(float v)
     return juce::jlimit(0.0f, 1.0f, v) + 0.0f;
 }
 
+namespace
+{
+bool isBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Where a text ends once the blanks and comments after its root element are set aside (a hand
+// may end a preset with a note). The framework's parser reads nothing past the root, so only
+// what XML allows there is set aside: a comment that is closed, holds no "--" and does not end
+// in '-'. Anything else stays at the end, where it is no closing tag of the root.
+size_t endBeforeClosingComments(std::string_view text)
+{
+    constexpr std::string_view open = "<!--", close = "-->";
+    size_t end = text.size();
+    for (;;)
+    {
+        while (end > 0 && isBlank(text[end - 1]))
+            --end;
+        if (end < open.size() + close.size() || text.substr(end - close.size(), close.size()) != close)
+            return end;
+        const size_t start = text.rfind(open, end - open.size() - close.size());
+        if (start == std::string_view::npos)
+            return end;
+        const auto body = text.substr(start + open.size(), end - close.size() - start - open.size());
+        if (body.find("--") != std::string_view::npos || (!body.empty() && body.back() == '-'))
+            return end;
+        end = start;
+    }
+}
+} // namespace
+
 bool PatchXml::isComplete(const juce::String& text, const juce::XmlElement& root)
 {
-    const auto trimmed = text.trimEnd();
+    const char* utf8 = text.toRawUTF8();
+    const auto trimmed =
+        juce::String::fromUTF8(utf8, static_cast<int>(endBeforeClosingComments(std::string_view(utf8))));
     const int closing = trimmed.lastIndexOf("</");
 
     if (closing < 0)

@@ -79,9 +79,10 @@ public:
     // Brings any float into the normalised range; not-a-number becomes 0.
     static float clampNormalised(float v);
 
-    // Whether a document's text ends where its root element ends. The framework's parser also
-    // accepts a text cut off right after any "</" (it closes the open elements itself), which
-    // would let a truncated file or chunk pass for a smaller but valid document.
+    // Whether a document's text ends where its root element ends, but for blanks and comments.
+    // The framework's parser also accepts a text cut off right after any "</" (it closes the
+    // open elements itself), which would let a truncated file or chunk pass for a smaller but
+    // valid document.
     static bool isComplete(const juce::String& text, const juce::XmlElement& root);
 
     // Deepest nesting of elements a document may have; ours have five levels. The framework's

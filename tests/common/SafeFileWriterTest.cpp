@@ -1,8 +1,13 @@
 #include "SafeFileWriter.h"
 
 #include "FileSizeLimit.h"
+#include "FullDevice.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -12,6 +17,13 @@ juce::MemoryBlock pattern(size_t size)
     for (size_t i = 0; i < size; ++i)
         bytes[i] = static_cast<char>(i * 7 + 3);
     return bytes;
+}
+
+// What stands at a path (S_IFREG, S_IFIFO, S_IFCHR...), 0 when nothing does.
+mode_t kindOf(const juce::File& file)
+{
+    struct stat info = {};
+    return stat(file.getFullPathName().toRawUTF8(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
 }
 
 class SafeFileWriterTest : public ::testing::Test
@@ -100,4 +112,52 @@ TEST_F(SafeFileWriterTest, RefusesAFolderAndAMissingFolder)
     EXPECT_TRUE(result.failed());
     EXPECT_TRUE(result.getErrorMessage().contains("does not exist"));
     EXPECT_FALSE(nowhere.getParentDirectory().exists());
+}
+
+TEST_F(SafeFileWriterTest, ALinkIsWrittenThroughAndStaysALink)
+{
+    // As /dev/stdout is, when the output goes to a file: replacing the link itself would take
+    // its place in its folder.
+    ASSERT_TRUE(target.replaceWithText("what was there before"));
+    const auto link = folder.getFile().getChildFile("link.bin");
+    ASSERT_EQ(symlink(target.getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()), 0);
+
+    ASSERT_TRUE(SafeFileWriter::writeBytes(link, pattern(5000)).wasOk());
+
+    EXPECT_TRUE(link.isSymbolicLink());
+    juce::MemoryBlock written;
+    ASSERT_TRUE(target.loadFileAsData(written));
+    EXPECT_TRUE(written == pattern(5000));
+    auto names = filesInFolder();
+    names.sort(false);
+    EXPECT_EQ(names, juce::StringArray({"link.bin", "saved.bin"}));
+}
+
+TEST_F(SafeFileWriterTest, DevicesAndPipesAreWrittenInPlaceAndEveryWriteIsChecked)
+{
+    // A pipe takes the bytes where they are; its reader end is held open here, without waiting,
+    // so that the writer's open does not wait either.
+    const auto pipe = folder.getFile().getChildFile("pipe");
+    ASSERT_EQ(mkfifo(pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    const int reader = open(pipe.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const auto sent = SafeFileWriter::writeBytes(pipe, pattern(5000));
+    juce::MemoryBlock received(6000);
+    const auto count = read(reader, received.getData(), received.getSize());
+    close(reader);
+    ASSERT_TRUE(sent.wasOk()) << sent.getErrorMessage();
+    ASSERT_EQ(count, 5000);
+    received.setSize(5000);
+    EXPECT_TRUE(received == pattern(5000));
+    EXPECT_EQ(kindOf(pipe), S_IFIFO) << "a file took the pipe's place";
+
+    // A device that takes nothing: the failure is told, and the device is still a device.
+    const auto full = tsbtest::fullDevice(folder.getFile());
+    if (full == juce::File())
+        GTEST_SKIP() << "no device that refuses writes is safe to use here";
+    const auto result = SafeFileWriter::writeBytes(full, pattern(10));
+    ASSERT_TRUE(result.failed());
+    EXPECT_TRUE(result.getErrorMessage().contains("could not write '" + full.getFullPathName() + "'"))
+        << result.getErrorMessage();
+    EXPECT_EQ(kindOf(full), S_IFCHR) << "a file took the device's place";
 }

@@ -147,5 +147,10 @@ TEST_F(PresetFileTest, ReadRefusesUnreadableAndOversizedFiles)
     }
 
     EXPECT_EQ(PresetFile::read(huge), nullptr);
+
+    // A pipe among the presets, which nothing writes into, is passed over without waiting on it.
+    const auto pipe = folder.getChildFile("pipe.vtsbp");
+    ASSERT_EQ(mkfifo(pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    EXPECT_EQ(PresetFile::read(pipe), nullptr);
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 
 namespace
@@ -211,8 +212,36 @@ TEST(PatchXml, OnlyCompleteDocumentsParse)
         {"<velnorPatch><a>1</a>", false},
         {"", false},
         {"not xml", false},
+        // After the root only blanks and comments, as a hand may end a preset with a note; the
+        // framework's parser reads nothing there, so anything XML does not allow there is refused.
+        {"<velnorPatch><a>1</a></velnorPatch>\n<!-- my tweak -->", true},
+        {"<velnorPatch/>\r\n<!-- one --> <!----><!-- <a> -->\n\t", true},
+        {"<velnorPatch><a>1</a></velnorPatch>\n<!-- my tweak", false},
+        {"<velnorPatch><a>1</a></velnorPatch>\n<!-- my -- tweak -->", false},
+        {"<velnorPatch><a>1</a></velnorPatch>\n<!-- my tweak --->", false},
+        {"<velnorPatch><a>1</a></velnorPatch>\n<!-->", false},
+        {"<velnorPatch><a>1</a></velnorPatch>\n<!-- a <!-- b -->", false},
+        {"<velnorPatch><a>1</a></velnorPatch>\n<a/>", false},
+        {"<velnorPatch><a>1</a></velnorPatch>\nmy tweak", false},
+        {"<velnorPatch><a>1</a></velnorPatch>\n<?pi?>", false},
+        {"<velnorPatch><a>1</a></velnorPatch>\nmy <!-- tweak -->", false},
+        // A comment after a text cut off is no help to it.
+        {"<velnorPatch><a>1</a></<!-- c -->", false},
+        {"<velnorPatch><a>1</a></velnorPatch <!-- c -->", false},
+        {"<velnorPatch a=\"1\" <!-- c -->", false},
     };
 
     for (const auto& c : cases)
-        EXPECT_EQ(PatchXml::parseDocument(c.text) != nullptr, c.complete) << c.text;
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PatchXml::parseDocument(c.text) != nullptr, c.complete);
+        // A host's chunk carries the same text, in the framework's binary wrapping.
+        juce::MemoryOutputStream chunk;
+        chunk.writeInt(0x21324356);
+        chunk.writeInt(static_cast<int>(std::strlen(c.text)));
+        chunk << c.text;
+        chunk.writeByte(0);
+        EXPECT_EQ(PatchXml::parseChunk(chunk.getData(), static_cast<int>(chunk.getDataSize())) != nullptr,
+                  c.complete);
+    }
 }

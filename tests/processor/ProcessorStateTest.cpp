@@ -606,6 +606,24 @@ TEST_F(ProcessorTest, ChunksThatAreNotADocumentChangeNothing)
         ASSERT_TRUE(after == before || (after == whole && length == size - 1)) << "length " << length;
     }
 
+    // The same cuts of the text alone, its length in the header made to match: the parser takes
+    // a text cut right after any "</" for a whole document, so the completeness check is all
+    // that keeps such a chunk from restoring part of a session.
+    const std::string text(bytes + 8, static_cast<size_t>(size - 9));
+    auto target = makeProcessor();
+    hostSets(*target, ParameterIndex::level, 0.2f);
+    target->uiScale = 1.25f;
+    for (size_t length = 0; length < text.size(); ++length)
+    {
+        const auto cut = chunkOfBytes(text.substr(0, length));
+        target->setStateInformation(cut.getData(), static_cast<int>(cut.getSize()));
+        ASSERT_TRUE(Snapshot(*target) == before) << "text cut to " << length << " bytes";
+    }
+    // Blanks and a comment after the root are no cut.
+    const auto annotated = chunkOfBytes(text + "\n<!-- my tweak -->\n");
+    target->setStateInformation(annotated.getData(), static_cast<int>(annotated.getSize()));
+    EXPECT_TRUE(Snapshot(*target) == whole);
+
     // A header that promises more text than the chunk holds.
     auto longer = chunk;
     static_cast<juce::uint32*>(longer.getData())[1] += 10;

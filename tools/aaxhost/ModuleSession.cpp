@@ -2,6 +2,7 @@
 
 #include "AAX_CString.h"
 #include "DescriptionPrinter.h"
+#include "RegularFileReader.h"
 #include "SafeFileWriter.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -55,8 +56,8 @@ juce::Result ModuleSession::open(int channels, double sampleRate)
 juce::Result ModuleSession::loadState(const juce::File& file)
 {
     juce::MemoryBlock bytes;
-    if (!file.existsAsFile() || !file.loadFileAsData(bytes))
-        return juce::Result::fail("cannot read state file '" + file.getFullPathName() + "'");
+    if (auto read = RegularFileReader::readSmallFile(file, bytes); read.failed())
+        return juce::Result::fail("cannot read state file: " + read.getErrorMessage());
     if (mInstance == nullptr)
         return juce::Result::fail("no instance");
 

@@ -1,5 +1,6 @@
 #include "AudioFileIO.h"
 
+#include "RegularFileReader.h"
 #include "SafeFileWriter.h"
 #include "SamplesOnlyWavStream.h"
 
@@ -22,8 +23,9 @@ juce::Result AudioFileIO::readWav(const juce::File& file, juce::AudioBuffer<floa
 {
     const auto name = "'" + file.getFullPathName() + "'";
 
-    if (!file.existsAsFile())
-        return juce::Result::fail("input file " + name + " does not exist");
+    // A pipe would wait for a writer, or give a stream whose length reads as nothing.
+    if (auto kind = RegularFileReader::check(file); kind.failed())
+        return juce::Result::fail("cannot read input file: " + kind.getErrorMessage());
 
     auto stream = file.createInputStream();
 
@@ -47,12 +49,18 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
         return juce::Result::fail(name + " is damaged: a chunk claims more bytes than the file holds");
     if (const int channels = samplesOnly->getOtherChannelCount(); channels >= 0)
         return channelCountRefused(name, channels);
+    const bool dataBeforeFormat = samplesOnly->hasDataBeforeFormat();
 
     juce::WavAudioFormat wav;
     std::unique_ptr<juce::AudioFormatReader> reader(wav.createReaderFor(samplesOnly.release(), true));
 
     if (reader == nullptr)
         return juce::Result::fail(name + " is not a readable WAV file");
+
+    if (dataBeforeFormat)
+        return juce::Result::fail(
+            name + " has its sample data before its format chunk, an order the WAV reader "
+                   "cannot follow; save the file again (audio editors write the format first)");
 
     const auto channels = static_cast<int>(reader->numChannels);
 

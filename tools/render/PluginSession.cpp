@@ -1,6 +1,7 @@
 #include "PluginSession.h"
 
 #include "PatchXml.h"
+#include "RegularFileReader.h"
 #include "SafeFileWriter.h"
 #include "TrivaneSkyBiscuitAudioProcessor.h"
 
@@ -23,10 +24,10 @@ juce::Result PluginSession::loadState(const juce::File& file)
 {
     juce::MemoryBlock bytes;
 
-    if (!file.existsAsFile() || !file.loadFileAsData(bytes))
-        return juce::Result::fail("cannot read state file " + quoted(file));
+    if (auto read = RegularFileReader::readSmallFile(file, bytes); read.failed())
+        return juce::Result::fail("cannot read state file: " + read.getErrorMessage());
 
-    const auto size = static_cast<int>(std::min<size_t>(bytes.getSize(), 0x7fffffff));
+    const auto size = static_cast<int>(bytes.getSize());
     const auto xml = PatchXml::parseChunk(bytes.getData(), size);
 
     if (xml == nullptr || !xml->hasTagName(PatchXml::rootTag))
@@ -38,10 +39,13 @@ juce::Result PluginSession::loadState(const juce::File& file)
 
 juce::Result PluginSession::loadPreset(const juce::File& file)
 {
-    if (!file.existsAsFile())
-        return juce::Result::fail("preset file " + quoted(file) + " does not exist");
+    juce::MemoryBlock bytes;
 
-    const auto xml = PatchXml::parseDocument(file.loadFileAsString());
+    if (auto read = RegularFileReader::readSmallFile(file, bytes); read.failed())
+        return juce::Result::fail("cannot read preset file: " + read.getErrorMessage());
+
+    const auto xml = PatchXml::parseDocument(
+        juce::String::createStringFromData(bytes.getData(), static_cast<int>(bytes.getSize())));
 
     if (xml == nullptr)
         return juce::Result::fail(quoted(file) + " is not a complete XML document");

@@ -34,11 +34,15 @@ SamplesOnlyWavStream::SamplesOnlyWavStream(std::unique_ptr<juce::InputStream> so
         if (std::memcmp(id, "data", 4) == 0)
         {
             if (dataStart < 0)
+            {
                 dataStart = position + 8;
+                dataBeforeFormat = !formatSeen;
+            }
         }
         else
         {
-            if (std::memcmp(id, "fmt ", 4) == 0 && otherChannelCount < 0)
+            const bool format = std::memcmp(id, "fmt ", 4) == 0;
+            if (format && otherChannelCount < 0)
             {
                 // After the 16-bit format tag, read where the framework's reader reads it.
                 source->skipNextBytes(2);
@@ -46,6 +50,7 @@ SamplesOnlyWavStream::SamplesOnlyWavStream(std::unique_ptr<juce::InputStream> so
                 if (channels != 1 && channels != 2)
                     otherChannelCount = channels;
             }
+            formatSeen = formatSeen || format;
             if (!isKept(id))
                 renamed.push_back(position);
             if (end > total && dataStart < 0)

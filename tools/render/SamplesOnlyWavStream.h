@@ -25,6 +25,10 @@ public:
     // framework's reader numbers the channels of a file declaring more than 128 as values its
     // channel type cannot hold (undefined behaviour), so such a file must not reach it.
     int getOtherChannelCount() const noexcept { return otherChannelCount; }
+    // Whether the sample data comes before any format chunk. The framework's reader counts the
+    // frames where it meets the data, by the frame size the format gives: with no format read
+    // yet it counts none, and such a file would read as empty however many samples it holds.
+    bool hasDataBeforeFormat() const noexcept { return dataBeforeFormat; }
 
     juce::int64 getTotalLength() override;
     bool isExhausted() override;
@@ -38,6 +42,8 @@ private:
     std::vector<juce::int64> renamed;
     juce::int64 dataStart = -1;
     bool damaged = false;
+    bool formatSeen = false;
+    bool dataBeforeFormat = false;
     int otherChannelCount = -1;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SamplesOnlyWavStream)

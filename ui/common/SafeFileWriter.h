@@ -11,7 +11,10 @@ public:
 
     // The temporary file is read back before it replaces the target: the framework's file stream
     // does not notice a write cut short (a full disk or a file size limit taking only part of its
-    // last block), and a file that lost its end must never pass for a saved one.
+    // last block), and a file that lost its end must never pass for a saved one. A link is
+    // written through, so the file it names is replaced and the link stays. A device or a pipe
+    // (/dev/null, /dev/stdout into a pipe) is written in place instead, and fails when any write
+    // or the close does.
     static juce::Result writeBytes(const juce::File& target, const juce::MemoryBlock& bytes);
 
     // Writes the bytes into the file and reads them back: true only when the file holds exactly

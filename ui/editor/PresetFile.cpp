@@ -1,21 +1,20 @@
 #include "PresetFile.h"
 
 #include "PatchXml.h"
+#include "RegularFileReader.h"
 #include "SafeFileWriter.h"
 
 namespace Velnor
 {
 std::unique_ptr<juce::XmlElement> PresetFile::read(const juce::File& file)
 {
-    if (!file.existsAsFile() || file.getSize() > maximumSize)
+    juce::MemoryBlock bytes;
+
+    if (RegularFileReader::readSmallFile(file, bytes).failed())
         return nullptr;
 
-    juce::FileInputStream in(file);
-
-    if (!in.openedOk())
-        return nullptr;
-
-    return PatchXml::parseDocument(in.readEntireStreamAsString());
+    return PatchXml::parseDocument(
+        juce::String::createStringFromData(bytes.getData(), static_cast<int>(bytes.getSize())));
 }
 
 juce::Result PresetFile::write(const juce::XmlElement& document, const juce::File& target)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegularFileReader.h"
+
 #include <juce_core/juce_core.h>
 
 #include <memory>
@@ -15,10 +17,11 @@ public:
 
     // Presets are a few hundred bytes; anything far larger is not one and is not read into
     // memory.
-    static constexpr juce::int64 maximumSize = 1 << 20;
+    static constexpr juce::int64 maximumSize = RegularFileReader::smallFileLimit;
 
-    // The document in the file, or null when the file cannot be read, is too large or does
-    // not hold one complete XML document.
+    // The document in the file, or null when the file cannot be read, is not a regular file (a
+    // device or a pipe placed among the presets), is too large or does not hold one complete XML
+    // document.
     static std::unique_ptr<juce::XmlElement> read(const juce::File& file);
 
     // Writes the document through a temporary file beside the target, which then replaces the

@@ -1,4 +1,5 @@
 #include "AudioFileIO.h"
+#include "HandMadeWav.h"
 
 #include <gtest/gtest.h>
 
@@ -214,4 +215,35 @@ TEST_F(AudioFileIOTest, FilesDeclaringOtherChannelCountsAreRefusedBeforeTheFrame
         EXPECT_TRUE(result.getErrorMessage().contains("has " + juce::String(channels) + " channels"))
             << result.getErrorMessage();
     }
+}
+
+TEST_F(AudioFileIOTest, FilesWhoseSamplesComeBeforeTheirFormatAreRefusedNotReadAsEmpty)
+{
+    // The framework's reader counts the frames where it meets the sample data, by the frame size
+    // of a format it has not read yet: such a file would read as one of no samples at all.
+    const auto written = ramp(1, 500);
+
+    for (const bool rf64 : {false, true})
+        for (const bool formatFirst : {true, false})
+        {
+            SCOPED_TRACE(juce::String(rf64 ? "RF64" : "RIFF") +
+                         (formatFirst ? ", format first" : ", data first"));
+            const auto bytes = tsbtest::handMadeWav(written, rf64, formatFirst);
+            ASSERT_TRUE(file.getFile().replaceWithData(bytes.getData(), bytes.getSize()));
+
+            juce::AudioBuffer<float> audio;
+            double rate = 0.0;
+            const auto result = AudioFileIO::readWav(file.getFile(), audio, rate);
+            if (formatFirst)
+            {
+                ASSERT_TRUE(result.wasOk()) << result.getErrorMessage();
+                ASSERT_EQ(audio.getNumSamples(), written.getNumSamples());
+                EXPECT_EQ(audio.getSample(0, 123), written.getSample(0, 123));
+                continue;
+            }
+            ASSERT_TRUE(result.failed()) << audio.getNumSamples() << " samples read";
+            EXPECT_TRUE(result.getErrorMessage().contains("has its sample data before its format chunk"))
+                << result.getErrorMessage();
+            EXPECT_EQ(result.getErrorMessage().indexOfChar('\n'), -1);
+        }
 }

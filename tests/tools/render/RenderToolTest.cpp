@@ -1,4 +1,6 @@
 #include "AudioFileIO.h"
+#include "FullDevice.h"
+#include "HandMadeWav.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -7,6 +9,10 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The two command-line front ends share one command line: tsb_render drives the processor
 // directly, aaxhost loads the plug-in module and drives it as an AAX host does. Both are run as
@@ -42,7 +48,8 @@ struct ToolRun
     juce::String errors;
 };
 
-// Only the error stream is kept (to check that an error is one line).
+// Only the error stream is kept (to check that an error is one line). A tool that is still
+// running after two minutes (waiting on a pipe, say) is stopped and the run reported as such.
 ToolRun runFrontEnd(const FrontEnd& frontEnd, const juce::StringArray& arguments)
 {
     juce::StringArray command{frontEnd.executable};
@@ -54,8 +61,14 @@ ToolRun runFrontEnd(const FrontEnd& frontEnd, const juce::StringArray& arguments
     if (!process.start(command, juce::ChildProcess::wantStdErr))
         return run;
 
+    // Its errors are a line or two, which the pipe holds until the tool has finished.
+    if (!process.waitForProcessToFinish(120000))
+    {
+        process.kill();
+        run.errors = juce::String(frontEnd.name) + " did not finish within 120 s";
+        return run;
+    }
     run.errors = process.readAllProcessOutput();
-    process.waitForProcessToFinish(120000);
     run.exitCode = static_cast<int>(process.getExitCode());
     return run;
 }
@@ -235,9 +248,8 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
     folder.getChildFile("kept.wav").replaceWithText("previous contents");
     writeInput("quad.wav", 4, 48000.0);
     // A damaged session and a broken preset whose elements nest far deeper than the parser's
-    // recursion survives.
-    const juce::String deep =
-        "<velnorPatch version=\"1.0\">" + juce::String::repeatedString("<Properties>", 300000);
+    // recursion survives, though they are small enough to be read.
+    const juce::String deep = "<velnorPatch version=\"1.0\">" + juce::String::repeatedString("<a>", 300000);
     {
         juce::MemoryOutputStream state;
         state.writeInt(0x21324356);
@@ -247,6 +259,21 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
         folder.getChildFile("deep.state").replaceWithData(state.getData(), state.getDataSize());
     }
     folder.getChildFile("deep.vtsbp").replaceWithText(deep);
+    // Settings files far larger than any preset or state.
+    {
+        juce::FileOutputStream huge(folder.getChildFile("huge.state"));
+        huge.writeRepeatedByte('x', 2 << 20);
+    }
+    // Neither a device nor a pipe is a file to read; nothing writes into this pipe, so a tool
+    // that opened it to read would wait for ever.
+    const auto pipe = folder.getChildFile("pipe");
+    ASSERT_EQ(mkfifo(pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    // A device that takes no bytes, where a failed write must not pass for a saved file.
+    const auto full = tsbtest::fullDevice(folder);
+    // A file whose samples come before its format chunk, which the framework's reader takes for
+    // a file of no samples at all.
+    const auto lateFormat = tsbtest::handMadeWav(sineBurst(1, 4800, 48000.0), false, false);
+    folder.getChildFile("late-format.wav").replaceWithData(lateFormat.getData(), lateFormat.getSize());
 
     // Which front ends a case is for: presets are read only where the processor is at hand, and
     // refused before anything is read or written where it is not.
@@ -308,12 +335,42 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
         {{"--save-preset", path("kept.wav")}, 2, "presets are read", For::withoutPresets},
         {{"--in", input, "--out", path("no/such/folder/out.wav")}, 1, "does not exist", For::both},
         {{"--bogus"}, 2, "unknown argument '--bogus'", For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", "/dev/zero"},
+         1,
+         "'/dev/zero' is not a regular file",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", path("pipe")},
+         1,
+         "is not a regular file",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", path("huge.state")},
+         1,
+         "is larger than 1 MB",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--preset", "/dev/zero"},
+         1,
+         "'/dev/zero' is not a regular file",
+         For::withPresets},
+        {{"--in", input, "--out", path("kept.wav"), "--preset", path("pipe")},
+         1,
+         "is not a regular file",
+         For::withPresets},
+        {{"--in", path("pipe"), "--out", path("kept.wav")}, 1, "is not a regular file", For::both},
+        {{"--in", path("late-format.wav"), "--out", path("kept.wav")},
+         1,
+         "has its sample data before its format chunk",
+         For::both},
+        {{"--in", input, "--out", full.getFullPathName()}, 1, "could not write", For::both},
+        {{"--save-state", full.getFullPathName()}, 1, "could not write", For::both},
+        {{"--save-preset", full.getFullPathName()}, 1, "could not write", For::withPresets},
     };
 
     for (const auto& c : cases)
     {
         if (c.frontEnds != For::both && (c.frontEnds == For::withPresets) != GetParam().presets)
             continue;
+        if (full == juce::File() && c.arguments.contains(full.getFullPathName()))
+            continue; // no device that refuses writes is safe to use here
         SCOPED_TRACE(c.arguments.joinIntoString(" "));
         const auto run = runTool(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode);
@@ -325,10 +382,43 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
 
     // No temporary or partial files stay behind.
     for (const auto& entry : juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFiles))
-        EXPECT_TRUE(juce::StringArray({"in.wav", "text.wav", "notes.txt", "kept.wav", "quad.wav",
-                                       "deep.state", "deep.vtsbp"})
-                        .contains(entry.getFile().getFileName()))
+        EXPECT_TRUE(
+            juce::StringArray({"in.wav", "text.wav", "notes.txt", "kept.wav", "quad.wav", "deep.state",
+                               "deep.vtsbp", "huge.state", "pipe", "full", "late-format.wav"})
+                .contains(entry.getFile().getFileName()))
             << entry.getFile().getFileName();
+}
+
+// Output into a pipe (as into /dev/stdout in a pipeline) goes through the pipe; nothing takes
+// the pipe's place in its folder.
+TEST_P(RenderTool, WritesIntoAPipe)
+{
+    const auto input = writeInput("in.wav", 1, 48000.0, 2000).getFullPathName();
+    const auto pipe = folder.getChildFile("pipe.wav");
+    ASSERT_EQ(mkfifo(pipe.getFullPathName().toRawUTF8(), 0600), 0);
+    // The reading end is held open without waiting, so that the tool's open does not wait
+    // either; the pipe holds the whole small result until it is read.
+    const int reader = ::open(pipe.getFullPathName().toRawUTF8(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const auto run = runTool({"--in", input, "--out", pipe.getFullPathName()});
+    juce::MemoryOutputStream received;
+    char block[4096];
+    for (ssize_t count; (count = ::read(reader, block, sizeof block)) > 0;)
+        received.write(block, static_cast<size_t>(count));
+    ::close(reader);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    struct stat info = {};
+    ASSERT_EQ(stat(pipe.getFullPathName().toRawUTF8(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "a file took the pipe's place";
+    juce::AudioBuffer<float> audio;
+    double rate = 0.0;
+    const auto result = AudioFileIO::readWav(
+        std::make_unique<juce::MemoryInputStream>(received.getData(), received.getDataSize(), false),
+        "the pipe", audio, rate);
+    ASSERT_TRUE(result.wasOk()) << result.getErrorMessage();
+    EXPECT_EQ(audio.getNumSamples(), 2000);
+    EXPECT_EQ(rate, 48000.0);
 }
 
 TEST_P(RenderTool, DemoRendersEveryVariantIntoTheOutFolder)
