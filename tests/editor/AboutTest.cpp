@@ -179,7 +179,9 @@ TEST_F(AboutTest, ClickOnTheBoxClosesItExceptOnTheNames)
     EXPECT_NE(window, nullptr);
 }
 
-// Escape, and what the window system tells the window when the user clicks into another one.
+// Escape, and what the window system tells the window when the user clicks into another one. A
+// real Escape key, which the display reports as held down, is taken by the shortcut of the
+// window's close button before the window sees it as a key press.
 TEST_F(AboutTest, EscapeAndLossOfFocusCloseIt)
 {
     if (!tsbtest::hasDisplay())
@@ -192,6 +194,16 @@ TEST_F(AboutTest, EscapeAndLossOfFocusCloseIt)
     } cases[] = {
         {"Escape",
          [](juce::ComponentPeer& peer) { peer.handleKeyPress(juce::KeyPress(juce::KeyPress::escapeKey)); }},
+        {"Escape as the close button's shortcut",
+         [](juce::ComponentPeer& peer)
+         {
+             if (auto* window = dynamic_cast<juce::DocumentWindow*>(&peer.getComponent()))
+                 if (auto* close = window->getCloseButton())
+                 {
+                     EXPECT_TRUE(close->isRegisteredForShortcut(juce::KeyPress(juce::KeyPress::escapeKey)));
+                     close->triggerClick();
+                 }
+         }},
         {"focus loss", [](juce::ComponentPeer& peer) { peer.handleFocusLoss(); }},
     };
 
