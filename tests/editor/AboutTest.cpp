@@ -117,6 +117,42 @@ TEST_F(AboutTest, PictureShowsFrameTitleAndCredits)
     tsbtest::saveArtefact(onBlack(large), "panels-about-scale2");
 }
 
+// The host may close the editor while the box is open; the box is ended then but deleted only
+// later, and its animation keeps it painting meanwhile. It draws what it took when it was built.
+TEST(AboutContent, PaintsWithoutTheEditorItWasOpenedOver)
+{
+    struct ClosableEditor
+    {
+        struct Processor
+        {
+            const ClosableEditor& editor;
+            juce::String getName() const
+            {
+                EXPECT_FALSE(editor.closed) << "the box read the product's name through a closed editor";
+                return "Trivane Sky Biscuit";
+            }
+        };
+
+        float getUiScale() const
+        {
+            EXPECT_FALSE(closed) << "the box read the scale through a closed editor";
+            return 1.0f;
+        }
+
+        Processor audioProcessor{*this};
+        bool closed = false;
+    };
+
+    ClosableEditor editor;
+    Velnor::Trivane::About::Content<ClosableEditor> content(editor, false);
+    editor.closed = true;
+    const auto image = tsbtest::renderComponent(content);
+    EXPECT_GT(tsbtest::countPixels(image, content.areas[Layout::titleArea],
+                                   [](juce::Colour c) { return c.getBrightness() > 0.3f; }),
+              100)
+        << "the title is still drawn";
+}
+
 TEST_F(AboutTest, OpensAsAModalBorderlessWindowOverTheEditor)
 {
     if (!tsbtest::hasDisplay())
