@@ -1,5 +1,7 @@
 #include "TrivaneSkyBiscuitAudioProcessorEditor.h"
 #include "../processor/ProcessorTestSupport.h"
+#include "BubblePlacement.h"
+#include "EditorLayout.h"
 #include "EditorSettingsFile.h"
 #include "FactoryPresetCopy.h"
 #include "Meter.h"
@@ -462,6 +464,65 @@ TEST_F(Editor, AGestureStillOpenEndsWithTheWindow)
     }
     const auto index = std::to_string(ParameterIndex::sustain);
     EXPECT_EQ(record.take(), (std::vector<std::string>{"begin " + index, "value " + index, "end " + index}));
+}
+
+// Every value bubble (the settings strip's INPUT and DRY/WET near the window's edges, the pedal's
+// three knobs) stays whole inside the window at every size from the smallest to the largest,
+// for every value its knob shows: whichever side the look offers (the framework picks among them
+// by the room on the screen) keeps it inside.
+TEST_F(Editor, EveryValueBubbleStaysWholeAtEverySize)
+{
+    auto editor = openEditor(processor);
+    auto& strip = *dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor&>(*editor).settingsPanel_;
+    strip.setVisible(true);
+    const struct
+    {
+        const char* name;
+        juce::Slider* knob;
+    } knobs[] = {{"INPUT", strip.inputKnob.get()},
+                 {"DRY/WET", strip.dryWetKnob.get()},
+                 {"SUSTAIN", &knob(*editor, "sustainKnob_")},
+                 {"TONE", &knob(*editor, "toneKnob_")},
+                 {"LEVEL", &knob(*editor, "levelKnob_")}};
+
+    std::vector<juce::Point<int>> widest;
+    for (const auto& k : knobs)
+    {
+        const auto font = k.knob->getLookAndFeel().getSliderPopupFont(*k.knob);
+        juce::Point<int> content;
+        for (int step = 0; step <= 1000; ++step)
+        {
+            const auto size =
+                Velnor::BubblePlacement::contentSizeFor(font, k.knob->getTextFromValue(step / 1000.0));
+            content = {juce::jmax(content.x, size.x), juce::jmax(content.y, size.y)};
+        }
+        widest.push_back(content);
+    }
+
+    std::vector<int> widths;
+    for (int width = EditorLayout::minimumWidth; width < EditorLayout::maximumWidth; width += 5)
+        widths.push_back(width);
+    widths.push_back(EditorLayout::maximumWidth);
+    for (const int width : widths)
+    {
+        editor->setSize(width, juce::roundToInt(width * 650.0 / 530.0));
+        for (std::size_t i = 0; i < std::size(knobs); ++i)
+        {
+            auto& slider = *knobs[i].knob;
+            const int offered = slider.getLookAndFeel().getSliderPopupPlacement(slider);
+            for (const auto side : {juce::BubbleComponent::above, juce::BubbleComponent::below,
+                                    juce::BubbleComponent::left, juce::BubbleComponent::right})
+                if ((offered & side) != 0)
+                {
+                    const auto bubble = editor->getLocalArea(
+                        &slider,
+                        Velnor::BubblePlacement::boundsFor(slider.getLocalBounds(), widest[i], side));
+                    EXPECT_TRUE(editor->getLocalBounds().contains(bubble))
+                        << knobs[i].name << " at " << editor->getWidth() << " wide, side " << side << ": "
+                        << bubble.toString();
+                }
+        }
+    }
 }
 
 TEST_F(Editor, SettingsButtonShowsAndHidesTheSettingsStrip)
