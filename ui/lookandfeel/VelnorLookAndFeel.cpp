@@ -215,10 +215,10 @@ int LookAndFeel::getSliderPopupPlacement(juce::Slider& slider)
     if (window == &slider)
         return aboveOrBelow;
 
-    // Worked out in the slider's own coordinates, which are the bubble's too (a bubble on the
-    // desktop takes the slider's scale, one inside the window is drawn at the slider's scale),
-    // for the widest text the slider shows across its range, so that the bubble stays whole while
-    // the value changes under it.
+    // Worked out in the slider's own coordinates, whose scale the bubble shares (one on the
+    // desktop is scaled as the slider is, one inside the window lives beside the slider in its
+    // parent), for the widest text the slider shows across its range, so that the bubble stays
+    // whole while the value changes under it.
     const auto font = getSliderPopupFont(slider);
     auto content = BubblePlacement::contentSizeFor(font, slider.getTextFromValue(slider.getValue()));
     for (int step = 0; step <= 100; ++step)
