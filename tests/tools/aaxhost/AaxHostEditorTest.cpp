@@ -108,9 +108,11 @@ TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
 {
     if (!hasDisplay())
         GTEST_SKIP() << "no X display";
-    // The editor's settings file, in the test's own temporary home.
-    const auto settings = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory)
-                              .getChildFile("Velnor/Settings/TrivaneSkyBiscuit.setting");
+    // A home of the test's own for the hosts it starts, so that the editor's settings file it
+    // writes and removes is never a person's.
+    const auto home = juce::File::createTempFile("-home");
+    ASSERT_TRUE(home.createDirectory());
+    const auto settings = home.getChildFile("Documents/Velnor/Settings/TrivaneSkyBiscuit.setting");
     struct Case
     {
         juce::StringArray size;
@@ -151,7 +153,7 @@ TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
             const auto file = juce::File::createTempFile(".png");
             juce::StringArray arguments{"--screenshot", file.getFullPathName()};
             arguments.addArray(c.size);
-            const auto run = aaxhost(arguments);
+            const auto run = aaxhost(arguments, {"HOME=" + home.getFullPathName()});
             ASSERT_EQ(run.exitCode, 0) << run.output;
             const auto image = juce::ImageFileFormat::loadFrom(file);
             EXPECT_EQ(image.getWidth(), c.width) << c.size.joinIntoString(" ");
@@ -161,7 +163,7 @@ TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
             file.deleteFile();
         }
     }
-    settings.deleteFile();
+    home.deleteRecursively();
 }
 
 TEST(AaxHostEditor, AScreenshotThatCannotBeWrittenFailsAndSaysWhere)
