@@ -177,11 +177,12 @@ TEST_F(VelnorTypeKnobMenu, SecondClickOfADoubleClickOnlyClosesTheMenu)
 
     // As the editor sets it up: a double-click or an Alt-click returns it to the first variant.
     knob->setDoubleClickReturnValue(true, 0.0, juce::ModifierKeys::altModifier);
+    int changes = 0;
+    knob->onValueChange = [&] { ++changes; };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        int changes = 0;
-        knob->onValueChange = [&] { ++changes; };
+        changes = 0;
         knob->setValue(3.0f / 9.0f, juce::dontSendNotification);
         const juce::Point<float> at{40, 12};
 
@@ -212,8 +213,10 @@ TEST_F(VelnorTypeKnobMenu, SecondClickOfADoubleClickOnlyClosesTheMenu)
     tsbtest::runMessageLoopFor(50);
     const auto altPress = widgettest::mouseEvent(
         *knob, {40, 12}, leftButton.withFlags(juce::ModifierKeys::altModifier), {40, 12});
+    changes = 0;
     knob->mouseDown(altPress);
     EXPECT_EQ(knob->getValue(), 0.0);
+    EXPECT_EQ(changes, 1);
     knob->mouseUp(widgettest::mouseEvent(*knob, {40, 12}, {}, {40, 12}));
     juce::PopupMenu::dismissAllActiveMenus();
     tsbtest::runMessageLoopFor(50);
