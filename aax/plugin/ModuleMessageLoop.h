@@ -16,8 +16,9 @@ public:
     static constexpr int maxRoundsPerWakeup = 64;
 
     // Runs the framework's event dispatch while anything is pending, at most limit rounds (each
-    // delivers every message queued by then and the window events that have arrived), when
-    // called on the framework's message thread (the thread that made the plug-in); elsewhere it
-    // does nothing. Answers how many rounds delivered something.
+    // delivers every message queued by then and the window events that have arrived, those the
+    // display library has already read off the connection too), when called on the framework's
+    // message thread (the thread that made the plug-in); elsewhere it does nothing. Answers how
+    // many rounds delivered something.
     static int dispatchPending(int limit = maxRoundsPerWakeup);
 };

@@ -117,6 +117,42 @@ TEST_F(AboutTest, PictureShowsFrameTitleAndCredits)
     tsbtest::saveArtefact(onBlack(large), "panels-about-scale2");
 }
 
+// The host may close the editor while the box is open; the box is ended then but deleted only
+// later, and its animation keeps it painting meanwhile. It draws what it took when it was built.
+TEST(AboutContent, PaintsWithoutTheEditorItWasOpenedOver)
+{
+    struct ClosableEditor
+    {
+        struct Processor
+        {
+            const ClosableEditor& editor;
+            juce::String getName() const
+            {
+                EXPECT_FALSE(editor.closed) << "the box read the product's name through a closed editor";
+                return "Trivane Sky Biscuit";
+            }
+        };
+
+        float getUiScale() const
+        {
+            EXPECT_FALSE(closed) << "the box read the scale through a closed editor";
+            return 1.0f;
+        }
+
+        Processor audioProcessor{*this};
+        bool closed = false;
+    };
+
+    ClosableEditor editor;
+    Velnor::Trivane::About::Content<ClosableEditor> content(editor, false);
+    editor.closed = true;
+    const auto image = tsbtest::renderComponent(content);
+    EXPECT_GT(tsbtest::countPixels(image, content.areas[Layout::titleArea],
+                                   [](juce::Colour c) { return c.getBrightness() > 0.3f; }),
+              100)
+        << "the title is still drawn";
+}
+
 TEST_F(AboutTest, OpensAsAModalBorderlessWindowOverTheEditor)
 {
     if (!tsbtest::hasDisplay())
@@ -179,7 +215,9 @@ TEST_F(AboutTest, ClickOnTheBoxClosesItExceptOnTheNames)
     EXPECT_NE(window, nullptr);
 }
 
-// Escape, and what the window system tells the window when the user clicks into another one.
+// Escape, and what the window system tells the window when the user clicks into another one. A
+// real Escape key, which the display reports as held down, is taken by the shortcut of the
+// window's close button before the window sees it as a key press.
 TEST_F(AboutTest, EscapeAndLossOfFocusCloseIt)
 {
     if (!tsbtest::hasDisplay())
@@ -192,6 +230,16 @@ TEST_F(AboutTest, EscapeAndLossOfFocusCloseIt)
     } cases[] = {
         {"Escape",
          [](juce::ComponentPeer& peer) { peer.handleKeyPress(juce::KeyPress(juce::KeyPress::escapeKey)); }},
+        {"Escape as the close button's shortcut",
+         [](juce::ComponentPeer& peer)
+         {
+             if (auto* window = dynamic_cast<juce::DocumentWindow*>(&peer.getComponent()))
+                 if (auto* close = window->getCloseButton())
+                 {
+                     EXPECT_TRUE(close->isRegisteredForShortcut(juce::KeyPress(juce::KeyPress::escapeKey)));
+                     close->triggerClick();
+                 }
+         }},
         {"focus loss", [](juce::ComponentPeer& peer) { peer.handleFocusLoss(); }},
     };
 

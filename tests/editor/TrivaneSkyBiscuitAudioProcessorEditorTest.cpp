@@ -1,15 +1,23 @@
 #include "TrivaneSkyBiscuitAudioProcessorEditor.h"
 #include "../processor/ProcessorTestSupport.h"
+#include "BubblePlacement.h"
+#include "EditorLayout.h"
 #include "EditorSettingsFile.h"
 #include "FactoryPresetCopy.h"
 #include "Meter.h"
 #include "PanelTop.h"
+#include "ParameterGesture.h"
 #include "SettingsDistortion.h"
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -293,6 +301,228 @@ TEST_F(Editor, TurningTheControlsSetsTheParameters)
     ASSERT_TRUE(tsbtest::runMessageLoopUntil([this] { return !processor.onBypassParam->get(); }));
     footswitch->triggerClick();
     ASSERT_TRUE(tsbtest::runMessageLoopUntil([this] { return processor.onBypassParam->get(); }));
+}
+
+// What the processor tells the host (as the framework's wrappers hear it), in order: the start
+// and end of a change gesture and each value, by parameter index.
+class HostRecord final : public juce::AudioProcessorListener
+{
+public:
+    explicit HostRecord(juce::AudioProcessor& processorToHear) : processor(processorToHear)
+    {
+        processor.addListener(this);
+    }
+    ~HostRecord() override { processor.removeListener(this); }
+
+    std::vector<std::string> take() { return std::exchange(events, {}); }
+
+    void audioProcessorParameterChanged(juce::AudioProcessor*, int index, float) override
+    {
+        events.push_back("value " + std::to_string(index));
+    }
+    void audioProcessorChanged(juce::AudioProcessor*, const ChangeDetails&) override {}
+    void audioProcessorParameterChangeGestureBegin(juce::AudioProcessor*, int index) override
+    {
+        events.push_back("begin " + std::to_string(index));
+    }
+    void audioProcessorParameterChangeGestureEnd(juce::AudioProcessor*, int index) override
+    {
+        events.push_back("end " + std::to_string(index));
+    }
+
+private:
+    juce::AudioProcessor& processor;
+    std::vector<std::string> events;
+};
+
+juce::MouseEvent mouseEventOn(juce::Component& component, int clicks = 1)
+{
+    const auto at = component.getLocalBounds().getCentre().toFloat();
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent(
+        juce::Desktop::getInstance().getMainMouseSource(), at, juce::ModifierKeys(),
+        juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
+        juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
+        juce::MouseInputSource::defaultTiltY, &component, &component, now, at, now, clicks, false);
+}
+
+// Every change a person makes reaches the host inside a change gesture, so that a host recording
+// in touch or latch mode sees the control touched: one gesture from the start of a drag to its end
+// (so the wheel's step and the double-click's return too), and one per click or menu choice. The
+// editor's own changes make none and are not sent back.
+TEST_F(Editor, APersonsChangesReachTheHostAsGestures)
+{
+    auto editor = openEditor(processor);
+    auto& typed = dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor&>(*editor);
+    auto& strip = *typed.settingsPanel_;
+    const auto drag = [](juce::Slider& slider)
+    {
+        const juce::Slider::ScopedDragNotification held(slider);
+        for (const auto value : {0.61, 0.64, 0.66})
+            slider.setValue(value, juce::sendNotificationSync);
+    };
+    namespace Index = ParameterIndex;
+    const std::vector<std::string> dragged = {"begin ", "value ", "value ", "value ", "end "};
+    const std::vector<std::string> once = {"begin ", "value ", "end "};
+    const std::vector<std::string> nothing = {};
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> act;
+        int index;
+        const std::vector<std::string>& expected;
+    } cases[] = {
+        {"drag SUSTAIN", [&] { drag(knob(*editor, "sustainKnob_")); }, Index::sustain, dragged},
+        {"drag TONE", [&] { drag(knob(*editor, "toneKnob_")); }, Index::tone, dragged},
+        {"drag LEVEL", [&] { drag(knob(*editor, "levelKnob_")); }, Index::level, dragged},
+        {"drag INPUT", [&] { drag(*strip.inputKnob); }, Index::inputVol, dragged},
+        {"drag DRY/WET", [&] { drag(*strip.dryWetKnob); }, Index::dryWet, dragged},
+        {"press LEVEL without moving it",
+         [&]
+         {
+             auto& level = knob(*editor, "levelKnob_");
+             const juce::Slider::ScopedDragNotification held(level);
+             level.setValue(level.getValue(), juce::sendNotificationSync);
+         },
+         Index::level, nothing},
+        {"turn the wheel over TONE",
+         [&]
+         {
+             juce::MouseWheelDetails wheel{0.0f, 0.25f, false, false, false};
+             auto& tone = knob(*editor, "toneKnob_");
+             tone.mouseWheelMove(mouseEventOn(tone), wheel);
+         },
+         Index::tone, once},
+        {"double-click SUSTAIN back to the middle",
+         [&]
+         {
+             auto& sustain = knob(*editor, "sustainKnob_");
+             sustain.mouseDoubleClick(mouseEventOn(sustain, 2));
+         },
+         Index::sustain, once},
+        {"choose a variant in the selector's menu",
+         [&] { knob(*editor, "scaleKnob_").setValue(5.0f / 9.0f, juce::sendNotificationSync); }, Index::type,
+         once},
+        {"click the footswitch",
+         [&]
+         {
+             find<juce::Button>(*editor, "onSwitch_")->triggerClick();
+             tsbtest::runMessageLoopUntil([this] { return !processor.onBypassParam->get(); });
+         },
+         Index::onBypass, once},
+        {"click 8x",
+         [&]
+         {
+             strip.oversamplingToggles[3]->button->triggerClick();
+             tsbtest::runMessageLoopUntil([this] { return processor.oversamplingParam->getIndex() == 3; });
+         },
+         Index::oversampling, once},
+        {"show what the host set",
+         [&]
+         {
+             processor.levelParam->setValueNotifyingHost(0.2f);
+             dynamic_cast<juce::Timer&>(*editor).timerCallback();
+             EXPECT_FLOAT_EQ(static_cast<float>(knob(*editor, "levelKnob_").getValue()), 0.2f);
+         },
+         Index::level,
+         {"value "}},
+        {"switch to B", [&] { typed.topPanel_->switchChannel(1, true); }, -1, nothing},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        HostRecord record(processor);
+        c.act();
+        std::vector<std::string> expected;
+        for (const auto& event : c.expected)
+            expected.push_back(event + std::to_string(c.index));
+        auto events = record.take();
+        if (c.index < 0)
+            events.erase(std::remove_if(events.begin(), events.end(),
+                                        [](const std::string& e) { return e.rfind("value", 0) == 0; }),
+                         events.end());
+        EXPECT_EQ(events, expected);
+    }
+}
+
+// The host closes the window while the person still holds a knob: the gesture ends with it, so
+// the host does not keep the control touched.
+TEST_F(Editor, AGestureStillOpenEndsWithTheWindow)
+{
+    HostRecord record(processor);
+    juce::Slider knob;
+    knob.setRange(0.0, 1.0);
+    auto& sustain = *processor.sustainParam;
+    auto gesture = std::make_unique<ParameterGesture>(knob, sustain,
+                                                      [](double value) { return static_cast<float>(value); });
+    {
+        const juce::Slider::ScopedDragNotification held(knob);
+        knob.setValue(0.7, juce::sendNotificationSync);
+        gesture.reset();
+    }
+    const auto index = std::to_string(ParameterIndex::sustain);
+    EXPECT_EQ(record.take(), (std::vector<std::string>{"begin " + index, "value " + index, "end " + index}));
+}
+
+// Every value bubble (the settings strip's INPUT and DRY/WET near the window's edges, the pedal's
+// three knobs) stays whole inside the window at every size from the smallest to the largest,
+// for every value its knob shows: whichever side the look offers (the framework picks among them
+// by the room on the screen) keeps it inside.
+TEST_F(Editor, EveryValueBubbleStaysWholeAtEverySize)
+{
+    auto editor = openEditor(processor);
+    auto& strip = *dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor&>(*editor).settingsPanel_;
+    strip.setVisible(true);
+    const struct
+    {
+        const char* name;
+        juce::Slider* knob;
+    } knobs[] = {{"INPUT", strip.inputKnob.get()},
+                 {"DRY/WET", strip.dryWetKnob.get()},
+                 {"SUSTAIN", &knob(*editor, "sustainKnob_")},
+                 {"TONE", &knob(*editor, "toneKnob_")},
+                 {"LEVEL", &knob(*editor, "levelKnob_")}};
+
+    std::vector<juce::Point<int>> widest;
+    for (const auto& k : knobs)
+    {
+        const auto font = k.knob->getLookAndFeel().getSliderPopupFont(*k.knob);
+        juce::Point<int> content;
+        for (int step = 0; step <= 1000; ++step)
+        {
+            const auto size =
+                Velnor::BubblePlacement::contentSizeFor(font, k.knob->getTextFromValue(step / 1000.0));
+            content = {juce::jmax(content.x, size.x), juce::jmax(content.y, size.y)};
+        }
+        widest.push_back(content);
+    }
+
+    std::vector<int> widths;
+    for (int width = EditorLayout::minimumWidth; width < EditorLayout::maximumWidth; width += 5)
+        widths.push_back(width);
+    widths.push_back(EditorLayout::maximumWidth);
+    for (const int width : widths)
+    {
+        editor->setSize(width, juce::roundToInt(width * 650.0 / 530.0));
+        for (std::size_t i = 0; i < std::size(knobs); ++i)
+        {
+            auto& slider = *knobs[i].knob;
+            const int offered = slider.getLookAndFeel().getSliderPopupPlacement(slider);
+            for (const auto side : {juce::BubbleComponent::above, juce::BubbleComponent::below,
+                                    juce::BubbleComponent::left, juce::BubbleComponent::right})
+                if ((offered & side) != 0)
+                {
+                    const auto bubble = editor->getLocalArea(
+                        &slider,
+                        Velnor::BubblePlacement::boundsFor(slider.getLocalBounds(), widest[i], side));
+                    EXPECT_TRUE(editor->getLocalBounds().contains(bubble))
+                        << knobs[i].name << " at " << editor->getWidth() << " wide, side " << side << ": "
+                        << bubble.toString();
+                }
+        }
+    }
 }
 
 TEST_F(Editor, SettingsButtonShowsAndHidesTheSettingsStrip)

@@ -160,3 +160,64 @@ TEST_F(VelnorTypeKnobMenu, ChoiceAfterTheKnobIsGoneIsIgnored)
     tsbtest::runMessageLoopFor(50); // must not touch the deleted knob
     SUCCEED();
 }
+
+// A double-click: the first click opens the menu, the second belongs to it. Whether the second
+// press still reaches the knob depends on how soon the menu has gone (it may close itself just
+// before the press arrives, or take the press and close after it); either way no second menu
+// opens and the knob keeps its variant (no return to the first one as a double-click on a plain
+// knob would make).
+TEST_F(VelnorTypeKnobMenu, SecondClickOfADoubleClickOnlyClosesTheMenu)
+{
+    const struct
+    {
+        const char* name;
+        bool pressReachesTheKnob;
+    } cases[] = {{"the menu closed before the second press", true},
+                 {"the menu took the second press", false}};
+
+    // As the editor sets it up: a double-click or an Alt-click returns it to the first variant.
+    knob->setDoubleClickReturnValue(true, 0.0, juce::ModifierKeys::altModifier);
+    int changes = 0;
+    knob->onValueChange = [&] { ++changes; };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        changes = 0;
+        knob->setValue(3.0f / 9.0f, juce::dontSendNotification);
+        const juce::Point<float> at{40, 12};
+
+        click(*knob, at, at);
+        ASSERT_NE(juce::Component::getCurrentlyModalComponent(), nullptr) << "the first click opens the menu";
+        juce::PopupMenu::dismissAllActiveMenus();
+        tsbtest::runMessageLoopFor(50);
+
+        const auto second = widgettest::mouseEvent(*knob, at, leftButton, at, false, 2);
+        if (c.pressReachesTheKnob)
+            knob->mouseDown(second);
+        const auto released = widgettest::mouseEvent(*knob, at, {}, at, false, 2);
+        knob->mouseUp(released);
+        knob->mouseDoubleClick(released);
+        tsbtest::runMessageLoopFor(50);
+
+        EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr) << "a second menu opened";
+        EXPECT_EQ(juce::roundToInt(knob->getValue() * 9.0), 3);
+        EXPECT_EQ(changes, 0);
+        juce::PopupMenu::dismissAllActiveMenus();
+        tsbtest::runMessageLoopFor(50);
+    }
+
+    // A click after that is the knob's own again, and Alt-click still returns it to the first variant.
+    click(*knob, {40, 12}, {40, 12});
+    EXPECT_NE(juce::Component::getCurrentlyModalComponent(), nullptr);
+    juce::PopupMenu::dismissAllActiveMenus();
+    tsbtest::runMessageLoopFor(50);
+    const auto altPress = widgettest::mouseEvent(
+        *knob, {40, 12}, leftButton.withFlags(juce::ModifierKeys::altModifier), {40, 12});
+    changes = 0;
+    knob->mouseDown(altPress);
+    EXPECT_EQ(knob->getValue(), 0.0);
+    EXPECT_EQ(changes, 1);
+    knob->mouseUp(widgettest::mouseEvent(*knob, {40, 12}, {}, {40, 12}));
+    juce::PopupMenu::dismissAllActiveMenus();
+    tsbtest::runMessageLoopFor(50);
+}

@@ -62,7 +62,8 @@ juce::Image sideBySide(const std::vector<juce::Image>& pictures, int gap)
 }
 
 juce::MouseEvent mouseEvent(juce::Component& component, juce::Point<float> position,
-                            juce::ModifierKeys modifiers, juce::Point<float> mouseDownPosition, bool dragged)
+                            juce::ModifierKeys modifiers, juce::Point<float> mouseDownPosition, bool dragged,
+                            int numberOfClicks)
 {
     const auto now = juce::Time::getCurrentTime();
     return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), position, modifiers,
@@ -70,7 +71,7 @@ juce::MouseEvent mouseEvent(juce::Component& component, juce::Point<float> posit
                             juce::MouseInputSource::defaultOrientation,
                             juce::MouseInputSource::defaultRotation, juce::MouseInputSource::defaultTiltX,
                             juce::MouseInputSource::defaultTiltY, &component, &component, now,
-                            mouseDownPosition, now, 1, dragged);
+                            mouseDownPosition, now, numberOfClicks, dragged);
 }
 
 bool chooseMenuItem(int itemNumber)

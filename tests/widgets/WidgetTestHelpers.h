@@ -30,7 +30,7 @@ juce::Image sideBySide(const std::vector<juce::Image>& pictures, int gap = 8);
 // A mouse event on the component at the given position, as the framework would deliver it.
 juce::MouseEvent mouseEvent(juce::Component& component, juce::Point<float> position,
                             juce::ModifierKeys modifiers, juce::Point<float> mouseDownPosition,
-                            bool dragged = false);
+                            bool dragged = false, int numberOfClicks = 1);
 
 inline const juce::ModifierKeys leftButton{juce::ModifierKeys::leftButtonModifier};
 inline const juce::ModifierKeys rightButton{juce::ModifierKeys::rightButtonModifier};

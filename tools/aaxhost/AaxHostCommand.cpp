@@ -107,13 +107,8 @@ int runEditor(aaxhost::StandInHost& host, const RenderOptions& options, const Ed
     if (auto result = applySettings(session, options); result.failed())
         return fail(err, result.getErrorMessage());
     if (run.width > 0)
-    {
-        // The plug-in opens at its default width times the scale it keeps; half a pixel more
-        // keeps the product from truncating to one pixel less.
-        const auto scale = static_cast<float>((run.width + 0.5) / ModuleSession::defaultEditorWidth);
-        if (auto result = session.setInterfaceScale(scale); result.failed())
+        if (auto result = session.setEditorWidth(run.width); result.failed())
             return fail(err, result.getErrorMessage());
-    }
 
     EditorSession editor(session, loop);
     if (auto opened = editor.open(); opened.failed())

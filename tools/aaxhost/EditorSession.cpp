@@ -155,6 +155,11 @@ void EditorSession::answer(const juce::String& line, std::ostream& out, bool& qu
         report(argument.isEmpty() ? juce::Result::fail("state needs a file") : mSession.saveState(file));
     else if (command == "screenshot")
         report(argument.isEmpty() ? juce::Result::fail("screenshot needs a file") : saveScreenshot(file));
+    else if (command == "repaint")
+    {
+        mWindow.exposeAll();
+        out << "ok\n";
+    }
     else if (command == "quit")
     {
         out << "bye\n";

@@ -51,6 +51,8 @@ public:
     //                    line, then "end"
     //   state FILE       saves the plug-in's state chunk; "ok" or "error REASON"
     //   screenshot FILE  saves the window as PNG; "ok" or "error REASON"
+    //   repaint          has the editor draw all of its window again, as when the window is
+    //                    uncovered; "ok"
     //   quit             "bye", then the session ends
     void serve(std::ostream& out);
 

@@ -66,6 +66,26 @@ int EditorWindow::childCount() const
     return static_cast<int>(count);
 }
 
+void EditorWindow::exposeAll()
+{
+    if (!valid())
+        return;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (::XQueryTree(mDisplay, mWindow, &root, &parent, &children, &count) != 0 && children != nullptr)
+    {
+        // Clearing a window without a background of its own changes none of its pixels; it only
+        // makes the display send the exposures.
+        for (unsigned i = 0; i < count; ++i)
+            ::XClearArea(mDisplay, children[i], 0, 0, 0, 0, True);
+        ::XFree(children);
+    }
+    ::XClearArea(mDisplay, mWindow, 0, 0, 0, 0, True);
+    ::XSync(mDisplay, False);
+}
+
 std::vector<unsigned long> EditorWindow::pixels(int width, int height) const
 {
     std::vector<unsigned long> values;

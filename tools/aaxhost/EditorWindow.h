@@ -30,6 +30,9 @@ public:
     void size(int& width, int& height) const;
     // Windows that others (the editor) have put inside this one, after the server has caught up.
     int childCount() const;
+    // Tells this window and every window inside it (the editor's) that all of it must be drawn
+    // again, as the display does when the window is uncovered.
+    void exposeAll();
     // The pixel values of the window's top-left area, row by row (empty without a display).
     std::vector<unsigned long> pixels(int width, int height) const;
     // Answers the window's events for the given time, calling idle between them as a host's main

@@ -257,6 +257,22 @@ juce::Result ModuleSession::render(juce::AudioBuffer<float>& audio, double sampl
     return juce::Result::ok();
 }
 
+juce::Result ModuleSession::setEditorWidth(int width)
+{
+    if (mInstance == nullptr)
+        return juce::Result::fail("no instance");
+    if (auto result = setInterfaceScale(1.0f); result.failed())
+        return result;
+    AAX_Point size{0.0f, 0.0f};
+    if (const AAX_Result opened = mInstance->openEditor(nullptr, &size, {}); opened != AAX_SUCCESS)
+        return juce::Result::fail("cannot open the editor: " + describe(opened));
+    if (const AAX_Result closed = mInstance->closeEditor(); closed != AAX_SUCCESS)
+        return juce::Result::fail("cannot close the editor: " + describe(closed));
+    const double defaultWidth = size.horz > 0.0f ? static_cast<double>(size.horz) : defaultEditorWidth;
+    // Half a pixel more keeps the product from truncating to one pixel less.
+    return setInterfaceScale(static_cast<float>((width + 0.5) / defaultWidth));
+}
+
 juce::Result ModuleSession::openEditor(EditorWindow& window, AAX_Point& size)
 {
     if (mInstance == nullptr)

@@ -67,6 +67,12 @@ public:
     // as a host restores a session saved with the window at another size.
     juce::Result setInterfaceScale(float scale);
 
+    // Sets the interface scale so that the editor opens this wide (within its limits). The editor
+    // opens at its default width times the scale, and that default is the plug-in's own (a person
+    // may have made another size the default); the host learns it by opening the editor once,
+    // without a window, at scale 1.
+    juce::Result setEditorWidth(int width);
+
     aaxhost::PluginInstance* instance() const noexcept { return mInstance.get(); }
     int channels() const noexcept { return mChannels; }
     double sampleRate() const noexcept { return mSampleRate; }

@@ -17,7 +17,9 @@ namespace Velnor::Trivane::About
 // What the About box shows: the maker's animated mark, the product's name and version, the
 // scrolling names of its makers, the plug-in format credits and the legal notices, in an orange
 // frame on black, all at the editor's interface scale. A click anywhere but on the mark (which
-// opens the maker's site) closes the box.
+// opens the maker's site) closes the box. It takes what it needs from the editor when it is
+// built: the host may close the editor while the box is open, and the box, ended then, is
+// deleted only later and keeps painting meanwhile.
 template <typename Editor>
 class Content final : public juce::Component
 {
@@ -25,8 +27,8 @@ public:
     static constexpr int artworkFrameHeight = 240;
 
     Content(Editor& editorToUse, bool showExtraCreditLine)
-        : editor(editorToUse), baseLayout(Layout::baseValues()), layout(baseLayout),
-          showExtraCredit(showExtraCreditLine), scale(editor.getUiScale())
+        : baseLayout(Layout::baseValues()), layout(baseLayout), showExtraCredit(showExtraCreditLine),
+          title(editorToUse.audioProcessor.getName().toUpperCase()), scale(editorToUse.getUiScale())
     {
         strip = std::make_unique<Velnor::Animation::Strip>(
             imageFromMemory(TsbArtwork::about_png, TsbArtwork::about_pngSize), artworkFrameHeight);
@@ -62,8 +64,7 @@ public:
                    value(Layout::frameThickness));
 
         g.setFont(font(typefaceBold, value(Layout::titleHeight)));
-        g.drawFittedText(editor.audioProcessor.getName().toUpperCase(), areas[Layout::titleArea],
-                         juce::Justification::centred, 1, 1.0f);
+        g.drawFittedText(title, areas[Layout::titleArea], juce::Justification::centred, 1, 1.0f);
 
         paintVersion(g);
 
@@ -101,7 +102,6 @@ public:
         credits->setScale(scale);
     }
 
-    Editor& editor;
     juce::Array<juce::Rectangle<int>> areas;
     std::unique_ptr<Velnor::Animation::Strip> strip;
     std::unique_ptr<Velnor::Animation::ScrollingString> credits;
@@ -139,7 +139,9 @@ private:
         g.drawText(ProductIdentity::versionString, box, juce::Justification::centred, true);
     }
 
-    // The interface scale when the box was opened; the box keeps its size while it is open.
+    // The product's name in capitals, and the interface scale when the box was opened (the box
+    // keeps its size while it is open).
+    juce::String title;
     float scale;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Content)

@@ -17,4 +17,9 @@ void DialogWindow::focusLost(FocusChangeType)
     if (isCurrentlyModal())
         exitModalState(0);
 }
+
+void DialogWindow::closeButtonPressed()
+{
+    exitModalState(0);
+}
 } // namespace Velnor::Trivane::About

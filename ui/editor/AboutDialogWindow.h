@@ -5,7 +5,7 @@
 namespace Velnor::Trivane::About
 {
 // The About box's borderless window: it closes as soon as it loses the keyboard focus, as a
-// click into another window does.
+// click into another window does, and on Escape.
 class DialogWindow final : public juce::DialogWindow
 {
 public:
@@ -14,6 +14,9 @@ public:
     ~DialogWindow() override;
 
     void focusLost(FocusChangeType cause) override;
+    // A real Escape key reaches the box as the shortcut of the framework's close button (which
+    // has no room to show here), and the framework leaves that button's work to its subclasses.
+    void closeButtonPressed() override;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(DialogWindow)

@@ -5,6 +5,7 @@
 #include "EffectContainer.h"
 #include "FactoryPresetCopy.h"
 #include "PanelTop.h"
+#include "ParameterGesture.h"
 #include "PresetPaths.h"
 #include "SettingsDistortion.h"
 #include "SharedConstants.h"
@@ -60,11 +61,14 @@ float selectorPosition(const juce::AudioParameterChoice& type)
     return static_cast<float>(juce::roundToInt(type.getIndex())) / 9.0f;
 }
 
-// Shows the parameter on the knob and lets the knob set it; showing never writes it back.
-void bind(juce::Slider& knob, juce::AudioParameterFloat& parameter)
+// Shows the parameter on the knob and lets a person set it with the knob; showing never writes
+// it back.
+std::unique_ptr<ParameterGesture> bind(juce::Slider& knob, juce::AudioParameterFloat& parameter)
 {
     knob.setValue(parameter.get(), juce::dontSendNotification);
-    knob.onValueChange = [&knob, &parameter] { parameter = static_cast<float>(knob.getValue()); };
+    return std::make_unique<ParameterGesture>(knob, parameter,
+                                              [&parameter](double value)
+                                              { return parameter.convertTo0to1(static_cast<float>(value)); });
 }
 } // namespace
 
@@ -109,11 +113,14 @@ TrivaneSkyBiscuitAudioProcessorEditor::TrivaneSkyBiscuitAudioProcessorEditor(
     };
 
     for (const auto& [knob, parameter] : floatKnobs())
-        bind(*knob, *parameter);
+        sliderGestures_.push_back(bind(*knob, *parameter));
 
     for (size_t i = 0; i < settingsPanel_->oversamplingToggles.size(); ++i)
         settingsPanel_->oversamplingToggles[i]->button->onClick = [this, i]
-        { *audioProcessor.oversamplingParam = static_cast<int>(i); };
+        {
+            auto& oversampling = *audioProcessor.oversamplingParam;
+            ParameterGesture::setAtOnce(oversampling, oversampling.convertTo0to1(static_cast<float>(i)));
+        };
 
     audioProcessor.raiseAllChangeFlags();
 
@@ -140,7 +147,9 @@ void TrivaneSkyBiscuitAudioProcessorEditor::buildPedal()
     onSwitch_ = placed<Velnor4StateButton3PDT>(*effectContainer_, "onSwitch_");
     onSwitch_->setImage(footswitch);
     onSwitch_->setToggleState(audioProcessor.onBypassParam->get(), juce::dontSendNotification);
-    onSwitch_->onClick = [this] { *audioProcessor.onBypassParam = onSwitch_->getToggleState(); };
+    onSwitch_->onClick = [this] {
+        ParameterGesture::setAtOnce(*audioProcessor.onBypassParam, onSwitch_->getToggleState() ? 1.0f : 0.0f);
+    };
 
     const auto led = decode(TsbArtwork::led_png, TsbArtwork::led_pngSize);
     onBypassled_ = placed<VelnorImage>(*effectContainer_, "onBypassled_");
@@ -169,8 +178,11 @@ void TrivaneSkyBiscuitAudioProcessorEditor::buildPedal()
     scaleKnob_->setValue(selectorPosition(*audioProcessor.typeParam), juce::dontSendNotification);
     scaleKnob_->setDoubleClickReturnValue(true, 0.0, juce::ModifierKeys::altModifier);
     scaleKnob_->setScrollWheelEnabled(true);
-    scaleKnob_->onValueChange = [this]
-    { *audioProcessor.typeParam = juce::roundToInt(scaleKnob_->getValue() * 9.0); };
+    auto& type = *audioProcessor.typeParam;
+    sliderGestures_.push_back(std::make_unique<ParameterGesture>(
+        *scaleKnob_, type,
+        [&type](double value)
+        { return type.convertTo0to1(static_cast<float>(juce::roundToInt(value * 9.0))); }));
 }
 
 TrivaneSkyBiscuitAudioProcessorEditor::~TrivaneSkyBiscuitAudioProcessorEditor()

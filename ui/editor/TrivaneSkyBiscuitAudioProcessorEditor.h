@@ -8,8 +8,10 @@
 #include <array>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class EffectContainer;
+class ParameterGesture;
 class Velnor4StateButton3PDT;
 class VelnorImage;
 class VelnorKnob10;
@@ -99,6 +101,10 @@ public:
     std::unique_ptr<SettingsPanel> settingsPanel_;
 
 private:
+    // What a person does with the sliders reaches the parameters through these, as gestures;
+    // they go before the sliders they follow.
+    std::vector<std::unique_ptr<ParameterGesture>> sliderGestures_;
+
     void readSettingsFile();
     void copyFactoryPresets();
     void buildPedal();

@@ -1,5 +1,6 @@
 #include "VelnorLookAndFeel.h"
 
+#include "BubblePlacement.h"
 #include "CornerResizerCells.h"
 #include "PopupMenuItemLayout.h"
 #include "SharedConstantsGraphics.h"
@@ -207,9 +208,27 @@ juce::Font LookAndFeel::getSliderPopupFont(juce::Slider&)
     return getStandardFont();
 }
 
-int LookAndFeel::getSliderPopupPlacement(juce::Slider&)
+int LookAndFeel::getSliderPopupPlacement(juce::Slider& slider)
 {
-    return juce::BubbleComponent::above | juce::BubbleComponent::below;
+    constexpr int aboveOrBelow = juce::BubbleComponent::above | juce::BubbleComponent::below;
+    auto* window = slider.getTopLevelComponent();
+    if (window == &slider)
+        return aboveOrBelow;
+
+    // Worked out in the slider's own coordinates, whose scale the bubble shares (one on the
+    // desktop is scaled as the slider is, one inside the window lives beside the slider in its
+    // parent), for the widest text the slider shows across its range, so that the bubble stays
+    // whole while the value changes under it.
+    const auto font = getSliderPopupFont(slider);
+    auto content = BubblePlacement::contentSizeFor(font, slider.getTextFromValue(slider.getValue()));
+    for (int step = 0; step <= 100; ++step)
+    {
+        const auto text = slider.getTextFromValue(slider.proportionOfLengthToValue(step / 100.0));
+        content.x = juce::jmax(content.x, BubblePlacement::contentSizeFor(font, text).x);
+    }
+    return BubblePlacement::placementsInside(slider.getLocalBounds(), content,
+                                             slider.getLocalArea(window, window->getLocalBounds()),
+                                             aboveOrBelow);
 }
 
 juce::Colour LookAndFeel::getCornerResizerColour(bool isMouseOver, bool isMouseDragging) const

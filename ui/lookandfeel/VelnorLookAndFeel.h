@@ -49,6 +49,8 @@ public:
     juce::Font getLabelFont(juce::Label&) override;
 
     juce::Font getSliderPopupFont(juce::Slider&) override;
+    // Above or below the slider, unless neither keeps the value bubble whole inside the slider's
+    // window (a slider near its edge): then the sides that do.
     int getSliderPopupPlacement(juce::Slider&) override;
 
     void drawCornerResizer(juce::Graphics&, int w, int h, bool isMouseOver, bool isMouseDragging) override;

@@ -20,18 +20,39 @@ juce::PopupMenu VelnorTypeKnob::createVariantMenu(int variantIndex)
 
 void VelnorTypeKnob::mouseDown(const juce::MouseEvent& e)
 {
+    // While the menu is open it takes the next press itself (and closes); whether that press
+    // still reaches the knob depends on how soon the menu has gone, so the knob sets it aside
+    // the same way whatever the timing.
+    clickIsOwn = !(menuOpenedByLastClick && e.getNumberOfClicks() > 1);
+    menuOpenedByLastClick = false;
+    if (!clickIsOwn)
+        return;
     pressPosition = e.getPosition();
     juce::Slider::mouseDown(e);
 }
 
 void VelnorTypeKnob::mouseUp(const juce::MouseEvent& e)
 {
-    if (e.getPosition() == pressPosition)
+    if (!clickIsOwn)
+        return;
+    const bool opensMenu = e.getPosition() == pressPosition;
+    if (opensMenu)
     {
         pressPosition = noPress;
         showVariantMenu();
     }
     juce::Slider::mouseUp(e);
+    if (opensMenu)
+    {
+        menuOpenedByLastClick = true;
+        clickIsOwn = false;
+    }
+}
+
+void VelnorTypeKnob::mouseDoubleClick(const juce::MouseEvent& e)
+{
+    if (clickIsOwn)
+        juce::Slider::mouseDoubleClick(e);
 }
 
 void VelnorTypeKnob::showVariantMenu()

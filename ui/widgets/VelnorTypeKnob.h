@@ -5,7 +5,8 @@
 
 // The circuit-variant selector: a ten-position film-strip knob. A click (pressed and released
 // at the same point) opens a menu of the ten variant names with the current one ticked;
-// dragging turns it like any knob.
+// dragging turns it like any knob. The second click of a double-click belongs to the menu the
+// first one opened: it closes the menu, and neither opens another nor turns the knob.
 class VelnorTypeKnob final : public VelnorKnob
 {
 public:
@@ -19,6 +20,7 @@ public:
 
     void mouseDown(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
+    void mouseDoubleClick(const juce::MouseEvent& e) override;
 
     // The menu: items 1 to 10 named after the variants, the one of variantIndex (0..9) ticked.
     static juce::PopupMenu createVariantMenu(int variantIndex);
@@ -28,6 +30,12 @@ private:
 
     PopupMenuFont2xLaf popupLookAndFeel;
     juce::Point<int> pressPosition = noPress;
+    // The last release opened the menu; a click that follows it as a double-click's second
+    // belongs to the menu.
+    bool menuOpenedByLastClick = false;
+    // The current click is the knob's own: its press came to the knob and did not belong to
+    // the menu. A release or a double-click whose press the knob never had does nothing.
+    bool clickIsOwn = false;
 
     void showVariantMenu();
 

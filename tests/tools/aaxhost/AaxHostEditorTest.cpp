@@ -112,11 +112,18 @@ TEST(AaxHostEditor, ScreenshotIsAPictureOfTheWindowAtTheEditorsSize)
 }
 
 // The size a picture is asked for is the size of the window the host shows: the editor opens at
-// that width, keeping its proportions within its limits.
+// that width, keeping its proportions within its limits, whatever size a person made the
+// editor's default ("Set current as default" at Large or Small). Without a size it opens at that
+// default.
 TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
 {
     if (!hasDisplay())
         GTEST_SKIP() << "no X display";
+    // A home of the test's own for the hosts it starts, so that the editor's settings file it
+    // writes and removes is never a person's.
+    const auto home = juce::File::createTempFile("-home");
+    ASSERT_TRUE(home.createDirectory());
+    const auto settings = home.getChildFile("Documents/Velnor/Settings/TrivaneSkyBiscuit.setting");
     struct Case
     {
         juce::StringArray size;
@@ -124,25 +131,50 @@ TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
         int height;
         bool noted;
     };
-    const Case cases[] = {
-        {{}, 530, 650, false},
-        {{"--size", "795x975"}, 795, 975, false},
-        {{"--size", "375x460"}, 375, 460, false},
-        {{"--size", "3000x3000"}, 1060, 1300, true},
-    };
-    for (const auto& c : cases)
+    const struct
     {
-        const auto file = juce::File::createTempFile(".png");
-        juce::StringArray arguments{"--screenshot", file.getFullPathName()};
-        arguments.addArray(c.size);
-        const auto run = aaxhost(arguments);
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-        const auto image = juce::ImageFileFormat::loadFrom(file);
-        EXPECT_EQ(image.getWidth(), c.width) << c.size.joinIntoString(" ");
-        EXPECT_EQ(image.getHeight(), c.height) << c.size.joinIntoString(" ");
-        EXPECT_EQ(run.output.contains("opened at"), c.noted) << run.output;
-        file.deleteFile();
+        const char* name;
+        int defaultWidth;
+        int defaultHeight;
+        Case unsized;
+    } defaults[] = {{"no default kept", 0, 0, {{}, 530, 650, false}},
+                    {"Large as default", 750, 919, {{}, 750, 919, false}},
+                    {"Small as default", 375, 460, {{}, 375, 460, false}}};
+    for (const auto& kept : defaults)
+    {
+        SCOPED_TRACE(kept.name);
+        settings.deleteFile();
+        if (kept.defaultWidth > 0)
+        {
+            ASSERT_TRUE(settings.create());
+            ASSERT_TRUE(settings.replaceWithText(
+                "<velnorPluginProperty><PluginProperties defaultWidth=\"" + juce::String(kept.defaultWidth) +
+                "\" defaultHeight=\"" + juce::String(kept.defaultHeight) +
+                "\"/><PresetProperties v100Copied=\"true\"/></velnorPluginProperty>"));
+        }
+        const Case cases[] = {
+            kept.unsized,
+            {{"--size", "795x975"}, 795, 975, false},
+            {{"--size", "375x460"}, 375, 460, false},
+            {{"--size", "1060x1300"}, 1060, 1300, false},
+            {{"--size", "3000x3000"}, 1060, 1300, true},
+        };
+        for (const auto& c : cases)
+        {
+            const auto file = juce::File::createTempFile(".png");
+            juce::StringArray arguments{"--screenshot", file.getFullPathName()};
+            arguments.addArray(c.size);
+            const auto run = aaxhost(arguments, {"HOME=" + home.getFullPathName()});
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+            const auto image = juce::ImageFileFormat::loadFrom(file);
+            EXPECT_EQ(image.getWidth(), c.width) << c.size.joinIntoString(" ");
+            // The proportions may round the height by a pixel (750 wide is 919 or 920 high).
+            EXPECT_NEAR(image.getHeight(), c.height, 1) << c.size.joinIntoString(" ");
+            EXPECT_EQ(run.output.contains("opened at"), c.noted) << run.output;
+            file.deleteFile();
+        }
     }
+    home.deleteRecursively();
 }
 
 TEST(AaxHostEditor, AScreenshotThatCannotBeWrittenFailsAndSaysWhere)

@@ -73,6 +73,7 @@ public:
     }
 
     bool running() const { return mPid > 0; }
+    pid_t pid() const { return mPid; }
 
     void send(const std::string& line) const
     {
@@ -182,11 +183,17 @@ public:
         return values;
     }
 
+    // What the plug-in reported to the host since the last call, in order ("touch ID",
+    // "request ID VALUE", "current ID VALUE", "release ID").
+    std::vector<std::string> automationEvents() { return ask("automation"); }
+
     // The values the plug-in asked the host to record, by parameter identifier, since the last call.
-    std::map<std::string, double> automation()
+    std::map<std::string, double> automation() { return requestsIn(automationEvents()); }
+
+    static std::map<std::string, double> requestsIn(const std::vector<std::string>& events)
     {
         std::map<std::string, double> requested;
-        for (const auto& line : ask("automation"))
+        for (const auto& line : events)
         {
             juce::StringArray words;
             words.addTokens(juce::String(line), " ", "");
@@ -233,6 +240,110 @@ public:
             std::system(("import -display " + mDisplay + " -window root '" + file + "'").c_str());
     }
 
+    // The window's picture as the display shows it.
+    juce::Image picture()
+    {
+        const auto file = juce::File::createTempFile(".png");
+        ask("screenshot " + file.getFullPathName().toStdString());
+        auto image = juce::ImageFileFormat::loadFrom(file);
+        file.deleteFile();
+        return image;
+    }
+
+    // The window's picture once it has settled: taken until two in a row are the same.
+    juce::Image settledPicture()
+    {
+        auto last = picture();
+        for (auto waited = 0ms; waited < 30s; waited += 250ms)
+        {
+            std::this_thread::sleep_for(250ms);
+            auto next = picture();
+            if (differingPixels(last, next) == 0)
+                return next;
+            last = next;
+        }
+        std::cerr << "the window's picture never settled\n";
+        return last;
+    }
+
+    // How many pixels differ between two pictures of the window by more than tolerance in a
+    // colour (all of them when the sizes differ).
+    static int differingPixels(const juce::Image& a, const juce::Image& b, int tolerance = 0)
+    {
+        if (!a.isValid() || a.getBounds() != b.getBounds())
+            return std::max(a.getWidth() * a.getHeight(), b.getWidth() * b.getHeight());
+        int differing = 0;
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+            {
+                const auto p = a.getPixelAt(x, y);
+                const auto q = b.getPixelAt(x, y);
+                const auto apart = [](juce::uint8 u, juce::uint8 v)
+                { return std::abs(static_cast<int>(u) - static_cast<int>(v)); };
+                differing += std::max({apart(p.getRed(), q.getRed()), apart(p.getGreen(), q.getGreen()),
+                                       apart(p.getBlue(), q.getBlue())}) > tolerance
+                                 ? 1
+                                 : 0;
+            }
+        return differing;
+    }
+
+    // How many pixels of the settled picture change when the editor is made to draw all of its
+    // window again: none, unless something left a picture on the face that is not the editor's.
+    // A pixel counts when a colour moves by more than a few steps: a part of the artwork drawn
+    // scaled on its own comes out a step or two apart from the same part drawn with the rest.
+    // Both pictures are kept as artefacts.
+    int changedByAFullRepaint(const std::string& step)
+    {
+        const auto shown = settledPicture();
+        ask("repaint");
+        const auto repainted = settledPicture();
+        artefacts.createDirectory();
+        for (const auto& [picture, suffix] : {std::pair(shown, "-shown"), std::pair(repainted, "-repainted")})
+        {
+            juce::FileOutputStream out(artefacts.getChildFile(juce::String(step) + suffix + ".png"));
+            if (out.openedOk())
+            {
+                out.setPosition(0);
+                out.truncate();
+                juce::PNGImageFormat().writeImageToStream(picture, out);
+            }
+        }
+        return differingPixels(shown, repainted, 8);
+    }
+
+    // The windows the plug-in shows, with their places on the screen, each found by the host's
+    // process id that the framework puts on its windows.
+    std::vector<juce::Rectangle<int>> windowsOfThePlugIn() const
+    {
+        return geometries("search --all --onlyvisible --pid " + std::to_string(mProcess.pid()) +
+                          " --name '' getwindowgeometry --shell %@");
+    }
+
+    // The editor's place on the screen: the plug-in's window inside the host's, of its size (the
+    // display reports the host's own window, which the window manager frames, elsewhere).
+    juce::Rectangle<int> editorOnScreen() const
+    {
+        const auto host = geometries("getwindowgeometry --shell " + mWindow);
+        for (const auto& window : windowsOfThePlugIn())
+            if (!host.empty() && window.getWidth() == host.front().getWidth() &&
+                window.getHeight() == host.front().getHeight())
+                return window;
+        return {};
+    }
+
+    // The places on the screen of the windows the plug-in shows besides the editor itself: its
+    // lists, value bubbles, the About box.
+    std::vector<juce::Rectangle<int>> pluginWindows() const
+    {
+        const auto editor = editorOnScreen();
+        std::vector<juce::Rectangle<int>> others;
+        for (const auto& window : windowsOfThePlugIn())
+            if (!window.isEmpty() && window != editor)
+                others.push_back(window);
+        return others;
+    }
+
     // xdotool with the given command, against the host's window where it names "W".
     bool input(const std::string& commands) const
     {
@@ -275,21 +386,30 @@ public:
     // The geometry (x, y, width, height on the screen) of the open popup menu, empty when none.
     juce::Rectangle<int> popupMenu() const
     {
-        const auto command =
-            "DISPLAY=" + mDisplay +
-            " xdotool search --onlyvisible --name '^menu$' getwindowgeometry --shell %@ 2>/dev/null";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+        const auto found = geometries("search --onlyvisible --name '^menu$' getwindowgeometry --shell %@");
+        return found.empty() ? juce::Rectangle<int>() : found.front();
+    }
+
+    // The geometries (on the screen) that an xdotool command reporting them prints, in order.
+    std::vector<juce::Rectangle<int>> geometries(const std::string& command) const
+    {
+        std::vector<juce::Rectangle<int>> found;
+        const auto line = "DISPLAY=" + mDisplay + " xdotool " + command + " 2>/dev/null";
+        std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(line.c_str(), "r"), ::pclose);
         if (pipe == nullptr)
-            return {};
+            return found;
         std::map<std::string, int> values;
-        char line[256];
-        while (std::fgets(line, sizeof line, pipe.get()) != nullptr)
+        char text[256];
+        while (std::fgets(text, sizeof text, pipe.get()) != nullptr)
         {
-            const juce::String text(line);
-            values[text.upToFirstOccurrenceOf("=", false, false).trim().toStdString()] =
-                text.fromFirstOccurrenceOf("=", false, false).getIntValue();
+            const juce::String entry(text);
+            const auto key = entry.upToFirstOccurrenceOf("=", false, false).trim().toStdString();
+            values[key] = entry.fromFirstOccurrenceOf("=", false, false).getIntValue();
+            // Each window's report ends with its height.
+            if (key == "HEIGHT")
+                found.emplace_back(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]);
         }
-        return {values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]};
+        return found;
     }
 
     bool waitForPopup(bool open) const
@@ -369,6 +489,89 @@ double presetValue(const juce::File& preset, const char* property)
     return -1.0;
 }
 
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const auto& line : lines)
+        text += (text.empty() ? "" : ", ") + line;
+    return text;
+}
+
+// Whether the host saw the control touched from the first value it was asked to record to the
+// last: touches and releases nest (the host's parameter also wraps each value in a touch of its
+// own), and the count of open touches must never fall to none between two values, and be none
+// at the end. Counts the values.
+bool heldFromFirstValueToLast(const std::vector<std::string>& events, const std::string& id, int& values)
+{
+    int touches = 0;
+    bool letGoAfterAValue = false;
+    values = 0;
+    for (const auto& event : events)
+    {
+        juce::StringArray words;
+        words.addTokens(juce::String(event), " ", "");
+        if (words.size() < 2 || words[1].toStdString() != id)
+            continue;
+        if (words[0] == "touch")
+            ++touches;
+        else if (words[0] == "release")
+        {
+            --touches;
+            letGoAfterAValue = letGoAfterAValue || (touches == 0 && values > 0);
+        }
+        else if (words[0] == "request")
+        {
+            if (touches == 0 || letGoAfterAValue)
+                return false;
+            ++values;
+        }
+    }
+    return touches == 0;
+}
+
+// Moves the pointer over each of the settings strip's knobs at the window's edges (INPUT at the
+// left, DRY/WET at the right; window coordinates at interface scale 1) and checks that its value
+// bubble lies whole inside the window.
+void checkValueBubblesAreWhole(Host& host, double scale, const std::string& step)
+{
+    const struct
+    {
+        const char* name;
+        int x;
+        int y;
+    } knobs[] = {{"INPUT", 58, 45}, {"DRY/WET", 480, 45}};
+    for (const auto& knob : knobs)
+    {
+        SCOPED_TRACE(knob.name);
+        const auto x = static_cast<int>(knob.x * scale);
+        const auto y = static_cast<int>(knob.y * scale);
+        juce::Rectangle<int> bubble;
+        // A bubble shows while the pointer moves over the knob and goes two seconds after it rests.
+        const bool shown = host.waitFor(
+            [&]
+            {
+                host.input("mousemove --window W " + std::to_string(x) + " " + std::to_string(y));
+                std::this_thread::sleep_for(100ms);
+                host.input("mousemove --window W " + std::to_string(x + 1) + " " + std::to_string(y));
+                std::this_thread::sleep_for(100ms);
+                const auto others = host.pluginWindows();
+                bubble = others.empty() ? juce::Rectangle<int>() : others.front();
+                return !bubble.isEmpty();
+            });
+        ASSERT_TRUE(shown) << "awaited: the value bubble of " << knob.name;
+        host.screenshotOfScreen(step + "-" +
+                                juce::String(knob.name).replace("/", "").toLowerCase().toStdString());
+        // A pixel for the rounding of the bubble's place on the screen.
+        const auto window = host.editorOnScreen();
+        EXPECT_TRUE(window.expanded(1).contains(bubble))
+            << "the bubble " << bubble.toString() << " reaches out of the window " << window.toString();
+    }
+    // The pointer leaves the strip, and the bubble goes.
+    host.input("mousemove --window W " + std::to_string(static_cast<int>(265 * scale)) + " " +
+               std::to_string(static_cast<int>(300 * scale)));
+    EXPECT_TRUE(host.waitFor([&] { return host.pluginWindows().empty(); })) << "awaited: the bubble gone";
+}
+
 constexpr double near = 1e-4;
 } // namespace
 
@@ -400,7 +603,12 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         host.drag(158, 177, 0, -80);
         EXPECT_TRUE(host.waitFor([&] { return host.parameters()["sustain"] > 0.6; }));
         const auto sustain = host.parameters()["sustain"];
-        const auto requested = host.automation();
+        const auto events = host.automationEvents();
+        int values = 0;
+        EXPECT_TRUE(heldFromFirstValueToLast(events, "TSB_000200", values))
+            << "the host saw the knob touched, every value, then released: " << joined(events);
+        EXPECT_GT(values, 1) << "a drag is many values";
+        const auto requested = Host::requestsIn(events);
         ASSERT_EQ(requested.count("TSB_000200"), 1u) << "the host saw the knob turn";
         EXPECT_NEAR(requested.at("TSB_000200"), sustain, near);
         EXPECT_EQ(requested.count("TSB_000300"), 0u) << "and nothing else";
@@ -439,6 +647,60 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         host.screenshot("02-variant-picked");
     }
     {
+        SCOPED_TRACE("the selector's list leaves no picture behind");
+        const auto beforeList = host.parameters();
+        const auto listGone = [&] { return host.popupMenu().isEmpty(); };
+        // The list opens; the pointer runs down its rows and back to the selector, whose second
+        // click closes the list.
+        host.click(269, 432);
+        ASSERT_TRUE(host.waitForPopup(true)) << "the selector opened no list";
+        const auto list = host.popupMenu();
+        for (int row = 0; row < 10; ++row)
+        {
+            host.input("mousemove " + std::to_string(list.getCentreX()) + " " +
+                       std::to_string(list.getY() + list.getHeight() * (2 * row + 1) / 20));
+            std::this_thread::sleep_for(40ms);
+        }
+        host.click(269, 432);
+        EXPECT_TRUE(host.waitFor(listGone)) << "awaited: the list closed by a second click on the selector";
+        EXPECT_EQ(host.changedByAFullRepaint("02a-list-closed-by-click"), 0)
+            << "the closed list's picture stayed on the face";
+        // Double-clicks, quick to slow: the first click opens the list, the second closes it.
+        for (const int delay : {60, 90, 120, 180, 250})
+        {
+            const auto step = "02b-double-click-" + std::to_string(delay) + "ms";
+            SCOPED_TRACE(step);
+            host.input("click --repeat 2 --delay " + std::to_string(delay) + " 1");
+            EXPECT_TRUE(host.waitFor(listGone)) << "awaited: no list open after the double-click";
+            EXPECT_EQ(host.changedByAFullRepaint(step), 0) << "the list's picture stayed on the face";
+            EXPECT_TRUE(listGone()) << "a double-click left a list open";
+        }
+        const auto after = host.parameters();
+        EXPECT_NEAR(after["type"], beforeList["type"], near) << "the variant stayed";
+        EXPECT_EQ(after["onBypass"], beforeList["onBypass"]) << "the footswitch stayed";
+        EXPECT_TRUE(host.automation().empty()) << "the host was asked to record nothing";
+    }
+    {
+        SCOPED_TRACE("Escape closes the About box");
+        // The box is 460 x 350 at interface scale 1, with its one-pixel border.
+        const auto aboutBox = [&]
+        {
+            for (const auto& window : host.pluginWindows())
+                if (std::abs(window.getWidth() - 461) <= 3 && std::abs(window.getHeight() - 351) <= 3)
+                    return window;
+            return juce::Rectangle<int>();
+        };
+        host.click(15, 15);
+        ASSERT_TRUE(host.waitFor([&] { return !aboutBox().isEmpty(); }))
+            << "awaited: the About box open after a click on the logo";
+        host.screenshotOfScreen("02d-about-open");
+        host.keys("Escape");
+        EXPECT_TRUE(host.waitFor([&] { return aboutBox().isEmpty(); }))
+            << "awaited: the About box closed by Escape";
+        EXPECT_EQ(host.changedByAFullRepaint("02e-about-closed"), 0)
+            << "the About box's picture stayed on the face";
+    }
+    {
         SCOPED_TRACE("click the footswitch");
         host.click(270, 494);
         EXPECT_TRUE(host.waitFor([&] { return host.parameters()["onBypass"] == 0.0; }));
@@ -461,6 +723,7 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         ASSERT_EQ(requested.count("TSB_000510"), 1u);
         EXPECT_NEAR(requested.at("TSB_000510"), 2.0 / 3.0, near);
         host.screenshot("04-settings-4x");
+        checkValueBubblesAreWhole(host, 1.0, "04-bubble");
     }
     const auto channelA = host.parameters();
     {
@@ -526,6 +789,7 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         EXPECT_NEAR(viewSetting(host, "SCALE"), 1.5, 0.01) << "the session keeps the size";
         EXPECT_NEAR(host.parameters()["tone"], settled["tone"], near) << "resizing changes no sound";
         host.screenshot("08-resized-by-corner");
+        checkValueBubblesAreWhole(host, 1.5, "08-bubble");
     }
     {
         SCOPED_TRACE("resize from the size menu");
@@ -541,6 +805,7 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         EXPECT_NEAR(viewSetting(host, "SCALE"), 375.0 / 530.0, 0.001);
         EXPECT_NEAR(host.parameters()["tone"], settled["tone"], near);
         host.screenshot("09-resized-small");
+        checkValueBubblesAreWhole(host, 375.0 / 530.0, "09-bubble");
     }
     {
         SCOPED_TRACE("back to A, at the small size");
