@@ -283,12 +283,18 @@ void TrivaneSkyBiscuitAudioProcessorEditor::readSettingsFile()
 
 void TrivaneSkyBiscuitAudioProcessorEditor::writeSettingsFile()
 {
-    EditorSettingsFile::write(EditorSettingsFile::defaultFile(), {baseWidth_, baseHeight_, presetsCopied_});
+    writeSettings(presetsCopied_);
+}
+
+bool TrivaneSkyBiscuitAudioProcessorEditor::writeSettings(bool copied) const
+{
+    return EditorSettingsFile::write(EditorSettingsFile::defaultFile(), {baseWidth_, baseHeight_, copied});
 }
 
 void TrivaneSkyBiscuitAudioProcessorEditor::copyFactoryPresets()
 {
-    presetsCopied_ = FactoryPresetCopy::copy(presetsCopied_, FactoryPresetCopy::installedFolders());
+    presetsCopied_ = FactoryPresetCopy::copy(presetsCopied_, FactoryPresetCopy::installedFolders(),
+                                             [this](bool copied) { return writeSettings(copied); });
 }
 
 float TrivaneSkyBiscuitAudioProcessorEditor::getUiScale() const
