@@ -83,7 +83,6 @@ TrivaneSkyBiscuitAudioProcessorEditor::TrivaneSkyBiscuitAudioProcessorEditor(
 {
     juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel_);
     setLookAndFeel(&lookAndFeel_);
-    openEditors().push_back(this);
 
     lookAndFeel_.lightCornerResizer = false;
     baseWidth_ = EditorLayout::defaultWidth;
@@ -128,6 +127,10 @@ TrivaneSkyBiscuitAudioProcessorEditor::TrivaneSkyBiscuitAudioProcessorEditor(
 
     timerCallback();
     startTimerHz(24);
+
+    // Last, once nothing can fail any more: the destructor that takes the entry out again runs
+    // only for an editor that was built to the end.
+    openEditors().push_back(this);
 }
 
 void TrivaneSkyBiscuitAudioProcessorEditor::buildPedal()
