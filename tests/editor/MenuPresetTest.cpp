@@ -14,6 +14,11 @@ class MenuPresetTest : public PanelTest
 protected:
     using Menu = Velnor::Trivane::Menu::Preset<Processor, StandInEditor>;
 
+    ~MenuPresetTest() override { elsewhere.deleteRecursively(); }
+
+    // A folder outside the preset folder, in the system's temporary folder.
+    const juce::File elsewhere = juce::File::createTempFile("elsewhere");
+
     Menu& menu() { return *top().menu; }
 
     // Every value of the current channel as a freshly made processor reads it back from a file.
@@ -367,8 +372,7 @@ TEST_F(MenuPresetTest, SavePresetOverwritesUnseenOnlyInsideThePresetFolder)
     if (!tsbtest::hasDisplay())
         GTEST_SKIP() << "needs a display for the question";
 
-    const juce::TemporaryFile outsideName;
-    const auto outside = outsideName.getFile();
+    const auto& outside = elsewhere;
     ASSERT_TRUE(outside.createDirectory());
     ASSERT_TRUE(presetFolder().getChildFile("Leads").createDirectory());
     const auto escaping = presetFolder().getFullPathName() + "/../../../escaped.vtsbp";
@@ -392,8 +396,11 @@ TEST_F(MenuPresetTest, SavePresetOverwritesUnseenOnlyInsideThePresetFolder)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.path);
+        // A file to lose where the test owns the folder; elsewhere none may appear.
         const auto target = getPresetFile(c.path);
-        if (target.getParentDirectory().isDirectory())
+        const bool folderThere = target.getParentDirectory().isDirectory();
+        const bool placed = folderThere && (target.isAChildOf(presetFolder()) || target.isAChildOf(outside));
+        if (placed)
             writeText(target, "precious");
         restoreSessionWithPath(c.path.toRawUTF8());
         ASSERT_EQ(presetPath(0), c.path);
@@ -421,10 +428,11 @@ TEST_F(MenuPresetTest, SavePresetOverwritesUnseenOnlyInsideThePresetFolder)
         }
 
         EXPECT_EQ(presetPath(0), c.path);
-        if (target.getParentDirectory().isDirectory())
+        if (placed)
             EXPECT_EQ(target.loadFileAsString(), "precious");
         else
-            EXPECT_FALSE(target.getParentDirectory().exists()) << "a folder was made";
+            EXPECT_FALSE(target.exists());
+        EXPECT_EQ(target.getParentDirectory().isDirectory(), folderThere) << "a folder was made";
     }
 }
 
@@ -432,8 +440,7 @@ TEST_F(MenuPresetTest, SavePresetOverwritesUnseenOnlyInsideThePresetFolder)
 // starts on it.
 TEST_F(MenuPresetTest, APresetSavedOutsideTheFolderSavesAgainThroughTheDialog)
 {
-    const juce::TemporaryFile outsideName;
-    const auto gig = outsideName.getFile().getChildFile("Gig.vtsbp");
+    const auto gig = elsewhere.getChildFile("Gig.vtsbp");
     ASSERT_TRUE(gig.getParentDirectory().createDirectory());
     services.answer = gig;
     menu().handleMenuResult(Menu::savePresetAsItem);
