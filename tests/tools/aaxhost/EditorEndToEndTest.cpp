@@ -1,4 +1,5 @@
 #include "HostUnderTest.h"
+#include "PrivateHome.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,10 @@ constexpr double near = 1e-4;
 
 TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
 {
-    ASSERT_TRUE(installFactoryContent());
+    // The host gets a home of its own, with the factory presets installed for the editor to
+    // copy into its preset folder when it first opens.
+    const PrivateHome home;
+    ASSERT_TRUE(home.installFactoryContent());
 
     // The test runner gives every user-interface test program an X display and window manager
     // of its own (scripts/with-display), so no other test's windows can take the focus or cover
@@ -29,7 +33,7 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0')
         GTEST_SKIP() << "no X display";
-    HostUnderTest host(display, "editor-end-to-end");
+    HostUnderTest host(display, "editor-end-to-end", home.environment());
     ASSERT_TRUE(host.ready()) << "the host did not open the editor";
     ASSERT_EQ(host.viewSize(), juce::Point<int>(530, 650));
     std::this_thread::sleep_for(1500ms);

@@ -176,13 +176,6 @@ bool HostUnderTest::waitForPopup(bool open) const
     return false;
 }
 
-bool installFactoryContent()
-{
-    return std::system(
-               ("'" + juce::String(TSB_INSTALL_CONTENT).toStdString() + "' '" TSB_BUILD_DIR "'").c_str()) ==
-           0;
-}
-
 std::pair<int, juce::String> activeChannel(HostUnderTest& host)
 {
     const auto state = host.state();

@@ -86,11 +86,6 @@ private:
     std::string mWindow;
 };
 
-// Installs the build's factory presets and manual into the shared folder, which the test runner
-// moves into the test's temporary home; the editor copies the presets into the (temporary)
-// user's preset folder when it first opens. Answers whether that worked.
-bool installFactoryContent();
-
 // The active channel and its preset path of the current program, from the plug-in's state.
 std::pair<int, juce::String> activeChannel(HostUnderTest& host);
 

@@ -1,4 +1,5 @@
 #include "HostUnderTest.h"
+#include "PrivateHome.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,8 @@ TEST(ManualEndToEnd, TheControlsDoWhatTheManualSays)
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0')
         GTEST_SKIP() << "no X display";
-    HostUnderTest host(display, "manual");
+    const PrivateHome home;
+    HostUnderTest host(display, "manual", home.environment());
     ASSERT_TRUE(host.ready()) << "the host did not open the editor";
     std::this_thread::sleep_for(1500ms);
 

@@ -1,4 +1,5 @@
 #include "HostUnderTest.h"
+#include "PrivateHome.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,10 @@ using namespace std::chrono_literals;
 
 constexpr double near = 1e-4;
 
-// Every preset file in the user's preset folder of the test's temporary home, with its bytes.
-std::map<juce::String, juce::MemoryBlock> presetFiles()
+// Every preset file in the folder, with its bytes.
+std::map<juce::String, juce::MemoryBlock> presetFiles(const juce::File& folder)
 {
     std::map<juce::String, juce::MemoryBlock> files;
-    const auto folder = juce::File::getSpecialLocation(juce::File::userDocumentsDirectory)
-                            .getChildFile("Velnor/Presets/TrivaneSkyBiscuit");
     for (const auto& entry : juce::RangedDirectoryIterator(folder, true, "*.vtsbp"))
         entry.getFile().loadFileAsData(files[entry.getFile().getFullPathName()]);
     return files;
@@ -83,15 +82,19 @@ private:
 
 TEST(SavePresetAsEndToEnd, SavingOverAListedPresetAsksFirst)
 {
-    ASSERT_TRUE(installFactoryContent());
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || *display == '\0')
         GTEST_SKIP() << "no X display";
 
+    // A home of the host's own, where the editor copies the factory presets when it first
+    // opens, and a search path with no program on it.
+    const PrivateHome home;
+    ASSERT_TRUE(home.installFactoryContent());
     const juce::TemporaryFile emptyFolder;
     ASSERT_TRUE(emptyFolder.getFile().createDirectory());
-    HostUnderTest host(display, "save-preset-as",
-                       {"PATH=" + emptyFolder.getFile().getFullPathName().toStdString()});
+    auto environment = home.environment();
+    environment.push_back("PATH=" + emptyFolder.getFile().getFullPathName().toStdString());
+    HostUnderTest host(display, "save-preset-as", environment);
     ASSERT_TRUE(host.ready()) << "the host did not open the editor";
     std::this_thread::sleep_for(1500ms);
 
@@ -100,7 +103,7 @@ TEST(SavePresetAsEndToEnd, SavingOverAListedPresetAsksFirst)
     host.drag(270, 177, 0, -70);
     ASSERT_TRUE(host.waitFor([&] { return std::abs(host.parameters()["tone"] - toneBefore) > 0.05; }));
     const auto tone = host.parameters()["tone"];
-    const auto presetsBefore = presetFiles();
+    const auto presetsBefore = presetFiles(home.presetFolder());
     ASSERT_FALSE(presetsBefore.empty()) << "no presets were copied into the preset folder";
 
     for (const bool overwrite : {false, true})
@@ -137,7 +140,8 @@ TEST(SavePresetAsEndToEnd, SavingOverAListedPresetAsksFirst)
             dialog.clickCancel();
             ASSERT_TRUE(dialog.waitUntilClosed()) << "the dialog stayed open";
             std::this_thread::sleep_for(1s);
-            EXPECT_EQ(changed(presetsBefore, presetFiles()), juce::StringArray()) << "a preset changed";
+            EXPECT_EQ(changed(presetsBefore, presetFiles(home.presetFolder())), juce::StringArray())
+                << "a preset changed";
             continue;
         }
 
@@ -145,8 +149,9 @@ TEST(SavePresetAsEndToEnd, SavingOverAListedPresetAsksFirst)
         host.keys("Return");
         ASSERT_TRUE(dialog.waitUntilClosed()) << "the dialog stayed open";
         juce::StringArray written;
-        EXPECT_TRUE(
-            host.waitFor([&] { return (written = changed(presetsBefore, presetFiles())).size() == 1; }, 30s))
+        EXPECT_TRUE(host.waitFor(
+            [&] { return (written = changed(presetsBefore, presetFiles(home.presetFolder()))).size() == 1; },
+            30s))
             << written.joinIntoString(", ");
         ASSERT_EQ(written.size(), 1);
         EXPECT_NEAR(presetValue(juce::File(written[0]), "tone"), tone, near);
