@@ -78,7 +78,7 @@ void showUserManualNotFound(juce::Component* component)
 
 void showCannotOpen(const juce::String& what, juce::Component* component)
 {
-    show(productDisplayName, "The system found no program that could open\n" + what, component, {},
+    show(productDisplayName, "This could not be opened:\n" + what, component, {},
          juce::MessageBoxIconType::WarningIcon);
 }
 
