@@ -7,8 +7,8 @@
 namespace Velnor
 {
 void SystemServices::chooseFileToSave(std::unique_ptr<juce::FileChooser>& holder, const juce::String& title,
-                                      const juce::File& initialFileOrFolder, const juce::String& pattern, int flags,
-                                      std::function<void(const juce::File&)> done)
+                                      const juce::File& initialFileOrFolder, const juce::String& pattern,
+                                      int flags, std::function<void(const juce::File&)> done)
 {
     holder.reset();
     holder = std::make_unique<juce::FileChooser>(title, initialFileOrFolder, pattern, true, false, nullptr);

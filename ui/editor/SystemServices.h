@@ -23,8 +23,8 @@ public:
     // folder with its name filled in. flags are the framework's file browser flags. done later
     // receives the chosen file, or an empty file when the dialog was cancelled.
     virtual void chooseFileToSave(std::unique_ptr<juce::FileChooser>& holder, const juce::String& title,
-                                  const juce::File& initialFileOrFolder, const juce::String& pattern, int flags,
-                                  std::function<void(const juce::File&)> done);
+                                  const juce::File& initialFileOrFolder, const juce::String& pattern,
+                                  int flags, std::function<void(const juce::File&)> done);
 
     // Opens a document with its default application, or a folder in the file manager; returns
     // at once. When the system cannot open it, an alert names it.
