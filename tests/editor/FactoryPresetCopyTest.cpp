@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 struct Scratch
@@ -19,6 +21,15 @@ struct Scratch
         folder.createDirectory();
         folder.getChildFile(name).replaceWithText(text);
     }
+
+    // What the settings file was told, in order; every write succeeds unless told otherwise.
+    std::vector<bool> recorded;
+    bool recordingWorks = true;
+    FactoryPresetCopy::Record record = [this](bool copied)
+    {
+        recorded.push_back(copied);
+        return recordingWorks;
+    };
 };
 } // namespace
 
@@ -43,7 +54,7 @@ TEST(FactoryPresetCopy, CopiesTheInstalledPresetsOnceAndKeepsTheUsersOwn)
     Scratch::put(scratch.folders.destination, "My Own.vtsbp", "mine");
     Scratch::put(scratch.folders.destination, "V1 TRI REF Warm Wall.vtsbp", "edited");
 
-    EXPECT_TRUE(FactoryPresetCopy::copy(false, scratch.folders));
+    EXPECT_TRUE(FactoryPresetCopy::copy(false, scratch.folders, scratch.record));
     const auto& destination = scratch.folders.destination;
     EXPECT_TRUE(destination.getChildFile("Leads/J CREATOR Psych Lead.vtsbp").existsAsFile())
         << "sub-folders too";
@@ -51,10 +62,29 @@ TEST(FactoryPresetCopy, CopiesTheInstalledPresetsOnceAndKeepsTheUsersOwn)
     EXPECT_EQ(destination.getChildFile("V1 TRI REF Warm Wall.vtsbp").loadFileAsString(), "factory")
         << "a file of the same name is replaced";
 
+    // Recorded around the copy: "not copied" before it (a host dying during the copy lets the
+    // next editor complete it), "copied" as soon as it is made.
+    EXPECT_EQ(scratch.recorded, std::vector<bool>({false, true}));
+
     // Once copied, never again: the user's change stays.
     Scratch::put(destination, "V1 TRI REF Warm Wall.vtsbp", "edited again");
-    EXPECT_TRUE(FactoryPresetCopy::copy(true, scratch.folders));
+    EXPECT_TRUE(FactoryPresetCopy::copy(true, scratch.folders, scratch.record));
     EXPECT_EQ(destination.getChildFile("V1 TRI REF Warm Wall.vtsbp").loadFileAsString(), "edited again");
+    EXPECT_EQ(scratch.recorded.size(), 2u);
+}
+
+// A copy that could not be recorded would run again with every editor, each time over the
+// user's changes: without a record there is no copy.
+TEST(FactoryPresetCopy, CopiesNothingWhenTheFlagCannotBeRecorded)
+{
+    Scratch scratch;
+    Scratch::put(scratch.folders.firstSource, "V1 TRI REF Warm Wall.vtsbp");
+    Scratch::put(scratch.folders.destination, "V1 TRI REF Warm Wall.vtsbp", "edited");
+    scratch.recordingWorks = false;
+
+    EXPECT_FALSE(FactoryPresetCopy::copy(false, scratch.folders, scratch.record));
+    EXPECT_EQ(scratch.folders.destination.getChildFile("V1 TRI REF Warm Wall.vtsbp").loadFileAsString(),
+              "edited");
 }
 
 TEST(FactoryPresetCopy, FallsBackOnlyIntoAMissingFolderAndTriesAgainLater)
@@ -64,16 +94,16 @@ TEST(FactoryPresetCopy, FallsBackOnlyIntoAMissingFolderAndTriesAgainLater)
 
     // No versioned presets: the general set is copied into the missing folder, but it does not
     // count, so the next editor tries again.
-    EXPECT_FALSE(FactoryPresetCopy::copy(false, scratch.folders));
+    EXPECT_FALSE(FactoryPresetCopy::copy(false, scratch.folders, scratch.record));
     EXPECT_TRUE(scratch.folders.destination.getChildFile("ACTON FUZZ Woolly Bass.vtsbp").existsAsFile());
 
     // With the folder there, the fallback is left alone.
     scratch.folders.destination.getChildFile("ACTON FUZZ Woolly Bass.vtsbp").deleteFile();
-    EXPECT_FALSE(FactoryPresetCopy::copy(false, scratch.folders));
+    EXPECT_FALSE(FactoryPresetCopy::copy(false, scratch.folders, scratch.record));
     EXPECT_FALSE(scratch.folders.destination.getChildFile("ACTON FUZZ Woolly Bass.vtsbp").exists());
 
     // Nothing installed at all: nothing copied, nothing made.
     Scratch empty;
-    EXPECT_FALSE(FactoryPresetCopy::copy(false, empty.folders));
+    EXPECT_FALSE(FactoryPresetCopy::copy(false, empty.folders, empty.record));
     EXPECT_FALSE(empty.folders.destination.exists());
 }

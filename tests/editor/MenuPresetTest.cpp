@@ -14,6 +14,11 @@ class MenuPresetTest : public PanelTest
 protected:
     using Menu = Velnor::Trivane::Menu::Preset<Processor, StandInEditor>;
 
+    ~MenuPresetTest() override { elsewhere.deleteRecursively(); }
+
+    // A folder outside the preset folder, in the system's temporary folder.
+    const juce::File elsewhere = juce::File::createTempFile("elsewhere");
+
     Menu& menu() { return *top().menu; }
 
     // Every value of the current channel as a freshly made processor reads it back from a file.
@@ -44,6 +49,66 @@ protected:
         *processor->typeParam = 7;
         *processor->oversamplingParam = 2;
         *processor->onBypassParam = false;
+    }
+
+    // Puts a state into the processor as a host restores a session, with channel A of program 0
+    // given the preset path (none at all when path is null).
+    void restoreSessionWithPath(const char* path)
+    {
+        juce::MemoryBlock state;
+        processor->getStateInformation(state);
+        auto document = Processor::getXmlFromBinary(state.getData(), static_cast<int>(state.getSize()));
+        ASSERT_NE(document, nullptr);
+        auto* channel = document->getChildByName("Properties")->getChildElement(0)->getChildElement(0);
+        ASSERT_NE(channel, nullptr);
+        if (path != nullptr)
+            channel->setAttribute("presetPath", path);
+        else
+            channel->removeAttribute("presetPath");
+        Processor::copyXmlToBinary(*document, state);
+        processor->setStateInformation(state.getData(), static_cast<int>(state.getSize()));
+    }
+
+    // The desktop's own save dialog while it is open.
+    static juce::FileChooserDialogBox* saveDialog()
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = desktop.getNumComponents(); --i >= 0;)
+            if (auto* dialog = dynamic_cast<juce::FileChooserDialogBox*>(desktop.getComponent(i)))
+                if (dialog->isVisible())
+                    return dialog;
+        return nullptr;
+    }
+
+    template <typename Type>
+    static Type* childOf(juce::Component& root, const std::function<bool(Type&)>& wanted = {})
+    {
+        for (auto* child : root.getChildren())
+        {
+            if (auto* typed = dynamic_cast<Type*>(child); typed != nullptr && (!wanted || wanted(*typed)))
+                return typed;
+            if (auto* found = childOf<Type>(*child, wanted))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // The dialog's own click on one of its buttons (the end-to-end test clicks it with the mouse).
+    static void press(juce::Component& root, const juce::String& buttonText)
+    {
+        auto* button = childOf<juce::Button>(root, [&buttonText](juce::Button& b)
+                                             { return b.getButtonText() == buttonText; });
+        ASSERT_NE(button, nullptr) << buttonText.toStdString();
+        button->triggerClick();
+    }
+
+    static juce::StringArray namesShownIn(juce::FileChooserDialogBox& dialog)
+    {
+        juce::StringArray names;
+        if (auto* list = childOf<juce::FileListComponent>(dialog))
+            for (int i = 0; i < list->directoryContentsList.getNumFiles(); ++i)
+                names.add(list->directoryContentsList.getFile(i).getFileName());
+        return names;
     }
 
     static juce::StringArray outline(const juce::PopupMenu& menu, const juce::String& indent = {})
@@ -210,9 +275,8 @@ TEST_F(MenuPresetTest, SaveAsWritesTheChosenFileAndListsIt)
 
     const auto written = presetFolder().getChildFile("Mine/New One.vtsbp");
     EXPECT_EQ(services.chooserTitle, "Save");
-    EXPECT_EQ(services.chooserFolder, presetFolder());
+    EXPECT_EQ(services.chooserStart, presetFolder());
     EXPECT_EQ(services.chooserPattern, "*.vtsbp");
-    EXPECT_EQ(services.chooserFlags, juce::FileBrowserComponent::saveMode);
     EXPECT_NE(menu().fileChooser, nullptr);
 
     ASSERT_TRUE(written.existsAsFile());
@@ -227,6 +291,190 @@ TEST_F(MenuPresetTest, SaveAsWritesTheChosenFileAndListsIt)
     ASSERT_TRUE(items.next());
     EXPECT_EQ(items.getItem().text, "Mine");
     ASSERT_NE(items.getItem().subMenu, nullptr);
+}
+
+// The desktop's own dialog (the framework's, with no external dialog program on the path),
+// worked as a person works it: it shows the folder's presets, and saving as an existing one asks
+// first, whether the dialog asks about the name as typed or the pedal about the name its
+// extension makes.
+TEST_F(MenuPresetTest, SaveAsShowsThePresetsAndAsksBeforeOverwritingOne)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the dialog";
+
+    const auto lead = writePresetFile(presetFolder().getChildFile("Lead.vtsbp"), {{"tone", "0.20000"}});
+    writePresetFile(presetFolder().getChildFile("Rhythm.vtsbp"), {{"tone", "0.30000"}});
+    juce::MemoryBlock original;
+    ASSERT_TRUE(lead.loadFileAsData(original));
+    setSound();
+    services.desktopChooser = true;
+
+    const struct
+    {
+        const char* typed;
+        const char* question;
+        const char* no;
+        const char* yes;
+    } cases[] = {{"Lead.vtsbp", "File already exists", "Cancel", "Overwrite"},
+                 {"Lead", "Lead is already exist.", "NO", "YES"}};
+
+    for (const auto& c : cases)
+        for (const bool overwrite : {false, true})
+        {
+            SCOPED_TRACE(juce::String(c.typed) + (overwrite ? ", overwritten" : ", kept"));
+            ASSERT_TRUE(lead.replaceWithData(original.getData(), original.getSize()));
+            presetPath(0) = "V1 TRI REF Earth Movement.vtsbp";
+
+            menu().handleMenuResult(Menu::savePresetAsItem);
+            ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return saveDialog() != nullptr; }, 30000))
+                << "no save dialog";
+            auto& dialog = *saveDialog();
+            ASSERT_TRUE(tsbtest::runMessageLoopUntil(
+                [&dialog] { return namesShownIn(dialog).contains("Rhythm.vtsbp"); }, 30000))
+                << "the dialog shows " << namesShownIn(dialog).joinIntoString(", ");
+            EXPECT_TRUE(namesShownIn(dialog).contains("Lead.vtsbp"));
+            tsbtest::saveArtefact(dialog.createComponentSnapshot(dialog.getLocalBounds()),
+                                  "editor-save-as-dialog");
+
+            auto* browser = childOf<juce::FileBrowserComponent>(dialog);
+            ASSERT_NE(browser, nullptr);
+            browser->setFileName(c.typed);
+            press(dialog, "Save");
+            ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return foremostAlert() != nullptr; }, 30000))
+                << "saved over an existing preset without asking";
+            EXPECT_EQ(foremostAlert()->getName(), c.question);
+            ASSERT_TRUE(answerAlert(overwrite ? c.yes : c.no));
+
+            if (!overwrite)
+            {
+                if (auto* stillOpen = saveDialog())
+                    press(*stillOpen, "Cancel");
+                ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return saveDialog() == nullptr; }, 30000));
+                tsbtest::runMessageLoopFor(100);
+                juce::MemoryBlock now;
+                ASSERT_TRUE(lead.loadFileAsData(now));
+                EXPECT_TRUE(now == original) << "the preset changed";
+                EXPECT_EQ(presetPath(0), "V1 TRI REF Earth Movement.vtsbp");
+                continue;
+            }
+
+            EXPECT_TRUE(
+                tsbtest::runMessageLoopUntil([&] { return presetPath(0) == lead.getFullPathName(); }, 30000));
+            EXPECT_NEAR(valuesReadBackFrom(lead)[Index::tone], 0.123f, 1e-5f);
+        }
+}
+
+// A session's channel may hold any path. "Save Preset" writes over a preset in the preset folder
+// or one of its existing sub-folders after its question; any other path goes to the save dialog,
+// which shows where the file would go, and no folder is made for it.
+TEST_F(MenuPresetTest, SavePresetOverwritesUnseenOnlyInsideThePresetFolder)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the question";
+
+    const auto& outside = elsewhere;
+    ASSERT_TRUE(outside.createDirectory());
+    ASSERT_TRUE(presetFolder().getChildFile("Leads").createDirectory());
+    const auto escaping = presetFolder().getFullPathName() + "/../../../escaped.vtsbp";
+
+    const struct
+    {
+        juce::String path;
+        bool asked;
+        juce::File dialogStart;
+    } cases[] = {
+        {"Leads/Mine.vtsbp", true, {}},
+        {presetFolder().getChildFile("Leads/Mine.vtsbp").getFullPathName(), true, {}},
+        {"../../.bashrc", false, presetFolder()},
+        {escaping, false, juce::File(escaping)},
+        {outside.getChildFile("victim.txt").getFullPathName(), false, presetFolder()},
+        {outside.getChildFile("Theirs.vtsbp").getFullPathName(), false, outside.getChildFile("Theirs.vtsbp")},
+        {"Missing/Deeper/New.vtsbp", false, presetFolder()},
+        {outside.getChildFile("Missing/New.vtsbp").getFullPathName(), false, presetFolder()},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        // A file to lose where the test owns the folder; elsewhere none may appear.
+        const auto target = getPresetFile(c.path);
+        const bool folderThere = target.getParentDirectory().isDirectory();
+        const bool placed = folderThere && (target.isAChildOf(presetFolder()) || target.isAChildOf(outside));
+        if (placed)
+            writeText(target, "precious");
+        restoreSessionWithPath(c.path.toRawUTF8());
+        ASSERT_EQ(presetPath(0), c.path);
+        const auto dialogsBefore = services.choosersOpened;
+        services.answer = juce::File();
+
+        menu().handleMenuResult(Menu::savePresetItem);
+
+        if (c.asked)
+        {
+            ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return foremostAlert() != nullptr; }, 30000));
+            EXPECT_EQ(foremostAlert()->getName(),
+                      target.getFileNameWithoutExtension() + " is already exist.");
+            EXPECT_TRUE(answerAlert("NO"));
+            EXPECT_EQ(services.choosersOpened, dialogsBefore);
+        }
+        else
+        {
+            ASSERT_TRUE(tsbtest::runMessageLoopUntil(
+                [&] { return services.choosersOpened == dialogsBefore + 1; }, 30000))
+                << "the save dialog did not open";
+            tsbtest::runMessageLoopFor(100);
+            EXPECT_EQ(foremostAlert(), nullptr) << "asked a question that names only the preset";
+            EXPECT_EQ(services.chooserStart, c.dialogStart);
+        }
+
+        EXPECT_EQ(presetPath(0), c.path);
+        if (placed)
+            EXPECT_EQ(target.loadFileAsString(), "precious");
+        else
+            EXPECT_FALSE(target.exists());
+        EXPECT_EQ(target.getParentDirectory().isDirectory(), folderThere) << "a folder was made";
+    }
+}
+
+// A preset the user saved outside the preset folder is saved again through the dialog, which
+// starts on it.
+TEST_F(MenuPresetTest, APresetSavedOutsideTheFolderSavesAgainThroughTheDialog)
+{
+    const auto gig = elsewhere.getChildFile("Gig.vtsbp");
+    ASSERT_TRUE(gig.getParentDirectory().createDirectory());
+    services.answer = gig;
+    menu().handleMenuResult(Menu::savePresetAsItem);
+    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return presetPath(0) == gig.getFullPathName(); }, 30000));
+
+    setSound();
+    menu().handleMenuResult(Menu::savePresetItem);
+    ASSERT_TRUE(tsbtest::runMessageLoopUntil([this] { return services.choosersOpened == 2; }, 30000));
+    EXPECT_EQ(services.chooserStart, gig);
+    EXPECT_TRUE(tsbtest::runMessageLoopUntil(
+        [&] { return std::abs(valuesReadBackFrom(gig)[Index::tone] - 0.123f) < 1e-5f; }, 30000));
+    EXPECT_EQ(presetPath(0), gig.getFullPathName());
+}
+
+// A session whose channel has an empty or no preset path: "Save Preset" has nothing to write
+// over and asks for a file in the preset folder.
+TEST_F(MenuPresetTest, SavePresetWithoutAChannelPresetAsksForAFile)
+{
+    for (const char* path : {"", static_cast<const char*>(nullptr)})
+    {
+        SCOPED_TRACE(path == nullptr ? "no path" : "empty path");
+        restoreSessionWithPath(path);
+        ASSERT_EQ(presetPath(0), "");
+        const auto chosen = presetFolder().getChildFile(path == nullptr ? "First.vtsbp" : "Second.vtsbp");
+        services.answer = chosen;
+
+        menu().handleMenuResult(Menu::savePresetItem);
+        ASSERT_TRUE(
+            tsbtest::runMessageLoopUntil([&] { return presetPath(0) == chosen.getFullPathName(); }, 30000))
+            << "the save dialog did not open";
+        EXPECT_EQ(services.chooserStart, presetFolder());
+        EXPECT_TRUE(chosen.existsAsFile());
+        EXPECT_EQ(foremostAlert(), nullptr);
+    }
 }
 
 TEST_F(MenuPresetTest, CancelledSaveAsWritesNothing)

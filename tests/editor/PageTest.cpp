@@ -35,7 +35,10 @@ TEST_F(PageTest, StartsWithTheActiveChannelOnAndFormsARadioPair)
 
 TEST_F(PageTest, CopyGoesFromTheChannelThatIsOnIntoTheOtherOnly)
 {
+    // The channels differ in the first value and in the last one, oversampling.
     processor->toneParam->setValueNotifyingHost(0.11f);
+    *processor->oversamplingParam = 3;
+    ASSERT_NE(values(1)[Index::oversampling], values(0)[Index::oversampling]);
     processor->programs[0].presetPath[1] = "B preset.vtsbp";
     const auto a = values(0);
     Page page(*processor);

@@ -39,17 +39,24 @@ RecordingServices::RecordingServices()
 }
 
 void RecordingServices::chooseFileToSave(std::unique_ptr<juce::FileChooser>& holder,
-                                         const juce::String& title, const juce::File& initialFolder,
+                                         const juce::String& title, const juce::File& initialFileOrFolder,
                                          const juce::String& pattern, int flags,
                                          std::function<void(const juce::File&)> done)
 {
-    // The chooser is made as the real one is, but never shown.
-    holder = std::make_unique<juce::FileChooser>(title, initialFolder, pattern, true, false, nullptr);
-    chooserFlags = flags;
+    ++choosersOpened;
     chooserTitle = title;
-    chooserFolder = initialFolder;
+    chooserStart = initialFileOrFolder;
     chooserPattern = pattern;
-    // As a real dialog does: the answer comes later, on the message thread.
+
+    if (desktopChooser)
+    {
+        SystemServices::chooseFileToSave(holder, title, initialFileOrFolder, pattern, flags, std::move(done));
+        return;
+    }
+
+    // The chooser is made as the real one is, but never shown. As a real dialog does, it
+    // answers later, on the message thread.
+    holder = std::make_unique<juce::FileChooser>(title, initialFileOrFolder, pattern, true, false, nullptr);
     juce::MessageManager::callAsync([done = std::move(done), file = answer] { done(file); });
 }
 

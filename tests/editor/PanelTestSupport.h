@@ -57,25 +57,27 @@ private:
 };
 
 // Desktop services that only record what they were asked; the save dialog answers with the
-// file a test chose (or with none, as a cancelled dialog does).
+// file a test chose (or with none, as a cancelled dialog does), unless a test asks for the
+// desktop's own dialog, which the test then works as a person would.
 class RecordingServices final : public Velnor::SystemServices
 {
 public:
     RecordingServices();
 
     void chooseFileToSave(std::unique_ptr<juce::FileChooser>& holder, const juce::String& title,
-                          const juce::File& initialFolder, const juce::String& pattern, int flags,
+                          const juce::File& initialFileOrFolder, const juce::String& pattern, int flags,
                           std::function<void(const juce::File&)> done) override;
     void openWithSystem(const juce::File& fileOrFolder) override;
     void openInBrowser(const juce::URL& url) override;
     juce::File userManualsFolder() override { return manualsFolder; }
 
     juce::File answer;
+    bool desktopChooser = false;
     std::vector<juce::File> opened;
     std::vector<juce::URL> browsed;
-    int chooserFlags = 0;
+    int choosersOpened = 0;
     juce::String chooserTitle;
-    juce::File chooserFolder;
+    juce::File chooserStart;
     juce::String chooserPattern;
     // In the test's temporary home, never the machine-wide folder.
     juce::File manualsFolder;

@@ -95,6 +95,40 @@ TEST_F(PresetFileTest, WritingOverAFolderOrIntoAnUncreatableFolderFails)
     EXPECT_TRUE(PresetFile::write(document("x"), folder.getChildFile("plain/Inside.vtsbp")).failed());
 }
 
+// A save cut off by a crash leaves its temporary beside the preset. Its leading dot hides it only
+// where the system hides dot files (Windows does not), so it is known by its name.
+TEST_F(PresetFileTest, TheWritersTemporariesAreKnownByName)
+{
+    for (const char* name : {"Warm Wall.vtsbp", "Fuzz 2.vtsbp", "My_temp1.vtsbp", "Init.vtsbp"})
+    {
+        const auto target = folder.getChildFile(name);
+        EXPECT_FALSE(PresetFile::isTemporary(target)) << name;
+
+        // The writer's choices while earlier temporaries are still there.
+        for (int i = 0; i < 3; ++i)
+        {
+            const auto temporary = PresetFile::temporaryFor(target);
+            EXPECT_TRUE(PresetFile::isTemporary(temporary)) << temporary.getFileName();
+            EXPECT_EQ(temporary.getParentDirectory(), folder);
+            EXPECT_EQ(temporary.getFileExtension(), ".vtsbp");
+            ASSERT_TRUE(temporary.create());
+        }
+    }
+
+    const struct
+    {
+        const char* name;
+        bool temporary;
+    } names[] = {{".Lead_tempdeadbeef_2.vtsbp", true},
+                 {".Lead_temp1a2.vtsbp", true},
+                 {"Lead_tempdeadbeef.vtsbp", false},
+                 {".Lead_tempxyz.vtsbp", false},
+                 {".Lead.vtsbp", false},
+                 {"Temple.vtsbp", false}};
+    for (const auto& n : names)
+        EXPECT_EQ(PresetFile::isTemporary(folder.getChildFile(n.name)), n.temporary) << n.name;
+}
+
 TEST_F(PresetFileTest, ReadRefusesWhatIsNotOneCompleteDocument)
 {
     const auto complete = folder.getChildFile("complete.vtsbp");

@@ -1,5 +1,7 @@
 #include "PresetFolder.h"
 
+#include "PresetFile.h"
+
 #include "UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 
 namespace
 {
+using Velnor::PresetFile;
 using Velnor::List::PresetFolder;
 
 // A preset folder of its own under the test's temporary home.
@@ -120,6 +123,17 @@ TEST_F(PresetFolderTest, OnlyVisiblePresetFilesAreListed)
     // The folder named like a preset is a (disabled, empty) submenu, not an item.
     EXPECT_EQ(outline(result.menu), juce::StringArray({"[folder.vtsbp]", "1 kept"}));
     EXPECT_EQ(relativeNames(result.files), juce::StringArray({"kept.vtsbp"}));
+}
+
+// The temporaries a crashed save leaves behind, which a leading dot does not hide everywhere.
+TEST_F(PresetFolderTest, TemporariesOfACrashedSaveAreNotListed)
+{
+    const auto lead = add("Lead.vtsbp");
+    const auto deep = add("Sub/Deep.vtsbp");
+    PresetFile::temporaryFor(lead).replaceWithText("<velnorPatch/>");
+    PresetFile::temporaryFor(deep).replaceWithText("<velnorPatch/>");
+
+    EXPECT_EQ(relativeNames(scan().files), juce::StringArray({"Sub/Deep.vtsbp", "Lead.vtsbp"}));
 }
 
 TEST_F(PresetFolderTest, WithoutSubfoldersOnlyTheFolderItselfIsRead)

@@ -1,6 +1,7 @@
 #include "TrivaneSkyBiscuitAudioProcessorEditor.h"
 #include "../processor/ProcessorTestSupport.h"
 #include "BubblePlacement.h"
+#include "EditorCloser.h"
 #include "EditorLayout.h"
 #include "EditorSettingsFile.h"
 #include "FactoryPresetCopy.h"
@@ -21,18 +22,6 @@
 
 namespace
 {
-// An editor as a host holds one: made through the processor, and handed back to it before it
-// goes (the framework's wrappers do both).
-struct EditorCloser
-{
-    void operator()(juce::AudioProcessorEditor* editor) const
-    {
-        editor->processor.editorBeingDeleted(editor);
-        delete editor;
-    }
-};
-using OpenEditor = std::unique_ptr<juce::AudioProcessorEditor, EditorCloser>;
-
 OpenEditor openEditor(TrivaneSkyBiscuitAudioProcessor& processor)
 {
     return OpenEditor(processor.createEditorIfNeeded());
@@ -85,25 +74,62 @@ protected:
 };
 } // namespace
 
-TEST_F(Editor, FirstOpeningCopiesTheFactoryPresetsAndClosingRemembersIt)
+// The copy replaces presets of the same name, so it is recorded as it is made: a host that dies
+// while the first editor is open must not have the next editor copy again over the user's edits.
+TEST_F(Editor, FirstOpeningCopiesTheFactoryPresetsAndRecordsItAtOnce)
 {
     const auto folders = FactoryPresetCopy::installedFolders();
     ASSERT_TRUE(folders.firstSource.createDirectory());
     ASSERT_TRUE(folders.firstSource.getChildFile("V1 TRI REF Earth Movement.vtsbp").replaceWithText("<x/>"));
+    const auto copied = folders.destination.getChildFile("V1 TRI REF Earth Movement.vtsbp");
     {
         auto editor = openEditor(processor);
         ASSERT_NE(dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor*>(editor.get()), nullptr);
         EXPECT_EQ(editor->getWidth(), 530);
         EXPECT_EQ(editor->getHeight(), 650);
-        EXPECT_TRUE(folders.destination.getChildFile("V1 TRI REF Earth Movement.vtsbp").existsAsFile());
-        EXPECT_FALSE(EditorSettingsFile::defaultFile().exists()) << "written when the editor closes";
+        EXPECT_TRUE(copied.existsAsFile());
+        EXPECT_EQ(EditorSettingsFile::read(EditorSettingsFile::defaultFile()),
+                  (EditorSettings{530, 650, true}))
+            << "recorded while the editor is still open";
+
+        // The user changes the copy; the next editor (another instance, or the same one after
+        // the host died) leaves it alone.
+        ASSERT_TRUE(copied.replaceWithText("edited"));
+        TrivaneSkyBiscuitAudioProcessor another;
+        openEditor(another).reset();
+        EXPECT_EQ(copied.loadFileAsString(), "edited");
     }
     EXPECT_EQ(EditorSettingsFile::read(EditorSettingsFile::defaultFile()), (EditorSettings{530, 650, true}));
 
-    // The next editor does not copy again: a deleted factory preset stays deleted.
-    folders.destination.getChildFile("V1 TRI REF Earth Movement.vtsbp").deleteFile();
+    // A deleted factory preset stays deleted.
+    copied.deleteFile();
     openEditor(processor).reset();
-    EXPECT_FALSE(folders.destination.getChildFile("V1 TRI REF Earth Movement.vtsbp").exists());
+    EXPECT_FALSE(copied.exists());
+}
+
+// Where the flag cannot be recorded, copying would start again with every editor; nothing is
+// copied instead, so the user's presets stay as they are.
+TEST_F(Editor, WithoutAWritableSettingsFolderTheFactoryPresetsReplaceNothing)
+{
+    const auto folders = FactoryPresetCopy::installedFolders();
+    ASSERT_TRUE(folders.firstSource.createDirectory());
+    ASSERT_TRUE(
+        folders.firstSource.getChildFile("V1 TRI REF Earth Movement.vtsbp").replaceWithText("factory"));
+    const auto mine = folders.destination.getChildFile("V1 TRI REF Earth Movement.vtsbp");
+    ASSERT_TRUE(folders.destination.createDirectory());
+    ASSERT_TRUE(mine.replaceWithText("edited"));
+
+    // A file where the settings folder should be: it cannot be made.
+    const auto settingsFolder = EditorSettingsFile::defaultFile().getParentDirectory();
+    settingsFolder.deleteRecursively();
+    ASSERT_TRUE(settingsFolder.replaceWithText("not a folder"));
+
+    for (int round = 0; round < 2; ++round)
+    {
+        openEditor(processor).reset();
+        EXPECT_EQ(mine.loadFileAsString(), "edited") << "round " << round;
+    }
+    settingsFolder.deleteFile();
 }
 
 TEST_F(Editor, OpensAtTheKeptScaleAndKeepsTheScaleInStepWithItsWidth)

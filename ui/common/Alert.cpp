@@ -76,6 +76,12 @@ void showUserManualNotFound(juce::Component* component)
     show(productDisplayName, "User Manual not found", component, {}, juce::MessageBoxIconType::WarningIcon);
 }
 
+void showCannotOpen(const juce::String& what, juce::Component* component)
+{
+    show(productDisplayName, "This could not be opened:\n" + what, component, {},
+         juce::MessageBoxIconType::WarningIcon);
+}
+
 void showImpulseResponsePathTooLong(juce::Component* component)
 {
     show("Impulse Response file name or location is too long",

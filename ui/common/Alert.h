@@ -30,6 +30,9 @@ void showNewerPresetVersion(const juce::String& title, juce::Component* componen
 void confirmPresetOverwrite(const juce::String& presetName, juce::Component* component, Callback callback);
 
 void showUserManualNotFound(juce::Component* component);
+
+// The system could not open a file, folder or web address; what: its full path or address.
+void showCannotOpen(const juce::String& what, juce::Component* component);
 void showImpulseResponsePathTooLong(juce::Component* component);
 void showImpulseResponseFormatNotRecognised(juce::Component* component);
 } // namespace Velnor::Alert

@@ -10,13 +10,17 @@ FactoryPresetCopy::Folders FactoryPresetCopy::installedFolders()
             getPresetFolder(false)};
 }
 
-bool FactoryPresetCopy::copy(bool alreadyCopied, const Folders& folders)
+bool FactoryPresetCopy::copy(bool alreadyCopied, const Folders& folders, const Record& record)
 {
     if (alreadyCopied)
         return true;
     bool copied = false;
-    if (folders.firstSource.isDirectory())
+    if (folders.firstSource.isDirectory() && record(false))
+    {
         copied = folders.firstSource.copyDirectoryTo(folders.destination);
+        if (copied)
+            record(true);
+    }
     if (!copied && !folders.destination.isDirectory() && folders.fallbackSource.isDirectory())
         folders.fallbackSource.copyDirectoryTo(folders.destination);
     return copied;

@@ -122,8 +122,9 @@ public:
     }
 
     // Writes the current channel as a preset file and makes it the channel's preset. A bare
-    // file name lies in the preset folder. A file that cannot be written is reported and
-    // changes nothing: an existing file keeps its old content and the channel its old preset.
+    // file name lies in the preset folder; missing folders on the way are made. A file that
+    // cannot be written is reported and changes nothing: an existing file keeps its old content
+    // and the channel its old preset.
     void savePreset(const juce::String& path)
     {
         const auto file = getPresetFile(path);
@@ -199,36 +200,98 @@ private:
         return folder;
     }
 
+    // "Save Preset" writes over the channel's preset after a question that names only the
+    // preset, so it does so only for a file in the preset folder or one of its existing
+    // sub-folders: the places the list offers presets from. Any other path (a session can hold
+    // whatever path a crafted or damaged file gives it, "../../.bashrc" as well as an absolute
+    // one) goes to the save dialog instead, which shows where the file goes and creates no
+    // folder on the way; so does a channel with no preset of its own.
     void confirmAndSave()
     {
         const auto& path = CurrentProgram::presetPath(processor);
 
-        // A channel with no preset of its own has nothing to overwrite.
-        if (path.isEmpty())
+        if (!mayOverwriteUnseen(path))
         {
-            chooseAndSave();
+            chooseAndSave(suggestionFor(path));
             return;
         }
 
-        const auto name = getPresetFile(path).getFileNameWithoutExtension();
-        Velnor::Alert::confirmPresetOverwrite(
-            name, this,
-            [safe = juce::Component::SafePointer<Preset>(this)](int result)
-            {
-                if (auto* menu = safe.getComponent(); menu != nullptr && result == 0)
-                    menu->savePreset(CurrentProgram::presetPath(menu->processor));
-            });
+        Velnor::Alert::confirmPresetOverwrite(getPresetFile(path).getFileNameWithoutExtension(), this,
+                                              [safe = juce::Component::SafePointer<Preset>(this)](int result)
+                                              {
+                                                  if (auto* menu = safe.getComponent();
+                                                      menu != nullptr && result == 0)
+                                                      menu->saveOverChannelPreset();
+                                              });
     }
 
-    void chooseAndSave()
+    // After the question: the channel's preset as it is now (a host may have changed it
+    // meanwhile), under the same rule.
+    void saveOverChannelPreset()
+    {
+        const auto path = CurrentProgram::presetPath(processor);
+
+        if (mayOverwriteUnseen(path))
+            savePreset(path);
+        else
+            chooseAndSave(suggestionFor(path));
+    }
+
+    static bool mayOverwriteUnseen(const juce::String& path)
+    {
+        const auto folder = getPresetFolder(false);
+        const auto file = getPresetFile(path);
+        const auto parent = file.getParentDirectory();
+        return path.isNotEmpty() && file.isAChildOf(folder) && (parent == folder || parent.isDirectory());
+    }
+
+    // Where the save dialog starts for a channel's preset: on the preset itself when it is one
+    // in a folder that exists, so that saving it again takes one more click; otherwise in the
+    // preset folder.
+    juce::File suggestionFor(const juce::String& path) const
+    {
+        if (path.isEmpty())
+            return {};
+
+        const auto file = getPresetFile(path);
+        return file.hasFileExtension(processor.presetExtension) && file.getParentDirectory().isDirectory()
+                   ? file
+                   : juce::File();
+    }
+
+    // The dialog lists the folder's presets and asks before the user picks an existing file.
+    void chooseAndSave(const juce::File& suggestion = {})
     {
         SystemServices::get().chooseFileToSave(
-            fileChooser, "Save", userPresetFolder(), "*." + processor.presetExtension,
-            juce::FileBrowserComponent::saveMode,
+            fileChooser, "Save", suggestion != juce::File() ? suggestion : userPresetFolder(),
+            "*." + processor.presetExtension,
+            juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles |
+                juce::FileBrowserComponent::warnAboutOverwriting,
             [safe = juce::Component::SafePointer<Preset>(this)](const juce::File& chosen)
             {
                 if (auto* menu = safe.getComponent(); menu != nullptr && chosen.getFileName().isNotEmpty())
-                    menu->savePreset(menu->withPresetExtension(chosen).getFullPathName());
+                    menu->saveChosen(chosen);
+            });
+    }
+
+    // The dialog asked about the name as the user gave it; when only the added extension makes
+    // it the name of an existing preset, the question is asked here.
+    void saveChosen(const juce::File& chosen)
+    {
+        const auto file = withPresetExtension(chosen);
+
+        if (file == chosen || !file.exists())
+        {
+            savePreset(file.getFullPathName());
+            return;
+        }
+
+        Velnor::Alert::confirmPresetOverwrite(
+            file.getFileNameWithoutExtension(), this,
+            [safe = juce::Component::SafePointer<Preset>(this), file](int result)
+            {
+                if (auto* menu = safe.getComponent(); menu != nullptr && result == 0)
+                    menu->savePreset(file.getFullPathName());
             });
     }
 

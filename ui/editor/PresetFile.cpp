@@ -29,8 +29,8 @@ juce::Result PresetFile::write(const juce::XmlElement& document, const juce::Fil
     if (!folder.isDirectory() && folder.createDirectory().failed())
         return juce::Result::fail("the folder '" + folder.getFullPathName() + "' cannot be created");
 
-    // Hidden, so that a temporary left behind by a crash never shows up among the presets.
-    juce::TemporaryFile temporary(target, juce::TemporaryFile::useHiddenFile);
+    // Named so that a temporary left behind by a crash never shows up among the presets.
+    juce::TemporaryFile temporary(target, temporaryFor(target));
 
     juce::MemoryOutputStream text;
     document.writeTo(text, {});
@@ -42,5 +42,27 @@ juce::Result PresetFile::write(const juce::XmlElement& document, const juce::Fil
         return juce::Result::fail(name + " cannot be replaced");
 
     return juce::Result::ok();
+}
+
+juce::File PresetFile::temporaryFor(const juce::File& target)
+{
+    return juce::TemporaryFile(target, juce::TemporaryFile::useHiddenFile).getFile();
+}
+
+bool PresetFile::isTemporary(const juce::File& file)
+{
+    // The framework's form: "." + name + "_temp" + a random number in hexadecimal, then, when
+    // that name was taken, a count (after an underscore when the name ends in a digit).
+    const auto name = file.getFileNameWithoutExtension();
+    const auto marker = name.lastIndexOf("_temp");
+
+    if (!name.startsWithChar('.') || marker < 1)
+        return false;
+
+    const auto rest = name.substring(marker + 5);
+    const auto random = rest.upToFirstOccurrenceOf("_", false, false);
+    const auto count = rest.fromFirstOccurrenceOf("_", false, false);
+    return random.isNotEmpty() && random.containsOnly("0123456789abcdef") &&
+           (!rest.containsChar('_') || (count.isNotEmpty() && count.containsOnly("0123456789")));
 }
 } // namespace Velnor

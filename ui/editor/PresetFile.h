@@ -28,5 +28,14 @@ public:
     // target. Missing folders on the way are created. On failure an existing target is left
     // as it was and the result says why.
     static juce::Result write(const juce::XmlElement& document, const juce::File& target);
+
+    // The temporary file write() uses for target: a new name beside it, "." + the target's name
+    // + "_temp" + hexadecimal digits (and a number should that name be taken) + its extension.
+    static juce::File temporaryFor(const juce::File& target);
+
+    // Whether the file bears a name temporaryFor() gives. After a crash during a save such a
+    // file stays behind; the leading dot hides it only where the system hides dot files, and
+    // on Windows it would otherwise show up among the presets.
+    static bool isTemporary(const juce::File& file);
 };
 } // namespace Velnor

@@ -1,5 +1,7 @@
 #include "PresetFolder.h"
 
+#include "PresetFile.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -56,6 +58,9 @@ void PresetFolder::addEntries(juce::PopupMenu& menu, const juce::File& folder, i
 
     for (const auto& preset : sortedChildren(folder, juce::File::findFiles, pattern))
     {
+        if (PresetFile::isTemporary(preset))
+            continue;
+
         menu.addItem(++counter, preset.getFileNameWithoutExtension(), true, false);
         files.add(preset);
     }

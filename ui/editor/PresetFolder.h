@@ -6,8 +6,9 @@ namespace Velnor::List
 {
 // The scan behind the preset list: a folder's subfolders become submenus (first, each built
 // the same way), its preset files become items, both groups in natural, case-insensitive order
-// of their names. Item ids count up from one across all levels in menu order, and the files
-// are collected in that same order, so that item id k stands for files[k - 1].
+// of their names. Hidden entries and the temporaries a crashed save leaves behind are left out. Item ids
+// count up from one across all levels in menu order, and the files are collected in that same order, so that
+// item id k stands for files[k - 1].
 class PresetFolder final
 {
 public:

@@ -1,27 +1,42 @@
 #include "SystemServices.h"
 
+#include "Alert.h"
+#include "DesktopOpener.h"
 #include "ProductIdentity.h"
 
 namespace Velnor
 {
 void SystemServices::chooseFileToSave(std::unique_ptr<juce::FileChooser>& holder, const juce::String& title,
-                                      const juce::File& initialFolder, const juce::String& pattern, int flags,
-                                      std::function<void(const juce::File&)> done)
+                                      const juce::File& initialFileOrFolder, const juce::String& pattern,
+                                      int flags, std::function<void(const juce::File&)> done)
 {
     holder.reset();
-    holder = std::make_unique<juce::FileChooser>(title, initialFolder, pattern, true, false, nullptr);
+    holder = std::make_unique<juce::FileChooser>(title, initialFileOrFolder, pattern, true, false, nullptr);
     holder->launchAsync(flags, [done = std::move(done)](const juce::FileChooser& finished)
                         { done(finished.getResult()); });
 }
 
+namespace
+{
+void openOrReport(const juce::String& target)
+{
+    DesktopOpener::open(target,
+                        [target](bool opened)
+                        {
+                            if (!opened)
+                                Alert::showCannotOpen(target, nullptr);
+                        });
+}
+} // namespace
+
 void SystemServices::openWithSystem(const juce::File& fileOrFolder)
 {
-    fileOrFolder.startAsProcess({});
+    openOrReport(fileOrFolder.getFullPathName());
 }
 
 void SystemServices::openInBrowser(const juce::URL& url)
 {
-    url.launchInDefaultBrowser();
+    openOrReport(url.toString(true));
 }
 
 juce::File SystemServices::userManualsFolder()

@@ -19,16 +19,18 @@ public:
     virtual ~SystemServices() = default;
 
     // Puts a new save dialog (the system's own where there is one) into holder, which keeps it
-    // until it is replaced, and shows it; done later receives the chosen file, or an empty file
-    // when the dialog was cancelled.
+    // until it is replaced, and shows it; it starts in initialFileOrFolder, or in a file's
+    // folder with its name filled in. flags are the framework's file browser flags. done later
+    // receives the chosen file, or an empty file when the dialog was cancelled.
     virtual void chooseFileToSave(std::unique_ptr<juce::FileChooser>& holder, const juce::String& title,
-                                  const juce::File& initialFolder, const juce::String& pattern, int flags,
-                                  std::function<void(const juce::File&)> done);
+                                  const juce::File& initialFileOrFolder, const juce::String& pattern,
+                                  int flags, std::function<void(const juce::File&)> done);
 
-    // Opens a document with its default application, or a folder in the file manager. Failures
-    // are the system's to show; nothing is reported back.
+    // Opens a document with its default application, or a folder in the file manager; returns
+    // at once. When the system cannot open it, an alert names it.
     virtual void openWithSystem(const juce::File& fileOrFolder);
 
+    // The same for a web address.
     virtual void openInBrowser(const juce::URL& url);
 
     // The machine-wide folder of the maker's user manuals.

@@ -87,7 +87,6 @@ TrivaneSkyBiscuitAudioProcessorEditor::TrivaneSkyBiscuitAudioProcessorEditor(
 {
     juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel_);
     setLookAndFeel(&lookAndFeel_);
-    openEditors().push_back(this);
 
     lookAndFeel_.lightCornerResizer = false;
     baseWidth_ = EditorLayout::defaultWidth;
@@ -135,6 +134,10 @@ TrivaneSkyBiscuitAudioProcessorEditor::TrivaneSkyBiscuitAudioProcessorEditor(
 
     timerCallback();
     startTimerHz(24);
+
+    // Last, once nothing can fail any more: the destructor that takes the entry out again runs
+    // only for an editor that was built to the end.
+    openEditors().push_back(this);
 }
 
 void TrivaneSkyBiscuitAudioProcessorEditor::buildPedal()
@@ -295,12 +298,18 @@ void TrivaneSkyBiscuitAudioProcessorEditor::readSettingsFile()
 
 void TrivaneSkyBiscuitAudioProcessorEditor::writeSettingsFile()
 {
-    EditorSettingsFile::write(EditorSettingsFile::defaultFile(), {baseWidth_, baseHeight_, presetsCopied_});
+    writeSettings(presetsCopied_);
+}
+
+bool TrivaneSkyBiscuitAudioProcessorEditor::writeSettings(bool copied) const
+{
+    return EditorSettingsFile::write(EditorSettingsFile::defaultFile(), {baseWidth_, baseHeight_, copied});
 }
 
 void TrivaneSkyBiscuitAudioProcessorEditor::copyFactoryPresets()
 {
-    presetsCopied_ = FactoryPresetCopy::copy(presetsCopied_, FactoryPresetCopy::installedFolders());
+    presetsCopied_ = FactoryPresetCopy::copy(presetsCopied_, FactoryPresetCopy::installedFolders(),
+                                             [this](bool copied) { return writeSettings(copied); });
 }
 
 float TrivaneSkyBiscuitAudioProcessorEditor::getUiScale() const

@@ -106,6 +106,8 @@ private:
     std::vector<std::unique_ptr<ParameterGesture>> sliderGestures_;
 
     void readSettingsFile();
+    // Writes the settings file with the given "copied" flag; answers whether it was written.
+    bool writeSettings(bool copied) const;
     void copyFactoryPresets();
     void buildPedal();
     // The five knobs that show a float parameter as it is (the settings strip's two, then the

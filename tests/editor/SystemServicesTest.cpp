@@ -1,0 +1,135 @@
+#include "SystemServices.h"
+
+#include "AlertActions.h"
+#include "FakeDesktopPrograms.h"
+#include "MouseActions.h"
+#include "ProductIdentity.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+// The processes this test program started that have not been waited for, running or defunct.
+int childrenLeft()
+{
+    int count = 0;
+
+    for (const auto& entry :
+         juce::RangedDirectoryIterator(juce::File("/proc"), false, "*", juce::File::findDirectories))
+    {
+        // "pid (name) state ppid ...": the name may hold blanks and brackets, so read from the
+        // last ")". Read as a stream: the system gives these files no size.
+        std::ifstream file(entry.getFile().getChildFile("stat").getFullPathName().toStdString());
+        std::string line;
+        std::getline(file, line);
+        const juce::String stat(line);
+        const auto fields =
+            juce::StringArray::fromTokens(stat.fromLastOccurrenceOf(")", false, false).trim(), " ", "");
+        if (fields.size() > 2 && fields[1].getIntValue() == static_cast<int>(getpid()))
+            ++count;
+    }
+
+    return count;
+}
+
+void pressOk()
+{
+    juce::Component::SafePointer<juce::AlertWindow> alert(tsbtest::foremostAlert());
+    if (alert == nullptr)
+        return;
+    for (auto* child : alert->getChildren())
+        if (auto* button = dynamic_cast<juce::Button*>(child);
+            button != nullptr && button->getButtonText() == "OK")
+            tsbtest::click(*button);
+    tsbtest::runMessageLoopUntil([&alert] { return alert == nullptr || !alert->isVisible(); }, 30000);
+}
+
+// The desktop's own services (no replacement), with stand-ins for the programs they start.
+class SystemServicesTest : public ::testing::Test
+{
+protected:
+    ~SystemServicesTest() override
+    {
+        FakeDesktopPrograms::remove("xdg-open");
+        FakeDesktopPrograms::forgetCalls();
+        folder.deleteRecursively();
+    }
+
+    Velnor::SystemServices desktop;
+    // In the system's temporary folder: the test never touches a home folder.
+    const juce::File folder = juce::File::createTempFile("opened");
+    const juce::File manual = folder.getChildFile("TrivaneSkyBiscuit Manual.pdf");
+
+    struct Target
+    {
+        const char* what;
+        juce::String shown;
+        std::function<void()> open;
+    };
+
+    std::vector<Target> targets()
+    {
+        manual.replaceWithText("%PDF-1.4");
+        return {{"folder", folder.getFullPathName(), [this] { desktop.openWithSystem(folder); }},
+                {"document", manual.getFullPathName(), [this] { desktop.openWithSystem(manual); }},
+                {"web address", ProductIdentity::siteUrl,
+                 [this] { desktop.openInBrowser(juce::URL(ProductIdentity::siteUrl)); }}};
+    }
+};
+
+// A host runs for hours: every opener the services start is waited for, whatever it answers,
+// and one that cannot open its target (xdg-open ends with 3 when the desktop has no program
+// for it) is reported in an alert that names the target.
+TEST_F(SystemServicesTest, OpenersAreWaitedForAndAFailureIsReportedByName)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the alert";
+
+    ASSERT_TRUE(folder.createDirectory());
+    ASSERT_EQ(childrenLeft(), 0);
+
+    for (const int exitCode : {0, 3})
+    {
+        FakeDesktopPrograms::install("xdg-open", exitCode);
+
+        for (const auto& target : targets())
+        {
+            SCOPED_TRACE(juce::String(target.what) + ", opener ending with " + juce::String(exitCode));
+            FakeDesktopPrograms::forgetCalls();
+            target.open();
+
+            EXPECT_TRUE(tsbtest::runMessageLoopUntil(
+                [&] { return FakeDesktopPrograms::calls().contains(target.shown); }, 30000))
+                << "the opener was not started for " << target.shown;
+            EXPECT_TRUE(tsbtest::runMessageLoopUntil([] { return childrenLeft() == 0; }, 30000))
+                << "the opener's process was not waited for";
+
+            if (exitCode == 0)
+            {
+                tsbtest::runMessageLoopFor(300);
+                EXPECT_EQ(tsbtest::foremostAlert(), nullptr);
+                continue;
+            }
+
+            ASSERT_TRUE(
+                tsbtest::runMessageLoopUntil([] { return tsbtest::foremostAlert() != nullptr; }, 30000))
+                << "no alert";
+            EXPECT_TRUE(tsbtest::foremostAlert()->getDescription().contains(target.shown))
+                << tsbtest::foremostAlert()->getDescription();
+            pressOk();
+        }
+    }
+
+    // No opener on the system at all.
+    FakeDesktopPrograms::remove("xdg-open");
+    desktop.openWithSystem(folder);
+    ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return tsbtest::foremostAlert() != nullptr; }, 30000));
+    EXPECT_TRUE(tsbtest::foremostAlert()->getDescription().contains(folder.getFullPathName()));
+    pressOk();
+}
+} // namespace

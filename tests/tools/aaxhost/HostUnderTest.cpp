@@ -1,0 +1,318 @@
+#include "HostUnderTest.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+using namespace std::chrono_literals;
+
+HostUnderTest::HostUnderTest(std::string display, const std::string& artefactFolder,
+                             const std::vector<std::string>& environment)
+    : mDisplay(std::move(display)), mArtefacts(juce::File(TSB_ARTEFACT_DIR).getChildFile(artefactFolder)),
+      mProcess({TSB_AAXHOST_EXECUTABLE, "--gui", "--control"}, environment)
+{
+    if (mProcess.readLine(60s) != "ready")
+        return;
+    mProcess.send("window");
+    mWindow = juce::String(mProcess.readLine()).fromFirstOccurrenceOf("window ", false, false).toStdString();
+}
+
+HostUnderTest::~HostUnderTest()
+{
+    if (!mWindow.empty())
+    {
+        mProcess.send("quit");
+        mProcess.readLine(5s);
+    }
+}
+
+std::vector<std::string> HostUnderTest::ask(const std::string& command)
+{
+    mProcess.send(command);
+    std::vector<std::string> lines;
+    for (auto line = mProcess.readLine(); !line.empty() && line != "end"; line = mProcess.readLine())
+    {
+        lines.push_back(line);
+        if (line == "ok" || line.rfind("error", 0) == 0 || line.rfind("size", 0) == 0)
+            break;
+    }
+    return lines;
+}
+
+Parameters HostUnderTest::parameters()
+{
+    Parameters values;
+    for (const auto& line : ask("params"))
+    {
+        juce::StringArray words;
+        words.addTokens(juce::String(line), " ", "");
+        if (words.size() >= 4 && words[0] == "param")
+            values.byName[words[2].toStdString()] = words[words.size() - 1].getDoubleValue();
+    }
+    return values;
+}
+
+std::map<std::string, double> HostUnderTest::requestsIn(const std::vector<std::string>& events)
+{
+    std::map<std::string, double> requested;
+    for (const auto& line : events)
+    {
+        juce::StringArray words;
+        words.addTokens(juce::String(line), " ", "");
+        if (words.size() == 3 && words[0] == "request")
+            requested[words[1].toStdString()] = words[2].getDoubleValue();
+    }
+    return requested;
+}
+
+juce::Point<int> HostUnderTest::viewSize()
+{
+    const auto lines = ask("size");
+    juce::StringArray words;
+    words.addTokens(lines.empty() ? juce::String() : juce::String(lines.front()), " ", "");
+    return {words[1].getIntValue(), words[2].getIntValue()};
+}
+
+std::unique_ptr<juce::XmlElement> HostUnderTest::state()
+{
+    const auto file = juce::File::createTempFile(".state");
+    if (ask("state " + file.getFullPathName().toStdString()) != std::vector<std::string>{"ok"})
+        return nullptr;
+    juce::MemoryBlock bytes;
+    file.loadFileAsData(bytes);
+    file.deleteFile();
+    return juce::AudioProcessor::getXmlFromBinary(bytes.getData(), static_cast<int>(bytes.getSize()));
+}
+
+void HostUnderTest::screenshot(const std::string& step)
+{
+    // The window server and the editor's repaint a moment to catch up with the last step.
+    std::this_thread::sleep_for(400ms);
+    mArtefacts.createDirectory();
+    ask("screenshot " + mArtefacts.getChildFile(juce::String(step) + ".png").getFullPathName().toStdString());
+}
+
+void HostUnderTest::screenshotOfScreen(const std::string& step) const
+{
+    mArtefacts.createDirectory();
+    const auto file = mArtefacts.getChildFile(juce::String(step) + ".png").getFullPathName().toStdString();
+    [[maybe_unused]] const int result =
+        std::system(("import -display " + mDisplay + " -window root '" + file + "'").c_str());
+}
+
+bool HostUnderTest::input(const std::string& commands) const
+{
+    auto text = juce::String(commands).replace("W", mWindow).toStdString();
+    return std::system(("DISPLAY=" + mDisplay + " xdotool " + text).c_str()) == 0;
+}
+
+void HostUnderTest::click(int x, int y) const
+{
+    input("mousemove --window W " + std::to_string(x) + " " + std::to_string(y));
+    std::this_thread::sleep_for(150ms);
+    press();
+}
+
+void HostUnderTest::press() const
+{
+    input("mousedown 1");
+    std::this_thread::sleep_for(60ms);
+    input("mouseup 1");
+}
+
+void HostUnderTest::drag(int x, int y, int dx, int dy) const
+{
+    input("mousemove --window W " + std::to_string(x) + " " + std::to_string(y) + " mousedown 1");
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i)
+    {
+        input("mousemove --window W " + std::to_string(x + dx * i / steps) + " " +
+              std::to_string(y + dy * i / steps));
+        std::this_thread::sleep_for(15ms);
+    }
+    input("mouseup 1");
+}
+
+void HostUnderTest::keys(const std::string& names) const
+{
+    input("key --delay 80 " + names);
+}
+
+juce::Image HostUnderTest::picture()
+{
+    const auto file = juce::File::createTempFile(".png");
+    ask("screenshot " + file.getFullPathName().toStdString());
+    auto image = juce::ImageFileFormat::loadFrom(file);
+    file.deleteFile();
+    return image;
+}
+
+juce::Image HostUnderTest::settledPicture()
+{
+    auto last = picture();
+    for (auto waited = 0ms; waited < 30s; waited += 250ms)
+    {
+        std::this_thread::sleep_for(250ms);
+        auto next = picture();
+        if (differingPixels(last, next) == 0)
+            return next;
+        last = next;
+    }
+    std::cerr << "the window's picture never settled\n";
+    return last;
+}
+
+int HostUnderTest::differingPixels(const juce::Image& a, const juce::Image& b, int tolerance)
+{
+    if (!a.isValid() || a.getBounds() != b.getBounds())
+        return std::max(a.getWidth() * a.getHeight(), b.getWidth() * b.getHeight());
+    int differing = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = a.getPixelAt(x, y);
+            const auto q = b.getPixelAt(x, y);
+            const auto apart = [](juce::uint8 u, juce::uint8 v)
+            { return std::abs(static_cast<int>(u) - static_cast<int>(v)); };
+            differing += std::max({apart(p.getRed(), q.getRed()), apart(p.getGreen(), q.getGreen()),
+                                   apart(p.getBlue(), q.getBlue())}) > tolerance
+                             ? 1
+                             : 0;
+        }
+    return differing;
+}
+
+int HostUnderTest::changedByAFullRepaint(const std::string& step)
+{
+    const auto shown = settledPicture();
+    ask("repaint");
+    const auto repainted = settledPicture();
+    mArtefacts.createDirectory();
+    for (const auto& [picture, suffix] : {std::pair(shown, "-shown"), std::pair(repainted, "-repainted")})
+    {
+        juce::FileOutputStream out(mArtefacts.getChildFile(juce::String(step) + suffix + ".png"));
+        if (out.openedOk())
+        {
+            out.setPosition(0);
+            out.truncate();
+            juce::PNGImageFormat().writeImageToStream(picture, out);
+        }
+    }
+    return differingPixels(shown, repainted, 8);
+}
+
+std::vector<juce::Rectangle<int>> HostUnderTest::windowsOfThePlugIn() const
+{
+    return geometries("search --all --onlyvisible --pid " + std::to_string(mProcess.pid()) +
+                      " --name '' getwindowgeometry --shell %@");
+}
+
+juce::Rectangle<int> HostUnderTest::editorOnScreen() const
+{
+    const auto host = geometries("getwindowgeometry --shell " + mWindow);
+    for (const auto& window : windowsOfThePlugIn())
+        if (!host.empty() && window.getWidth() == host.front().getWidth() &&
+            window.getHeight() == host.front().getHeight())
+            return window;
+    return {};
+}
+
+std::vector<juce::Rectangle<int>> HostUnderTest::pluginWindows() const
+{
+    const auto editor = editorOnScreen();
+    std::vector<juce::Rectangle<int>> others;
+    for (const auto& window : windowsOfThePlugIn())
+        if (!window.isEmpty() && window != editor)
+            others.push_back(window);
+    return others;
+}
+
+std::vector<juce::Rectangle<int>> HostUnderTest::geometries(const std::string& command) const
+{
+    std::vector<juce::Rectangle<int>> found;
+    const auto line = "DISPLAY=" + mDisplay + " xdotool " + command + " 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(line.c_str(), "r"), ::pclose);
+    if (pipe == nullptr)
+        return found;
+    std::map<std::string, int> values;
+    char text[256];
+    while (std::fgets(text, sizeof text, pipe.get()) != nullptr)
+    {
+        const juce::String entry(text);
+        const auto key = entry.upToFirstOccurrenceOf("=", false, false).trim().toStdString();
+        values[key] = entry.fromFirstOccurrenceOf("=", false, false).getIntValue();
+        // Each window's report ends with its height.
+        if (key == "HEIGHT")
+            found.emplace_back(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]);
+    }
+    return found;
+}
+
+juce::Rectangle<int> HostUnderTest::windowGeometry(const std::string& namePattern) const
+{
+    const auto found =
+        geometries("search --onlyvisible --name '" + namePattern + "' getwindowgeometry --shell %@");
+    return found.empty() ? juce::Rectangle<int>() : found.front();
+}
+
+juce::Rectangle<int> HostUnderTest::popupMenu() const
+{
+    return windowGeometry("^menu$");
+}
+
+bool HostUnderTest::waitForPopup(bool open) const
+{
+    for (int i = 0; i < 100; ++i)
+    {
+        if (popupMenu().isEmpty() != open)
+        {
+            // A menu takes no choice in the first moments after it appears (so that the
+            // release of the click that opened it chooses nothing); a hand is never faster.
+            std::this_thread::sleep_for(500ms);
+            return true;
+        }
+        std::this_thread::sleep_for(30ms);
+    }
+    return false;
+}
+
+std::pair<int, juce::String> activeChannel(HostUnderTest& host)
+{
+    const auto state = host.state();
+    if (state == nullptr)
+        return {-1, {}};
+    const auto* properties = state->getChildByName("Properties");
+    const int current = properties != nullptr ? properties->getIntAttribute("activePreset") : 0;
+    const auto* program = properties != nullptr ? properties->getChildElement(current) : nullptr;
+    if (program == nullptr)
+        return {-1, {}};
+    const int channel = program->getIntAttribute("activeChannel");
+    const auto* channelElement = program->getChildElement(channel);
+    return {channel,
+            channelElement != nullptr ? channelElement->getStringAttribute("presetPath") : juce::String()};
+}
+
+double viewSetting(HostUnderTest& host, const char* id)
+{
+    const auto state = host.state();
+    if (state != nullptr)
+        for (const auto* misc : state->getChildWithTagNameIterator("MISCELLANEOUS"))
+            if (misc->getStringAttribute("id") == id)
+                return misc->getDoubleAttribute("value");
+    return -1.0;
+}
+
+double presetValue(const juce::File& preset, const char* property)
+{
+    const auto xml = juce::parseXML(preset);
+    if (xml == nullptr)
+        return -1.0;
+    const auto* properties = xml->getChildByName("Properties");
+    if (properties == nullptr)
+        return -1.0;
+    for (const auto* value : properties->getChildIterator())
+        if (value->getStringAttribute("property") == property)
+            return value->getAllSubText().getDoubleValue();
+    return -1.0;
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "PipedChild.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+// The stand-in host (aaxhost --gui --control) with the plug-in's editor open in a window on the
+// test's display, answering the test's questions, and driven with real X input (xdotool). The
+// pictures a test takes go into build/artefacts/<artefactFolder>.
+
+struct Parameters
+{
+    std::map<std::string, double> byName;
+    double operator[](const std::string& name) const
+    {
+        const auto found = byName.find(name);
+        return found != byName.end() ? found->second : -1.0;
+    }
+};
+
+class HostUnderTest final
+{
+public:
+    // environment: variables the host gets in place of this process's own ("NAME=VALUE").
+    HostUnderTest(std::string display, const std::string& artefactFolder,
+                  const std::vector<std::string>& environment = {});
+    ~HostUnderTest();
+
+    bool ready() const { return !mWindow.empty(); }
+
+    std::vector<std::string> ask(const std::string& command);
+    Parameters parameters();
+    // What the plug-in reported to the host since the last call, in order ("touch ID",
+    // "request ID VALUE", "current ID VALUE", "release ID").
+    std::vector<std::string> automationEvents() { return ask("automation"); }
+    // The values the plug-in asked the host to record, by parameter identifier, since the last call.
+    std::map<std::string, double> automation() { return requestsIn(automationEvents()); }
+    static std::map<std::string, double> requestsIn(const std::vector<std::string>& events);
+    juce::Point<int> viewSize();
+    std::unique_ptr<juce::XmlElement> state();
+
+    void screenshot(const std::string& step);
+    // The whole screen, for the steps whose popups and dialogs are windows of their own.
+    void screenshotOfScreen(const std::string& step) const;
+
+    // The window's picture as the display shows it.
+    juce::Image picture();
+    // The window's picture once it has settled: taken until two in a row are the same.
+    juce::Image settledPicture();
+    // How many pixels differ between two pictures of the window by more than tolerance in a
+    // colour (all of them when the sizes differ).
+    static int differingPixels(const juce::Image& a, const juce::Image& b, int tolerance = 0);
+    // How many pixels of the settled picture change when the editor is made to draw all of its
+    // window again: none, unless something left a picture on the face that is not the editor's.
+    // A pixel counts when a colour moves by more than a few steps: a part of the artwork drawn
+    // scaled on its own comes out a step or two apart from the same part drawn with the rest.
+    // Both pictures are kept as artefacts.
+    int changedByAFullRepaint(const std::string& step);
+
+    // The windows the plug-in shows, with their places on the screen, each found by the host's
+    // process id that the framework puts on its windows.
+    std::vector<juce::Rectangle<int>> windowsOfThePlugIn() const;
+    // The editor's place on the screen: the plug-in's window inside the host's, of its size (the
+    // display reports the host's own window, which the window manager frames, elsewhere).
+    juce::Rectangle<int> editorOnScreen() const;
+    // The places on the screen of the windows the plug-in shows besides the editor itself: its
+    // lists, value bubbles, the About box.
+    std::vector<juce::Rectangle<int>> pluginWindows() const;
+
+    // xdotool with the given command, against the host's window where it names "W".
+    bool input(const std::string& commands) const;
+    // The pointer comes to rest on the target before the button goes down, as a hand does.
+    void click(int x, int y) const;
+    // The button held down for a moment, as a finger holds it, where the pointer is.
+    void press() const;
+    // A press, a movement in small steps as a hand makes it, and a release.
+    void drag(int x, int y, int dx, int dy) const;
+    void keys(const std::string& names) const;
+
+    // The geometry (x, y, width, height on the screen) of the visible window whose name matches
+    // the pattern (xdotool's, anchored as given), empty when there is none.
+    juce::Rectangle<int> windowGeometry(const std::string& namePattern) const;
+    // The open popup menu, empty when none.
+    juce::Rectangle<int> popupMenu() const;
+    bool waitForPopup(bool open) const;
+    // The geometries (on the screen) that an xdotool command reporting them prints, in order.
+    std::vector<juce::Rectangle<int>> geometries(const std::string& command) const;
+
+    // Asks until the condition holds; the bound only keeps a broken build from hanging the run.
+    template <typename Condition>
+    bool waitFor(Condition condition, std::chrono::milliseconds bound = std::chrono::seconds(15))
+    {
+        using namespace std::chrono_literals;
+        for (auto waited = 0ms; waited < bound; waited += 50ms)
+        {
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    const std::string& window() const { return mWindow; }
+
+private:
+    std::string mDisplay;
+    juce::File mArtefacts;
+    PipedChild mProcess;
+    std::string mWindow;
+};
+
+// The active channel and its preset path of the current program, from the plug-in's state.
+std::pair<int, juce::String> activeChannel(HostUnderTest& host);
+
+// A view setting ("VIEW", "SCALE") the plug-in keeps in its state; -1 when there is none.
+double viewSetting(HostUnderTest& host, const char* id);
+
+// The value a preset file gives a parameter, normalised as the host shows it.
+double presetValue(const juce::File& preset, const char* property);
