@@ -16,17 +16,18 @@ endfunction()
 function(tsb_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main tsb_warnings)
-    # Every run of a test program, the discovery run included, gets a fresh temporary HOME:
-    # the product resolves its folders when it loads, and no test may touch the real ones.
-    # User-interface tests also get an X display and window manager of their own for every run:
-    # tests that open windows, menus and alerts running side by side on one display would take
-    # the keyboard focus from one another.
-    set(launcher "/bin/bash;${PROJECT_SOURCE_DIR}/tests/support/with-temp-home.sh")
+    # Every test program moves HOME, the XDG folders and the shared content folder to a private
+    # temporary folder of its own before anything in it resolves them (tsb_private_home), so no
+    # run of it touches the user's folders, whoever starts it. The object is linked directly:
+    # nothing refers to it, and an archive member nobody refers to is left out.
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} tsb_private_home tsb_test_support GTest::gtest
+        GTest::gtest_main tsb_warnings)
+    # User-interface tests get an X display and window manager of their own for every run, the
+    # discovery run included: tests that open windows, menus and alerts running side by side on
+    # one display would take the keyboard focus from one another.
     if("ui" IN_LIST ARG_LABELS)
-        list(APPEND launcher "${PROJECT_SOURCE_DIR}/scripts/with-display")
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/with-display")
     endif()
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
     include(GoogleTest)
     set(props "")
     if(ARG_LABELS)
