@@ -12,9 +12,10 @@ function(tsb_add_subdirectories)
     endforeach()
 endfunction()
 
-# tsb_add_test(<name> SOURCES ... [LIBS ...] [LABELS <label>])
+# tsb_add_test(<name> SOURCES ... [LIBS ...] [LABELS <label>] [WINDOWS])
+# WINDOWS: the program opens windows without being a user-interface test (label "ui" implies it).
 function(tsb_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     # Every test program moves HOME, the XDG folders and the shared content folder to a private
     # temporary folder of its own before anything in it resolves them (tsb_private_home), so no
@@ -22,10 +23,12 @@ function(tsb_add_test name)
     # nothing refers to it, and an archive member nobody refers to is left out.
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} tsb_private_home tsb_test_support GTest::gtest
         GTest::gtest_main tsb_warnings)
-    # User-interface tests get an X display and window manager of their own for every run, the
-    # discovery run included: tests that open windows, menus and alerts running side by side on
-    # one display would take the keyboard focus from one another.
-    if("ui" IN_LIST ARG_LABELS)
+    # Programs that open windows get an X display and window manager of their own for every run,
+    # the discovery run included: tests that open windows, menus and alerts running side by side
+    # on one display would take the keyboard focus from one another. And without a display of its
+    # own a program that finds DISPLAY unset falls back on display :0, which may be another test
+    # program's private one: when that ends, the X connection breaks and the program dies.
+    if("ui" IN_LIST ARG_LABELS OR ARG_WINDOWS)
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/with-display")
     endif()
     include(GoogleTest)
