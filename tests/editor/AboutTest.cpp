@@ -36,6 +36,7 @@ protected:
     juce::Component::SafePointer<Velnor::Trivane::About::DialogWindow> launchBox()
     {
         showOnScreen();
+        editorCentreAtLaunch = editor().getScreenBounds().getCentre();
         Velnor::Trivane::About::launch(editor(), false);
         EXPECT_TRUE(tsbtest::messageLoopUntil("the About box to open",
                                               [] { return openBox() != nullptr && openBox()->isShowing(); }));
@@ -57,6 +58,10 @@ protected:
     {
         return tsbtest::messageLoopUntil("the About box to close", [&window] { return window == nullptr; });
     }
+
+    // Where the editor's middle was when the box opened: on a loaded machine the window manager
+    // may still move a window that has just been opened.
+    juce::Point<int> editorCentreAtLaunch;
 };
 
 TEST_F(AboutTest, SizeAndPartsFollowTheInterfaceScale)
@@ -134,7 +139,7 @@ TEST_F(AboutTest, OpensAsAModalBorderlessWindowOverTheEditor)
     EXPECT_EQ(box->getTitleBarHeight(), 0);
     EXPECT_FALSE(box->isResizable());
     EXPECT_EQ(box->getName(), "");
-    EXPECT_EQ(content->getScreenBounds().getCentre(), editor().getScreenBounds().getCentre());
+    EXPECT_EQ(content->getScreenBounds().getCentre(), editorCentreAtLaunch);
     // Just the content, at the size it was made: no title bar, at most the one-pixel border.
     EXPECT_EQ(content->getBounds().getWidth(), 460);
     EXPECT_EQ(content->getBounds().getHeight(), 350);
