@@ -210,6 +210,12 @@ TEST_F(AboutTest, EscapeAndLossOfFocusCloseIt)
         auto window = launchBox();
         auto* peer = window != nullptr ? window->getPeer() : nullptr;
         ASSERT_NE(peer, nullptr) << c.name;
+        // The window system hands the focus to the new window a moment later; only then can the
+        // user take it away (and only the focused box hears its keys).
+        ASSERT_TRUE(
+            tsbtest::messageLoopUntil("the About box to have the keyboard focus", [&window]
+                                      { return window != nullptr && window->hasKeyboardFocus(true); }))
+            << c.name;
 
         c.act(*peer);
         EXPECT_TRUE(closes(window)) << c.name;
