@@ -106,6 +106,7 @@ TEST(BMFuzzThreads, MovingEveryControlWhileProcessingIsRaceFreeFiniteAndBounded)
             }
         });
 
+    std::atomic<bool> moved{false};
     std::thread mover(
         [&]
         {
@@ -145,10 +146,14 @@ TEST(BMFuzzThreads, MovingEveryControlWhileProcessingIsRaceFreeFiniteAndBounded)
                 "the switch on again, blocks after the last changes",
                 [&] { return blocks.load() > last && fuzz.getSwitchState() == BMFuzz::SwitchState::on; }));
             stopAudio.store(true);
-            juce::MessageManager::getInstance()->stopDispatchLoop();
+            moved.store(true);
         });
 
-    juce::MessageManager::getInstance()->runDispatchLoop();
+    // The model's timer runs on this thread's message loop meanwhile. (Stopping the framework's
+    // dispatch loop would stop it for good, and a repeated run of this test would get no timer.)
+    EXPECT_TRUE(tsbtest::waitUntil(
+        "the moves to end", [&moved] { return moved.load(); },
+        [] { juce::MessageManager::getInstance()->runDispatchLoopUntil(5); }, std::chrono::minutes(10)));
     mover.join();
     audio.join();
 
