@@ -149,6 +149,10 @@ void PanelTest::showOnScreen()
         return now - since >= 200;
     };
     ASSERT_TRUE(tsbtest::messageLoopUntil("the editor's window to stay where it is", settled));
+    // A popup menu closes itself while the program does not know that one of its windows has the
+    // focus, which it learns from the display's focus event some time after the window shows.
+    const auto focused = [peer] { return peer->isFocused() && juce::Process::isForegroundProcess(); };
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the editor's window to get the focus", focused));
 }
 
 float PanelTest::live(int index) const
