@@ -243,11 +243,14 @@ TEST(PrivateHome, ProgramsRunByHandLeaveTheUsersFoldersAlone)
         const char* program;
         const char* filter;
     };
+    // Tests that empty or fill the preset folder, write the settings, copy the factory presets
+    // and read the shared content, without windows, menus or alerts.
     const Case cases[] = {
-        {TSB_EDITOR_TESTS, "PresetListTest.*:PresetFolderTest.*:FactoryPresetCopy.*:EditorSettingsFile.*:"
-                           "MenuPresetTest.*:Editor.*"},
+        {TSB_EDITOR_TESTS,
+         "PresetListTest.Arrows*:PresetFolderTest.*:FactoryPresetCopy.*:EditorSettingsFile.*:"
+         "MenuPresetTest.SaveAs*:Editor.FirstOpening*"},
         {TSB_PROCESSOR_TESTS, "PresetPaths.*:ProcessorTest.*"},
-        {TSB_MODULE_TESTS, "ModuleInstance.*:ModuleEditor.*"},
+        {TSB_MODULE_TESTS, "ModuleInstance.*"},
         {TSB_COMMON_TESTS, "ProductIdentity.*"},
     };
     for (const auto& c : cases)
