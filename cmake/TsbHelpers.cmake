@@ -12,21 +12,25 @@ function(tsb_add_subdirectories)
     endforeach()
 endfunction()
 
-# tsb_add_test(<name> SOURCES ... [LIBS ...] [LABELS <label>])
+# tsb_add_test(<name> SOURCES ... [LIBS ...] [LABELS <label>] [WINDOWS])
+# WINDOWS: the program opens windows without being a user-interface test (label "ui" implies it).
 function(tsb_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main tsb_warnings)
-    # Every run of a test program, the discovery run included, gets a fresh temporary HOME:
-    # the product resolves its folders when it loads, and no test may touch the real ones.
-    # User-interface tests also get an X display and window manager of their own for every run:
-    # tests that open windows, menus and alerts running side by side on one display would take
-    # the keyboard focus from one another.
-    set(launcher "/bin/bash;${PROJECT_SOURCE_DIR}/tests/support/with-temp-home.sh")
-    if("ui" IN_LIST ARG_LABELS)
-        list(APPEND launcher "${PROJECT_SOURCE_DIR}/scripts/with-display")
+    # Every test program moves HOME, the XDG folders and the shared content folder to a private
+    # temporary folder of its own before anything in it resolves them (tsb_private_home), so no
+    # run of it touches the user's folders, whoever starts it. The object is linked directly:
+    # nothing refers to it, and an archive member nobody refers to is left out.
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} tsb_private_home tsb_test_support GTest::gtest
+        GTest::gtest_main tsb_warnings)
+    # Programs that open windows get an X display and window manager of their own for every run,
+    # the discovery run included: tests that open windows, menus and alerts running side by side
+    # on one display would take the keyboard focus from one another. And without a display of its
+    # own a program that finds DISPLAY unset falls back on display :0, which may be another test
+    # program's private one: when that ends, the X connection breaks and the program dies.
+    if("ui" IN_LIST ARG_LABELS OR ARG_WINDOWS)
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/with-display")
     endif()
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
     include(GoogleTest)
     set(props "")
     if(ARG_LABELS)

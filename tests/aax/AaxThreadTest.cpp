@@ -3,6 +3,7 @@
 // build runs it; every build checks that nothing is lost.
 #include "EffectTestSupport.h"
 #include "TestWidget.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -44,24 +45,32 @@ TEST(PacketDispatcherThreads, MarkingAndDispatchingFromTwoThreadsLoseNoMark)
     calls = 0;
 
     // Every mark is followed by a dispatch on the other thread before the next mark, so each
-    // must produce exactly one handler call.
+    // must produce exactly one handler call. A lost mark would leave the marker waiting.
     constexpr int rounds = 2000;
     std::atomic<int> marked{0};
+    std::atomic<bool> stuck{false};
+    const auto yield = [] { std::this_thread::yield(); };
     std::thread marker(
         [&]
         {
-            for (int i = 0; i < rounds; ++i)
+            for (int i = 0; i < rounds && !stuck.load(); ++i)
             {
-                while (calls.load() < i)
-                    std::this_thread::yield();
+                if (!tsbtest::waitUntil(
+                        "the handler call for the mark before", [&] { return calls.load() >= i; }, yield))
+                {
+                    stuck = true;
+                    ADD_FAILURE() << "mark " << i - 1 << " was lost";
+                    break;
+                }
                 dispatcher.SetDirty("Gain");
                 marked.fetch_add(1);
             }
         });
-    for (int i = 0; i < rounds; ++i)
+    for (int i = 0; i < rounds && !stuck.load(); ++i)
     {
-        while (marked.load() <= i)
-            std::this_thread::yield();
+        if (!tsbtest::waitUntil(
+                "the next mark", [&] { return marked.load() > i || stuck.load(); }, yield))
+            stuck = true;
         dispatcher.Dispatch();
     }
     marker.join();

@@ -4,6 +4,7 @@
 #include "AAX_IParameter.h"
 #include "EditorWindow.h"
 #include "TrivaneSkyBiscuitAudioProcessor.h"
+#include "WaitUntil.h"
 
 #include <juce_events/juce_events.h>
 
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -233,10 +235,8 @@ TEST(ModuleInstance, AnOversamplingChangeOnARunningInstanceCompletesWhileTheHost
     ASSERT_EQ(instance->automate("TSB_000510", 1.0), AAX_SUCCESS);
     bool wentSilent = false;
     bool cameBack = false;
-    // As a host runs it: a block every 10 ms of real time, idling in between. The bound only
-    // keeps a broken loop from hanging the test.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!cameBack && std::chrono::steady_clock::now() < giveUp)
+    // As a host runs it: a block every 10 ms of real time, idling in between.
+    const auto nextBlock = [&]
     {
         const float peak = runBlock();
         // The timer may come due right after the fade has ended, so a block may go from the end
@@ -245,10 +245,11 @@ TEST(ModuleInstance, AnOversamplingChangeOnARunningInstanceCompletesWhileTheHost
             wentSilent = true;
         else if (wentSilent && peak > 0.5f * before)
             cameBack = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+        return cameBack;
+    };
+    EXPECT_TRUE(tsbtest::waitUntil("the effect to fade to silence and come back", nextBlock,
+                                   [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }));
     EXPECT_TRUE(wentSilent);
-    EXPECT_TRUE(cameBack);
 }
 
 TEST(ModuleInstance, LiveObjectsAreCountedUntilTheLastRelease)
@@ -278,17 +279,14 @@ TEST(ModuleEditor, EmbedsTheEditorInARealWindowWhenThereIsADisplay)
     auto instance = createdInstance(1);
     ASSERT_NE(instance, nullptr);
 
+    // The editor's window is made on the plug-in's own display connection; the server shows it
+    // here a moment later.
     const auto childrenWithin = [&window](bool wanted)
     {
-        // The editor's window is made on the plug-in's own display connection; the server shows
-        // it here a moment later.
-        for (int tries = 0; tries < 100; ++tries)
-        {
-            if ((window.childCount() > 0) == wanted)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+        return tsbtest::waitUntil(
+            wanted ? "the editor's window inside the host's" : "the editor's window to go",
+            [&window, wanted] { return (window.childCount() > 0) == wanted; },
+            [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
     };
 
     AAX_Point size{0.0f, 0.0f};
@@ -297,17 +295,27 @@ TEST(ModuleEditor, EmbedsTheEditorInARealWindowWhenThereIsADisplay)
     EXPECT_TRUE(childrenWithin(true)) << "the editor is inside the host's window";
 
     // The editor follows the host's automation through the framework's message loop, which the
-    // module runs while the host idles. The bounds only keep a broken loop from hanging the test.
+    // module runs while the host idles.
     const int width = static_cast<int>(size.horz);
     const int height = static_cast<int>(size.vert);
-    window.run(300, [&instance] { instance->idle(); });
-    const auto before = window.pixels(width, height);
-    ASSERT_FALSE(before.empty());
+    const auto idle = [&] { window.run(20, [&instance] { instance->idle(); }); };
+    // The window manager maps the host's window and the editor paints itself a moment later: the
+    // picture to compare with is the editor as drawn, the same over two looks.
+    std::vector<unsigned long> before;
+    const auto drawn = [&]
+    {
+        auto now = window.pixels(width, height);
+        const bool painted =
+            !now.empty() && std::adjacent_find(now.begin(), now.end(), std::not_equal_to<>()) != now.end();
+        const bool same = now == before;
+        before = std::move(now);
+        return painted && same;
+    };
+    ASSERT_TRUE(tsbtest::waitUntil("the editor drawn in the host's window", drawn, idle));
     ASSERT_EQ(instance->automate("TSB_000200", 1.0), AAX_SUCCESS);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (window.pixels(width, height) == before && std::chrono::steady_clock::now() < giveUp)
-        window.run(20, [&instance] { instance->idle(); });
-    EXPECT_NE(window.pixels(width, height), before) << "the editor shows the host's change";
+    EXPECT_TRUE(tsbtest::waitUntil(
+        "the editor to show the host's change", [&] { return window.pixels(width, height) != before; },
+        idle));
 
     EXPECT_EQ(instance->closeEditor(), AAX_SUCCESS);
     EXPECT_TRUE(childrenWithin(false)) << "and gone with the editor";

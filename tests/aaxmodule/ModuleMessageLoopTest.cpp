@@ -1,5 +1,6 @@
 #include "ModuleMessageLoop.h"
 #include "AAX_Init.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
@@ -70,15 +71,15 @@ TEST_F(ModuleMessageLoopTest, TimersComeDueWhileTheHostIdles)
 {
     CountingTimer timer;
     timer.startTimer(10);
-    // The host idles every few milliseconds; the bound only keeps a broken loop from hanging.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (timer.ticks < 3 && std::chrono::steady_clock::now() < giveUp)
-    {
-        ModuleMessageLoop::dispatchPending();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // The host idles every few milliseconds.
+    EXPECT_TRUE(tsbtest::waitUntil(
+        "three timer ticks while the host idles", [&timer] { return timer.ticks >= 3; },
+        []
+        {
+            ModuleMessageLoop::dispatchPending();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }));
     timer.stopTimer();
-    EXPECT_GE(timer.ticks, 3);
 }
 
 TEST(ModuleMessageLoop, WithoutAMessageManagerThereIsNothingToRun)

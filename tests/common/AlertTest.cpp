@@ -134,8 +134,9 @@ TEST(Alert, EachBoxShowsItsTextsAndReportsThePressedButton)
                 tsbtest::saveArtefact(tsbtest::renderComponent(*alert), "alert-confirm-overwrite");
 
             tsbtest::click(*buttons[static_cast<std::size_t>(pressed)]);
-            ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return foremostAlert() == nullptr; }, 3000));
-            tsbtest::runMessageLoopFor(20);
+            ASSERT_TRUE(
+                tsbtest::messageLoopUntil("the alert to close", [] { return foremostAlert() == nullptr; }));
+            ASSERT_TRUE(tsbtest::deliverPostedMessages());
             if (c.hasCallback)
             {
                 ASSERT_TRUE(result.has_value());
@@ -163,7 +164,7 @@ TEST(Alert, EscapeOnTheOverwriteQuestionRefuses)
     ASSERT_NE(alert, nullptr);
     ASSERT_NE(alert->getPeer(), nullptr);
     alert->getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::escapeKey));
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return result.has_value(); }, 3000));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the answer to the question", [&] { return result.has_value(); }));
     EXPECT_NE(*result, 0);
 }
 
@@ -187,23 +188,26 @@ TEST(Alert, BoxWithOwnerAndBoxesSideBySide)
 
     Velnor::Alert::show(
         "Second", "Two", &owner, [&](int r) { second = r; }, juce::MessageBoxIconType::InfoIcon);
-    tsbtest::runMessageLoopFor(100);
     juce::AlertWindow* secondAlert = nullptr;
-    auto& desktop = juce::Desktop::getInstance();
-    for (int i = 0; i < desktop.getNumComponents(); ++i)
-        if (auto* alert = dynamic_cast<juce::AlertWindow*>(desktop.getComponent(i));
-            alert != nullptr && alert != firstAlert)
-            secondAlert = alert;
-    ASSERT_NE(secondAlert, nullptr);
+    const auto secondShown = [&]
+    {
+        auto& desktop = juce::Desktop::getInstance();
+        for (int i = 0; i < desktop.getNumComponents(); ++i)
+            if (auto* alert = dynamic_cast<juce::AlertWindow*>(desktop.getComponent(i));
+                alert != nullptr && alert != firstAlert)
+                secondAlert = alert;
+        return secondAlert != nullptr;
+    };
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the second alert to show", secondShown));
     EXPECT_EQ(secondAlert->getName(), "Second");
 
     tsbtest::click(*buttonsOf(*secondAlert).front());
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return second.has_value(); }, 3000));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the second alert's answer", [&] { return second.has_value(); }));
     EXPECT_EQ(*second, 0);
     EXPECT_FALSE(first.has_value());
 
     tsbtest::click(*buttonsOf(*firstAlert).back());
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return first.has_value(); }, 3000));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the first alert's answer", [&] { return first.has_value(); }));
     EXPECT_EQ(*first, 1);
     owner.removeFromDesktop();
 }

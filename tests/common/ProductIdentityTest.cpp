@@ -7,14 +7,14 @@
 
 namespace
 {
-// The test runner points HOME at a fresh temporary folder for every test program.
+// Every test program points HOME at a fresh temporary folder of its own before anything else runs.
 juce::File home()
 {
     const char* path = std::getenv("HOME");
     return juce::File(path != nullptr ? path : "");
 }
 
-// The test runner also moves the shared folder of the factory content into HOME.
+// It also moves the shared folder of the factory content into HOME.
 juce::File commonData()
 {
     return home().getChildFile("common-data");

@@ -152,14 +152,16 @@ TEST(AudioDeviceSettingsPanel, AdvancedSettingsBehindTheirButton)
     EXPECT_FALSE(hasTextButtonLook(*advanced));
 
     advanced->triggerClick();
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return advanced->getToggleState(); }));
+    ASSERT_TRUE(
+        tsbtest::messageLoopUntil("the advanced settings shown", [&] { return advanced->getToggleState(); }));
     EXPECT_EQ(advanced->getButtonText(), "Hide advanced settings...");
     EXPECT_TRUE(rate->isVisible());
     EXPECT_EQ(rate->getY(), 232 + 24 + 6);
     EXPECT_EQ(buffer->getY(), 232 + 2 * (24 + 6));
 
     advanced->triggerClick();
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return !advanced->getToggleState(); }));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the advanced settings hidden",
+                                          [&] { return !advanced->getToggleState(); }));
     EXPECT_EQ(advanced->getButtonText(), "Show advanced settings...");
     EXPECT_FALSE(rate->isVisible());
 
@@ -230,8 +232,8 @@ TEST(AudioDeviceSettingsPanel, TextsAsTheProductWritesThem)
 
     // A device type without separate inputs and outputs calls its one list "Device".
     tsbtest::switchDeviceType(*fixture.manager, "Other Audio");
-    ASSERT_TRUE(
-        tsbtest::runMessageLoopUntil([&] { return labelled(*fixture.panel(), "Device") != nullptr; }));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the one device list",
+                                          [&] { return labelled(*fixture.panel(), "Device") != nullptr; }));
     EXPECT_EQ(labelled(*fixture.panel(), "Input"), nullptr);
 }
 
@@ -277,7 +279,7 @@ TEST(AudioDeviceSettingsPanel, ClickInTheTickColumnSwitchesTheChannel)
     fixture.selector->setLookAndFeel(&lookAndFeel);
     fixture.selector->addToDesktop(0);
     fixture.selector->setVisible(true);
-    tsbtest::runMessageLoopFor(100);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     auto* outputs = dynamic_cast<ChannelList*>(labelled(*fixture.panel(), "Output Channels"));
     ASSERT_NE(outputs, nullptr);
     const auto outputChannels = [&]
@@ -285,12 +287,13 @@ TEST(AudioDeviceSettingsPanel, ClickInTheTickColumnSwitchesTheChannel)
 
     // Row 3 (the fourth channel): 1 pixel outline, 22-pixel rows.
     tsbtest::clickAt(*outputs, {150, 1 + 3 * 22 + 11});
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_EQ(outputChannels(), 0b0011);
     EXPECT_EQ(outputs->getSelectedRow(), 3);
 
     tsbtest::clickAt(*outputs, {10, 1 + 3 * 22 + 11});
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return outputChannels() == 0b1011; }, 2000));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the fourth output switched on",
+                                          [&] { return outputChannels() == 0b1011; }));
 
     // The picture: the selector in the product's look on the panel's black.
     juce::Image picture(juce::Image::ARGB, fixture.selector->getWidth(), fixture.selector->getHeight(), true);
@@ -328,7 +331,8 @@ TEST(AudioDeviceSettingsPanel, DeviceControlsGoAndComeWithTheDevice)
         EXPECT_EQ(dynamic_cast<juce::ComboBox*>(labelled(*panel, menu))->getSelectedId(), -1) << menu;
 
     fixture.manager->restartLastAudioDevice();
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return deviceControlsShown() == 4; }));
+    ASSERT_TRUE(
+        tsbtest::messageLoopUntil("the device's four controls", [&] { return deviceControlsShown() == 4; }));
     EXPECT_EQ(dynamic_cast<juce::ComboBox*>(labelled(*panel, "Output"))->getText(), "Test Out");
 }
 
@@ -355,7 +359,8 @@ TEST(AudioDeviceSettingsPanel, DeviceThatFailsToOpenRaisesTheWarning)
     EXPECT_EQ(fixture.manager->getCurrentAudioDevice(), nullptr);
 
     tsbtest::click(*tsbtest::descendantsOfType<juce::TextButton>(*alert).front());
-    EXPECT_TRUE(tsbtest::runMessageLoopUntil([] { return tsbtest::foremostAlert() == nullptr; }, 3000));
+    EXPECT_TRUE(tsbtest::messageLoopUntil("the warning to close",
+                                          [] { return tsbtest::foremostAlert() == nullptr; }));
 }
 
 // The panel's buttons wear the panel's look-and-feel, and no button points at it any more by
@@ -401,7 +406,7 @@ TEST(AudioDeviceSettingsPanel, ButtonsLetGoOfTheLookAndFeelBeforeItGoes)
 
     juce::Component::SafePointer<Velnor::AudioDeviceSettingsPanel> old{panel};
     tsbtest::switchDeviceType(*fixture.manager, "Other Audio");
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return old == nullptr; }));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the old panel to go", [&] { return old == nullptr; }));
     for (auto& list : lists)
         if (list != nullptr)
             list->removeComponentListener(&watcher);
@@ -411,8 +416,9 @@ TEST(AudioDeviceSettingsPanel, ButtonsLetGoOfTheLookAndFeelBeforeItGoes)
     // The new panel works as the old one did.
     fixture.selector->setItemHeight(28);
     tsbtest::switchDeviceType(*fixture.manager, "Test Audio");
-    EXPECT_TRUE(tsbtest::runMessageLoopUntil(
-        [&] { return buttonWithText(*fixture.panel(), "RESET DEVICE") != nullptr; }));
+    EXPECT_TRUE(
+        tsbtest::messageLoopUntil("the new panel's reset button", [&]
+                                  { return buttonWithText(*fixture.panel(), "RESET DEVICE") != nullptr; }));
 }
 
 // The meter reads the manager's input level while it shows, and reads silence while it does
@@ -427,7 +433,8 @@ TEST(SimpleDeviceManagerInputLevelMeter, ShowsInputOnlyWhileShowing)
 
     const auto silent = tsbtest::renderComponent(*meter);
     device->process(0.9f, 256);
-    tsbtest::runMessageLoopFor(150);
+    for (int tick = 0; tick < 5; ++tick)
+        meter->timerCallback();
     const auto offScreen = tsbtest::renderComponent(*meter);
     for (int y = 0; y < silent.getHeight(); ++y)
         for (int x = 0; x < silent.getWidth(); ++x)
@@ -449,7 +456,7 @@ TEST(SimpleDeviceManagerInputLevelMeter, ShowsInputOnlyWhileShowing)
                     return true;
         return false;
     };
-    EXPECT_TRUE(tsbtest::runMessageLoopUntil(differsFromSilent, 3000));
+    EXPECT_TRUE(tsbtest::messageLoopUntil("the meter to show the input", differsFromSilent));
     tsbtest::saveArtefact(lit, "devices-inputmeter");
     fixture.selector->removeFromDesktop();
 }

@@ -101,11 +101,12 @@ TEST(DeviceTextButtonLookAndFeel, BrightensUnderTheMouse)
     StyledButton styled(look, "TEST");
     styled.button.addToDesktop(0);
     styled.button.setVisible(true);
-    tsbtest::runMessageLoopFor(100);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     const auto before = tsbtest::renderComponent(styled.button).getPixelAt(4, 15);
 
     tsbtest::moveMouseTo(styled.button, {50, 15});
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return styled.button.isMouseOver(); }, 2000));
+    ASSERT_TRUE(
+        tsbtest::messageLoopUntil("the mouse over the button", [&] { return styled.button.isMouseOver(); }));
     const auto image = tsbtest::renderComponent(styled.button);
     // Under the mouse the button is also drawn highlighted.
     const auto expected = plate.withMultipliedSaturation(0.9f).contrasting(0.05f).brighter(0.4f);

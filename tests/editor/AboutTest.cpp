@@ -18,7 +18,7 @@ protected:
     {
         if (auto* modal = juce::Component::getCurrentlyModalComponent())
             modal->exitModalState(0);
-        tsbtest::runMessageLoopFor(20);
+        EXPECT_TRUE(tsbtest::deliverPostedMessages());
     }
 
     // The About window while it is open, or null.
@@ -36,9 +36,11 @@ protected:
     juce::Component::SafePointer<Velnor::Trivane::About::DialogWindow> launchBox()
     {
         showOnScreen();
+        editorCentreAtLaunch = editor().getScreenBounds().getCentre();
         Velnor::Trivane::About::launch(editor(), false);
-        tsbtest::runMessageLoopUntil([] { return openBox() != nullptr && openBox()->isShowing(); });
-        tsbtest::runMessageLoopFor(100);
+        EXPECT_TRUE(tsbtest::messageLoopUntil("the About box to open",
+                                              [] { return openBox() != nullptr && openBox()->isShowing(); }));
+        EXPECT_TRUE(tsbtest::deliverPostedMessages());
         return openBox();
     }
 
@@ -54,8 +56,12 @@ protected:
 
     static bool closes(const juce::Component::SafePointer<Velnor::Trivane::About::DialogWindow>& window)
     {
-        return tsbtest::runMessageLoopUntil([&window] { return window == nullptr; }, 3000);
+        return tsbtest::messageLoopUntil("the About box to close", [&window] { return window == nullptr; });
     }
+
+    // Where the editor's middle was when the box opened: on a loaded machine the window manager
+    // may still move a window that has just been opened.
+    juce::Point<int> editorCentreAtLaunch;
 };
 
 TEST_F(AboutTest, SizeAndPartsFollowTheInterfaceScale)
@@ -169,24 +175,28 @@ TEST_F(AboutTest, OpensAsAModalBorderlessWindowOverTheEditor)
     EXPECT_EQ(box->getTitleBarHeight(), 0);
     EXPECT_FALSE(box->isResizable());
     EXPECT_EQ(box->getName(), "");
-    EXPECT_EQ(content->getScreenBounds().getCentre(), editor().getScreenBounds().getCentre());
+    EXPECT_EQ(content->getScreenBounds().getCentre(), editorCentreAtLaunch);
     // Just the content, at the size it was made: no title bar, at most the one-pixel border.
     EXPECT_EQ(content->getBounds().getWidth(), 460);
     EXPECT_EQ(content->getBounds().getHeight(), 350);
     EXPECT_LE(box->getWidth() - content->getWidth(), 2);
     EXPECT_LE(box->getHeight() - content->getHeight(), 2);
 
-    // The mark plays and the names scroll while the box is open.
+    // The mark plays and the names scroll while the box is open: their timers run.
     const auto offset = content->credits->getOffset();
     const auto before = tsbtest::renderComponent(*content->strip);
-    tsbtest::runMessageLoopFor(300);
-    EXPECT_LT(content->credits->getOffset(), offset);
-    const auto after = tsbtest::renderComponent(*content->strip);
-    int changed = 0;
-    for (int y = 0; y < after.getHeight(); ++y)
-        for (int x = 0; x < after.getWidth(); ++x)
-            changed += before.getPixelAt(x, y) != after.getPixelAt(x, y) ? 1 : 0;
-    EXPECT_GT(changed, 100) << "the mark does not move";
+    const auto markChanged = [&]
+    {
+        const auto after = tsbtest::renderComponent(*content->strip);
+        int changed = 0;
+        for (int y = 0; y < after.getHeight(); ++y)
+            for (int x = 0; x < after.getWidth(); ++x)
+                changed += before.getPixelAt(x, y) != after.getPixelAt(x, y) ? 1 : 0;
+        return changed;
+    };
+    EXPECT_TRUE(tsbtest::messageLoopUntil("the names to scroll",
+                                          [&] { return content->credits->getOffset() < offset; }));
+    EXPECT_TRUE(tsbtest::messageLoopUntil("the mark to move", [&] { return markChanged() > 100; }));
     tsbtest::saveArtefact(tsbtest::renderComponent(*box), "panels-about-window");
 }
 
@@ -211,7 +221,7 @@ TEST_F(AboutTest, ClickOnTheBoxClosesItExceptOnTheNames)
     auto* content = contentOf(window.getComponent());
     ASSERT_NE(content, nullptr);
     tsbtest::clickAt(*content, {230, 220});
-    tsbtest::runMessageLoopFor(100);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_NE(window, nullptr);
 }
 
@@ -248,6 +258,12 @@ TEST_F(AboutTest, EscapeAndLossOfFocusCloseIt)
         auto window = launchBox();
         auto* peer = window != nullptr ? window->getPeer() : nullptr;
         ASSERT_NE(peer, nullptr) << c.name;
+        // The window system hands the focus to the new window a moment later; only then can the
+        // user take it away (and only the focused box hears its keys).
+        ASSERT_TRUE(
+            tsbtest::messageLoopUntil("the About box to have the keyboard focus", [&window]
+                                      { return window != nullptr && window->hasKeyboardFocus(true); }))
+            << c.name;
 
         c.act(*peer);
         EXPECT_TRUE(closes(window)) << c.name;
@@ -264,7 +280,7 @@ TEST_F(AboutTest, ClickOnTheMarkOpensTheSiteAndKeepsTheBox)
     ASSERT_NE(content, nullptr);
 
     tsbtest::click(*content->strip);
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
 
     ASSERT_EQ(services.browsed.size(), 1u);
     EXPECT_EQ(services.browsed[0].toString(false), ProductIdentity::siteUrl);
@@ -279,7 +295,7 @@ TEST_F(AboutTest, LogoOfTheHeaderOpensTheBox)
     showOnScreen();
     tsbtest::click(*top().logoButton);
 
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return openBox() != nullptr; }));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the About box to open", [] { return openBox() != nullptr; }));
     auto* content = contentOf(openBox());
     ASSERT_NE(content, nullptr);
     EXPECT_FALSE(content->showExtraCredit);

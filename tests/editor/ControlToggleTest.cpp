@@ -19,7 +19,7 @@ TEST_F(ControlToggleTest, ButtonFillsTheToggleAndTogglesWhenClicked)
     EXPECT_EQ(toggle.button->getBounds(), toggle.getLocalBounds());
     EXPECT_EQ(toggle.button->getButtonText(), "");
     toggle.button->triggerClick();
-    tsbtest::runMessageLoopFor(30);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_TRUE(toggle.button->getToggleState());
 }
 

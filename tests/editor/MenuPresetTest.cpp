@@ -230,7 +230,7 @@ TEST_F(MenuPresetTest, SavePresetAsksFirstAndNoSavesNothing)
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->getName(), "V1 TRI REF Earth Movement is already exist.");
     EXPECT_TRUE(answerAlert("NO"));
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
 
     EXPECT_EQ(target.loadFileAsString(), "the old file");
     EXPECT_EQ(presetPath(0), "V1 TRI REF Earth Movement.vtsbp");
@@ -245,7 +245,7 @@ TEST_F(MenuPresetTest, SavePresetWithYesWritesWhatTheProcessorReadsBack)
     setSound();
     menu().handleMenuResult(Menu::savePresetItem);
     EXPECT_TRUE(answerAlert("YES"));
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
 
     // The initial preset path is a bare name: the file goes into the preset folder.
     const auto target = presetFolder().getChildFile("V1 TRI REF Earth Movement.vtsbp");
@@ -270,8 +270,8 @@ TEST_F(MenuPresetTest, SaveAsWritesTheChosenFileAndListsIt)
     services.answer = presetFolder().getChildFile("Mine/New One");
 
     menu().handleMenuResult(Menu::savePresetAsItem);
-    ASSERT_TRUE(
-        tsbtest::runMessageLoopUntil([this] { return presetPath(1) != "V1 TRI REF Earth Movement.vtsbp"; }));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the chosen file to become channel B's preset", [this]
+                                          { return presetPath(1) != "V1 TRI REF Earth Movement.vtsbp"; }));
 
     const auto written = presetFolder().getChildFile("Mine/New One.vtsbp");
     EXPECT_EQ(services.chooserTitle, "Save");
@@ -481,7 +481,7 @@ TEST_F(MenuPresetTest, CancelledSaveAsWritesNothing)
 {
     services.answer = juce::File();
     menu().handleMenuResult(Menu::savePresetAsItem);
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
 
     EXPECT_EQ(presetFolder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
     EXPECT_EQ(presetPath(0), "V1 TRI REF Earth Movement.vtsbp");
@@ -499,7 +499,7 @@ TEST_F(MenuPresetTest, SaveAsGivesTheFileThePresetExtensionTheListLooksFor)
     {
         services.answer = presetFolder().getChildFile(c.chosen);
         menu().handleMenuResult(Menu::savePresetAsItem);
-        tsbtest::runMessageLoopFor(30);
+        ASSERT_TRUE(tsbtest::deliverPostedMessages());
         EXPECT_TRUE(presetFolder().getChildFile(c.written).existsAsFile()) << c.chosen;
         EXPECT_EQ(presetPath(0), presetFolder().getChildFile(c.written).getFullPathName()) << c.chosen;
     }
@@ -541,9 +541,9 @@ TEST_F(MenuPresetTest, MenuButtonOpensThePopupAndItsChoiceIsCarriedOut)
 
     showOnScreen();
     tsbtest::click(*menu().menuButton);
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil(
-        [] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
-    tsbtest::runMessageLoopFor(100);
+    ASSERT_TRUE(tsbtest::messageLoopUntil(
+        "the header menu to open", [] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
 
     // Down to "Go to Preset Folder..." and choose it with the keyboard, as a person could.
     auto* popup = juce::Component::getCurrentlyModalComponent();
@@ -557,7 +557,8 @@ TEST_F(MenuPresetTest, MenuButtonOpensThePopupAndItsChoiceIsCarriedOut)
         peer->handleKeyPress(juce::KeyPress(juce::KeyPress::downKey));
     peer->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
 
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([this] { return !services.opened.empty(); }));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the preset folder to be opened",
+                                          [this] { return !services.opened.empty(); }));
     EXPECT_EQ(services.opened[0], presetFolder());
     EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr);
 }

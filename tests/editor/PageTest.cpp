@@ -28,7 +28,7 @@ TEST_F(PageTest, StartsWithTheActiveChannelOnAndFormsARadioPair)
     EXPECT_TRUE(page.channelButtons[1]->getToggleState());
 
     page.channelButtons[0]->triggerClick();
-    tsbtest::runMessageLoopFor(30);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_TRUE(page.channelButtons[0]->getToggleState());
     EXPECT_FALSE(page.channelButtons[1]->getToggleState());
 }
@@ -46,7 +46,7 @@ TEST_F(PageTest, CopyGoesFromTheChannelThatIsOnIntoTheOtherOnly)
     processor->controlsNeedRefresh = false;
 
     page.copyButton->triggerClick();
-    tsbtest::runMessageLoopFor(30);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
 
     EXPECT_EQ(values(1), a);
     EXPECT_EQ(processor->programs[0].presetPath[1], "B preset.vtsbp");
@@ -58,7 +58,7 @@ TEST_F(PageTest, CopyGoesFromTheChannelThatIsOnIntoTheOtherOnly)
     processor->programs[0].values[1][Index::tone] = 0.99f;
     page.channelButtons[1]->setToggleState(true, juce::sendNotification);
     page.copyButton->triggerClick();
-    tsbtest::runMessageLoopFor(30);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_FLOAT_EQ(values(0)[Index::tone], 0.99f);
     EXPECT_NEAR(live(Index::tone), 0.11f, 1e-5f);
 }
@@ -75,7 +75,7 @@ TEST_F(PageTest, CopyFollowsTheButtonsNotTheProgram)
     const auto liveLevel = live(Index::level);
 
     page.copyButton->triggerClick();
-    tsbtest::runMessageLoopFor(30);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
 
     EXPECT_TRUE(page.channelButtons[0]->getToggleState());
     EXPECT_FLOAT_EQ(processor->programs[3].values[1][Index::level], 0.05f);

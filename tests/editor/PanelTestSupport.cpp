@@ -113,7 +113,7 @@ PanelTest::~PanelTest()
     // The editor goes first, so that closing what it left open answers nobody.
     standIn.reset();
     dismissAlerts();
-    tsbtest::runMessageLoopFor(10);
+    EXPECT_TRUE(tsbtest::deliverPostedMessages());
     presetFolder().deleteRecursively();
 }
 
@@ -133,21 +133,33 @@ void PanelTest::showOnScreen()
     shown.setTopLeftPosition(100, 100);
     shown.setVisible(true);
     shown.toFront(true);
-    tsbtest::runMessageLoopUntil([&shown] { return shown.isShowing() && shown.getPeer() != nullptr; });
+    const auto showing = [&shown] { return shown.isShowing() && shown.getPeer() != nullptr; };
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the editor's window to show", showing));
 
-    // The window manager frames the window a moment later and moves its content down by the
-    // title bar; on a loaded machine that can come after a box was already placed over it.
+    // The window manager frames the window a moment later and may move its content down by the
+    // title bar; on a loaded machine that can come long after a box was already placed over it.
+    // Wait for the frame, then until the window has stayed where it is for a while (the window
+    // manager's last moves, and the events that follow them, have then come through).
     auto* peer = shown.getPeer();
-    tsbtest::runMessageLoopUntil([peer] { return peer == nullptr || peer->getFrameSizeIfPresent(); }, 3000);
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the window manager to frame the editor's window", [peer]
+                                          { return static_cast<bool>(peer->getFrameSizeIfPresent()); }));
     auto last = shown.getScreenBounds();
-    for (int attempt = 0; attempt < 30; ++attempt)
+    auto since = juce::Time::getMillisecondCounter();
+    const auto settled = [&]
     {
-        tsbtest::runMessageLoopFor(100);
-        const auto now = shown.getScreenBounds();
-        if (now == last)
-            break;
-        last = now;
-    }
+        const auto now = juce::Time::getMillisecondCounter();
+        if (shown.getScreenBounds() != last)
+        {
+            last = shown.getScreenBounds();
+            since = now;
+        }
+        return now - since >= 200;
+    };
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the editor's window to stay where it is", settled));
+    // A popup menu closes itself while the program does not know that one of its windows has the
+    // focus, which it learns from the display's focus event some time after the window shows.
+    const auto focused = [peer] { return peer->isFocused() && juce::Process::isForegroundProcess(); };
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the editor's window to get the focus", focused));
 }
 
 float PanelTest::live(int index) const
@@ -200,7 +212,8 @@ bool answerAlert(const juce::String& buttonText)
             button != nullptr && button->getButtonText() == buttonText)
         {
             tsbtest::click(*button);
-            return tsbtest::runMessageLoopUntil([&alert] { return alert == nullptr || !alert->isVisible(); });
+            return tsbtest::messageLoopUntil("the answered alert to go",
+                                             [&alert] { return alert == nullptr || !alert->isVisible(); });
         }
 
     return false;
@@ -211,7 +224,7 @@ void dismissAlerts()
     for (int attempt = 0; attempt < 10 && foremostAlert() != nullptr; ++attempt)
     {
         foremostAlert()->exitModalState(0);
-        tsbtest::runMessageLoopFor(20);
+        EXPECT_TRUE(tsbtest::deliverPostedMessages());
     }
 }
 } // namespace paneltest

@@ -88,7 +88,7 @@ TEST_F(PanelTopTest, SwitchingChannelsAppliesTheStoredValuesTogether)
     processor->presetModifiedCheckPending = false;
 
     channelButton(1).triggerClick();
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
 
     EXPECT_EQ(processor->programs[0].activeChannel, 1);
     for (int i = 0; i < Processor::numParameters; ++i)
@@ -112,7 +112,7 @@ TEST_F(PanelTopTest, SwitchingChannelsAppliesTheStoredValuesTogether)
     EXPECT_FALSE(channelButton(0).getToggleState());
 
     channelButton(0).triggerClick();
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
 
     EXPECT_EQ(processor->programs[0].activeChannel, 0);
     for (int i = 0; i < Processor::numParameters; ++i)
@@ -129,7 +129,7 @@ TEST_F(PanelTopTest, ClickingTheActiveChannelAppliesItAgain)
     processor->programs[0].values[0][Index::tone] = 0.75f;
 
     channelButton(0).triggerClick();
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
 
     EXPECT_EQ(host.displayUpdates.size(), 1u);
     EXPECT_NEAR(live(Index::tone), 0.75f, 1e-5f);
@@ -158,12 +158,12 @@ TEST_F(PanelTopTest, ClicksOnTheRealHeaderSwitchChannels)
     showOnScreen();
 
     tsbtest::click(channelButton(1));
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_EQ(processor->programs[0].activeChannel, 1);
     EXPECT_NEAR(live(Index::sustain), 0.9f, 1e-5f);
 
     tsbtest::click(channelButton(0));
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_EQ(processor->programs[0].activeChannel, 0);
     EXPECT_NEAR(live(Index::sustain), 0.547f, 1e-5f);
 }

@@ -42,7 +42,7 @@ protected:
             if (box().getItemText(i) == name)
             {
                 box().setSelectedItemIndex(i, juce::sendNotificationAsync);
-                tsbtest::runMessageLoopFor(30);
+                EXPECT_TRUE(tsbtest::deliverPostedMessages());
                 return;
             }
 
@@ -136,7 +136,7 @@ TEST_F(PresetListTest, ArrowsStepThroughTheListAndStopAtItsEnds)
     EXPECT_TRUE(next().isEnabled());
 
     next().triggerClick();
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_EQ(presetPath(0), presetFolder().getChildFile("p3.vtsbp").getFullPathName());
     EXPECT_EQ(box().getText(), "p3");
     EXPECT_TRUE(previous().isEnabled());
@@ -144,13 +144,13 @@ TEST_F(PresetListTest, ArrowsStepThroughTheListAndStopAtItsEnds)
 
     // A disabled arrow does nothing; the list does not wrap round.
     next().triggerClick();
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_EQ(box().getText(), "p3");
 
     previous().triggerClick();
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     previous().triggerClick();
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_EQ(presetPath(0), presetFolder().getChildFile("p1.vtsbp").getFullPathName());
     EXPECT_FALSE(previous().isEnabled());
     EXPECT_TRUE(next().isEnabled());
@@ -164,7 +164,7 @@ TEST_F(PresetListTest, ArrowsStartFromInitWhenTheChannelsPresetIsNotListed)
     list().refreshList();
 
     next().triggerClick();
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
 
     EXPECT_EQ(presetPath(0), presetFolder().getChildFile("Later.vtsbp").getFullPathName());
     EXPECT_NEAR(live(Index::tone), 0.9f, 1e-6f);
@@ -178,7 +178,7 @@ TEST_F(PresetListTest, AStepPastTheEndSelectsNothingAndChangesNoSound)
     ASSERT_EQ(box().getSelectedItemIndex(), -1);
 
     previous().triggerClick();
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
 
     EXPECT_EQ(box().getSelectedItemIndex(), -1);
     EXPECT_NEAR(live(Index::tone), 0.541f, 1e-6f);
@@ -245,14 +245,13 @@ TEST_F(PresetListTest, PressingTheBoxReadsTheFolderAgain)
     preset("added later.vtsbp", 0.2f);
 
     tsbtest::clickAt(box(), {20, box().getHeight() / 2});
-    const auto popupOpened = tsbtest::runMessageLoopUntil(
-        [] { return juce::Component::getCurrentlyModalComponent() != nullptr; }, 3000);
+    const auto popupOpened = tsbtest::messageLoopUntil(
+        "the popup to open", [] { return juce::Component::getCurrentlyModalComponent() != nullptr; });
 
     EXPECT_EQ(listed(), juce::StringArray({"added later.vtsbp", "first.vtsbp"}));
     EXPECT_EQ(box().getNumItems(), 2);
     EXPECT_TRUE(popupOpened);
-    juce::PopupMenu::dismissAllActiveMenus();
-    tsbtest::runMessageLoopFor(50);
+    EXPECT_TRUE(tsbtest::closeMenus());
 }
 
 TEST_F(PresetListTest, NewerPresetIsAppliedAndThenWarnedAbout)

@@ -134,12 +134,12 @@ TEST_F(SettingsDistortionTest, ClickedToggleComesOnAndReportsAlone)
     toggle(0).setToggleState(true, juce::dontSendNotification);
 
     toggle(1).triggerClick();
-    tsbtest::runMessageLoopFor(30);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_TRUE(toggle(1).getToggleState());
     EXPECT_EQ(clicked, std::vector<int>({1}));
 
     toggle(1).triggerClick();
-    tsbtest::runMessageLoopFor(30);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_TRUE(toggle(1).getToggleState());
     EXPECT_EQ(clicked, std::vector<int>({1, 1}));
 }
@@ -162,7 +162,7 @@ TEST_F(SettingsDistortionTest, ControlsReportWhatTheUserDoes)
     EXPECT_GT(processor->inputVolParam->get(), 0.6f);
 
     tsbtest::click(toggle(3));
-    tsbtest::runMessageLoopFor(30);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_EQ(processor->oversamplingParam->getIndex(), 3);
     EXPECT_TRUE(toggle(3).getToggleState());
 }

@@ -313,20 +313,22 @@ TEST_F(Editor, TurningTheControlsSetsTheParameters)
     // An oversampling toggle sets its choice; the next tick turns the other three off.
     auto& strip = *dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor&>(*editor).settingsPanel_;
     strip.oversamplingToggles[3]->button->triggerClick();
-    ASSERT_TRUE(
-        tsbtest::runMessageLoopUntil([this] { return processor.oversamplingParam->getIndex() == 3; }));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("8x oversampling",
+                                          [this] { return processor.oversamplingParam->getIndex() == 3; }));
     strip.oversamplingToggles[1]->button->triggerClick();
-    ASSERT_TRUE(
-        tsbtest::runMessageLoopUntil([this] { return processor.oversamplingParam->getIndex() == 1; }));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("2x oversampling",
+                                          [this] { return processor.oversamplingParam->getIndex() == 1; }));
     dynamic_cast<juce::Timer&>(*editor).timerCallback();
     EXPECT_EQ(oversamplingShown(*editor), std::vector<bool>({false, true, false, false}));
 
     auto* footswitch = find<juce::Button>(*editor, "onSwitch_");
     ASSERT_NE(footswitch, nullptr);
     footswitch->triggerClick();
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([this] { return !processor.onBypassParam->get(); }));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the effect switched off",
+                                          [this] { return !processor.onBypassParam->get(); }));
     footswitch->triggerClick();
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([this] { return processor.onBypassParam->get(); }));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the effect switched on",
+                                          [this] { return processor.onBypassParam->get(); }));
 }
 
 // What the processor tells the host (as the framework's wrappers hear it), in order: the start
@@ -585,11 +587,11 @@ TEST_F(Editor, ResizingClosesAnOpenMenu)
     auto editor = openEditor(processor);
     editor->addToDesktop(juce::ComponentPeer::windowHasTitleBar);
     editor->setVisible(true);
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&editor] { return editor->isShowing(); }));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the editor to show", [&editor] { return editor->isShowing(); }));
 
     dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor&>(*editor).topPanel_->menu->showMenu();
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil(
-        [] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
+    ASSERT_TRUE(tsbtest::messageLoopUntil(
+        "the header menu to open", [] { return juce::Component::getCurrentlyModalComponent() != nullptr; }));
 
     // Asked at once: left alone, a popup may also close by itself when the window system moves
     // the focus.
@@ -603,7 +605,7 @@ TEST_F(Editor, ManyEditorsComeAndGoWithoutLeavingALookAndFeelBehind)
     {
         auto editor = openEditor(processor);
         EXPECT_EQ(&juce::LookAndFeel::getDefaultLookAndFeel(), &editor->getLookAndFeel());
-        tsbtest::runMessageLoopFor(10);
+        EXPECT_TRUE(tsbtest::deliverPostedMessages());
     }
 
     // Two instances' editors at once, closed in either order: the default look-and-feel is

@@ -168,7 +168,7 @@ TEST(VelnorLookAndFeel, WindowsOnScreenCastNoShadow)
             juce::TopLevelWindow window("window", false);
             window.setBounds(50, 50, 200, 100);
             parent.addAndMakeVisible(window);
-            tsbtest::runMessageLoopFor(50);
+            EXPECT_TRUE(tsbtest::deliverPostedMessages());
             count = parent.getNumChildComponents() - 1;
             parent.removeFromDesktop();
         }
@@ -312,19 +312,21 @@ TEST(VelnorLookAndFeel, HoveredTextButtonTurnsWhite)
         button.component.addToDesktop(0);
         button.component.setVisible(true);
         ASSERT_NE(button.component.getPeer(), nullptr);
-        tsbtest::runMessageLoopFor(100);
+        ASSERT_TRUE(tsbtest::deliverPostedMessages());
 
         const auto moveMouseTo = [&](juce::Point<int> local)
         { tsbtest::moveMouseTo(button.component, local); };
 
         moveMouseTo({60, 20});
-        ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return button.component.isMouseOver(); }, 2000));
+        ASSERT_TRUE(tsbtest::messageLoopUntil("the mouse over the button",
+                                              [&] { return button.component.isMouseOver(); }));
         EXPECT_TRUE(tsbtest::nearlySameColour(strongestInk(tsbtest::renderComponent(button.component)),
                                               juce::Colour{0xffffffff}, 3));
 
         // Mouse gone: back to the resting colour.
         moveMouseTo({400, 300});
-        ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return !button.component.isMouseOver(); }, 2000));
+        ASSERT_TRUE(tsbtest::messageLoopUntil("the mouse off the button",
+                                              [&] { return !button.component.isMouseOver(); }));
         EXPECT_TRUE(tsbtest::nearlySameColour(
             strongestInk(tsbtest::renderComponent(button.component)),
             juce::Colour{0xffed562b}.withMultipliedAlpha(enabled ? 1.0f : 0.5f), 3));

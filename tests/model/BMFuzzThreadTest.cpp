@@ -2,6 +2,7 @@
 
 #include "OversamplingAlignment.h"
 #include "OversamplingBase2.h"
+#include "WaitUntil.h"
 
 #include <atomic>
 #include <chrono>
@@ -105,6 +106,7 @@ TEST(BMFuzzThreads, MovingEveryControlWhileProcessingIsRaceFreeFiniteAndBounded)
             }
         });
 
+    std::atomic<bool> moved{false};
     std::thread mover(
         [&]
         {
@@ -113,6 +115,15 @@ TEST(BMFuzzThreads, MovingEveryControlWhileProcessingIsRaceFreeFiniteAndBounded)
             std::uniform_real_distribution<float> position(0.0f, 1.0f);
             for (int move = 0; move < 4000; ++move)
             {
+                // Every move waits for a block processed since the one before, so processing and
+                // moves interleave however loaded the machine is.
+                const long before = blocks.load();
+                const auto processed = tsbtest::waitUntil(
+                    "a block processed between two moves", [&] { return blocks.load() > before; },
+                    [] { std::this_thread::yield(); });
+                EXPECT_TRUE(processed);
+                if (!processed)
+                    break;
                 const int index = pick(random);
                 float value = position(random);
                 if (index == 0)
@@ -122,23 +133,32 @@ TEST(BMFuzzThreads, MovingEveryControlWhileProcessingIsRaceFreeFiniteAndBounded)
                 else if (index == 7)
                     value = factorValue(static_cast<int>(value * 3.99f));
                 changeParameter(fuzz, index, value);
-                std::this_thread::sleep_for(std::chrono::microseconds(move % 50 == 0 ? 20000 : 150));
+                // Now and then a pause that lets the timer do its work between moves.
+                if (move % 50 == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
-            // End in a known state and give the timer time to finish its work.
+            // End in a known state: blocks take the last changes, the timer sets the circuit up
+            // for the new factor, and the switch comes on again.
             changeParameter(fuzz, 0, 1.0f);
             changeParameter(fuzz, 7, factorValue(2));
-            std::this_thread::sleep_for(std::chrono::seconds(2));
+            const long last = blocks.load() + 1;
+            EXPECT_TRUE(tsbtest::waitUntil(
+                "the switch on again, blocks after the last changes",
+                [&] { return blocks.load() > last && fuzz.getSwitchState() == BMFuzz::SwitchState::on; }));
             stopAudio.store(true);
-            juce::MessageManager::getInstance()->stopDispatchLoop();
+            moved.store(true);
         });
 
-    juce::MessageManager::getInstance()->runDispatchLoop();
+    // The model's timer runs on this thread's message loop meanwhile. (Stopping the framework's
+    // dispatch loop would stop it for good, and a repeated run of this test would get no timer.)
+    EXPECT_TRUE(tsbtest::waitUntil(
+        "the moves to end", [&moved] { return moved.load(); },
+        [] { juce::MessageManager::getInstance()->runDispatchLoopUntil(5); }, std::chrono::minutes(10)));
     mover.join();
     audio.join();
 
     EXPECT_EQ(nonFinite.load(), 0);
     EXPECT_EQ(outOfBound.load(), 0) << "largest output " << worst << ", bound " << bound;
-    EXPECT_GT(blocks.load(), 1000);
     EXPECT_GT(worst, 0.05f);
     EXPECT_EQ(fuzz.getSwitchState(), BMFuzz::SwitchState::on);
     EXPECT_TRUE(std::isfinite(fuzz.getMeterLevel()));

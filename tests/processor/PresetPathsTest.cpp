@@ -6,8 +6,8 @@
 
 namespace
 {
-// The test runner gives every test program a fresh temporary HOME; the product resolved its
-// folders from it when it loaded.
+// Every test program moves HOME to a fresh temporary folder before anything else runs; the
+// product resolved its folders from it when it loaded.
 juce::File home()
 {
     return juce::File("~");

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs a test program with HOME (and the XDG folders under it) pointed at a fresh temporary
-# folder that is removed afterwards, so that no test ever reads or writes the real home
-# folder and parallel test processes never share one. The product resolves its folders when
-# it loads, so the environment has to be right before the program starts. The shared folder of
-# the factory content (the system's /opt) moves into the temporary folder too, so that no test
-# reads or writes the system-wide one.
+# Runs a command with HOME (and the XDG folders under it) pointed at a fresh temporary folder
+# that is removed afterwards, so that it never reads or writes the real home folder. The product
+# resolves its folders when it loads, so the environment has to be right before the program
+# starts. The shared folder of the factory content (the system's /opt) moves into the temporary
+# folder too. The build runs its own tools that make the product's files through it; the test
+# programs need it no longer (they move their folders themselves, PrivateHome.cpp), but still run
+# under it as before.
 set -u
 home="$(mktemp -d "${TMPDIR:-/tmp}/tsb-test-home.XXXXXX")"
 trap 'rm -rf "$home"' EXIT

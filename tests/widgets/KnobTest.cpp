@@ -159,7 +159,7 @@ TEST(Knob, DiscIsWhiteUnderThePointer)
     window.addAndMakeVisible(knob);
     window.addToDesktop(0);
     window.setVisible(true);
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return window.isShowing(); }));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the window to show", [&] { return window.isShowing(); }));
     auto* peer = window.getPeer();
     ASSERT_NE(peer, nullptr);
 

@@ -77,7 +77,8 @@ TEST_F(MidiLearnMenu, KnobRightClickBroadcastsTheChoice)
     {
         knob.mouseDown(widgettest::mouseEvent(knob, {20, 20}, rightButton, {20, 20}));
         ASSERT_TRUE(chooseMenuItem(item));
-        ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return log.messages.size() == item; }));
+        ASSERT_TRUE(tsbtest::messageLoopUntil("the chosen item's message",
+                                              [&] { return log.messages.size() == item; }));
     }
     EXPECT_EQ(log.messages, juce::StringArray({"VelnorKnobMidiLearn midiLearn paramName:drive",
                                                "VelnorKnobMidiLearn midiClear paramName:drive"}));
@@ -103,7 +104,8 @@ TEST_F(MidiLearnMenu, FootswitchRightClickNeitherSwitchesNorClicks)
     EXPECT_FALSE(footswitch.isDown());
     footswitch.mouseUp(widgettest::mouseEvent(footswitch, {20, 20}, rightButton, {20, 20}));
     ASSERT_TRUE(chooseMenuItem(1));
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return !log.messages.isEmpty(); }));
+    ASSERT_TRUE(
+        tsbtest::messageLoopUntil("the chosen item's message", [&] { return !log.messages.isEmpty(); }));
     EXPECT_EQ(log.messages,
               juce::StringArray({"Velnor4StateButton3PDTMidiLearn midiLearn paramName:onSwitch_"}));
     EXPECT_FALSE(footswitch.getToggleState());
@@ -112,8 +114,7 @@ TEST_F(MidiLearnMenu, FootswitchRightClickNeitherSwitchesNorClicks)
     // A dismissed menu broadcasts nothing.
     footswitch.mouseUp(widgettest::mouseEvent(footswitch, {20, 20}, rightButton, {20, 20}));
     ASSERT_NE(juce::Component::getCurrentlyModalComponent(), nullptr);
-    juce::PopupMenu::dismissAllActiveMenus();
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::closeMenus());
     EXPECT_EQ(log.messages.size(), 1);
     footswitch.removeActionListener(&log);
 }
@@ -143,6 +144,6 @@ TEST_F(MidiLearnMenu, ResultAfterTheWidgetIsGoneIsIgnored)
     knob->mouseDown(widgettest::mouseEvent(*knob, {20, 20}, rightButton, {20, 20}));
     knob.reset();
     ASSERT_TRUE(chooseMenuItem(1));
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_TRUE(log.messages.isEmpty());
 }

@@ -184,7 +184,7 @@ TEST(Slider, GainShowsDecibelsAndTakesThem)
 
     slider.getLabel(1)->setText("-6", juce::sendNotificationSync);
     EXPECT_NEAR(slider.getSlider().getValue(), 0.50119, 1e-5);
-    tsbtest::runMessageLoopFor(10);
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_EQ(changes, 1);
 
     // At most six characters of a signed number.

@@ -123,7 +123,8 @@ TEST_F(VelnorTypeKnobMenu, ClickOpensTheMenuAndAChoiceSetsTheVariant)
                           "VelnorTypeKnob_menu");
 
     ASSERT_TRUE(chooseMenuItem(10)); // "J CREATOR"
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return changes > 0; }));
+    ASSERT_TRUE(
+        tsbtest::messageLoopUntil("the chosen variant to reach the knob", [&] { return changes > 0; }));
     EXPECT_EQ(changes, 1);
     EXPECT_NEAR(knob->getValue(), 0.99999893, 1e-8); // through the slider's step
     EXPECT_EQ(juce::roundToInt(knob->getValue() * 9.0), 9);
@@ -132,8 +133,7 @@ TEST_F(VelnorTypeKnobMenu, ClickOpensTheMenuAndAChoiceSetsTheVariant)
     // A dismissed menu changes nothing.
     click(*knob, {40, 12}, {40, 12});
     ASSERT_NE(juce::Component::getCurrentlyModalComponent(), nullptr);
-    juce::PopupMenu::dismissAllActiveMenus();
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::closeMenus());
     EXPECT_EQ(changes, 1);
 }
 
@@ -145,8 +145,7 @@ TEST_F(VelnorTypeKnobMenu, OpensOnlyWhenReleasedWhereItWasPressed)
     // A release without a fresh press never opens it either.
     click(*knob, {40, 12}, {40, 12});
     ASSERT_NE(juce::Component::getCurrentlyModalComponent(), nullptr);
-    juce::PopupMenu::dismissAllActiveMenus();
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::closeMenus());
     knob->mouseUp(widgettest::mouseEvent(*knob, {40, 12}, leftButton, {40, 12}));
     EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr);
 }
@@ -157,7 +156,7 @@ TEST_F(VelnorTypeKnobMenu, ChoiceAfterTheKnobIsGoneIsIgnored)
     ASSERT_NE(juce::Component::getCurrentlyModalComponent(), nullptr);
     knob.reset();
     ASSERT_TRUE(chooseMenuItem(2));
-    tsbtest::runMessageLoopFor(50); // must not touch the deleted knob
+    ASSERT_TRUE(tsbtest::deliverPostedMessages()); // must not touch the deleted knob
     SUCCEED();
 }
 

@@ -93,8 +93,7 @@ void MenuTest::SetUp()
 
 void MenuTest::TearDown()
 {
-    juce::PopupMenu::dismissAllActiveMenus();
-    tsbtest::runMessageLoopFor(20);
+    EXPECT_TRUE(tsbtest::closeMenus());
 }
 
 namespace

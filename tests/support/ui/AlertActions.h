@@ -20,12 +20,12 @@ inline juce::AlertWindow* foremostAlert()
     return nullptr;
 }
 
-// Waits up to three seconds for an alert (the framework shows them a turn of the message loop
-// later), then lets its window map so that it can be clicked; answers the alert, or none.
+// Waits for an alert (the framework shows them a turn of the message loop later), then delivers
+// what showing it posted; answers the alert, or none once the generous bound has passed.
 inline juce::AlertWindow* waitForAlert()
 {
-    runMessageLoopUntil([] { return foremostAlert() != nullptr; }, 3000);
-    runMessageLoopFor(50);
+    EXPECT_TRUE(messageLoopUntil("an alert to show", [] { return foremostAlert() != nullptr; }));
+    EXPECT_TRUE(deliverPostedMessages());
     return foremostAlert();
 }
 } // namespace tsbtest

@@ -32,7 +32,7 @@ public:
     void TearDown() override
     {
         // Asynchronous work still queued (a menu's closing, a repaint) finishes before shutdown.
-        runMessageLoopFor(20);
+        EXPECT_TRUE(deliverPostedMessages());
         initialiser.reset();
     }
 
@@ -72,16 +72,36 @@ juce::File saveArtefact(const juce::Image& image, const juce::String& name)
     return file;
 }
 
+::testing::AssertionResult messageLoopUntil(const std::string& what, const std::function<bool()>& condition,
+                                            std::chrono::milliseconds bound)
+{
+    return waitUntil(
+        what, condition, [] { juce::MessageManager::getInstance()->runDispatchLoopUntil(5); }, bound);
+}
+
+::testing::AssertionResult deliverPostedMessages()
+{
+    for (int turn = 0; turn < 3; ++turn)
+    {
+        auto delivered = std::make_shared<bool>(false);
+        juce::MessageManager::callAsync([delivered] { *delivered = true; });
+        if (auto result = messageLoopUntil("the messages posted so far to be delivered",
+                                           [delivered] { return *delivered; });
+            !result)
+            return result;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult closeMenus()
+{
+    juce::PopupMenu::dismissAllActiveMenus();
+    return deliverPostedMessages();
+}
+
 bool runMessageLoopUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    const auto end = juce::Time::getMillisecondCounter() + static_cast<juce::uint32>(timeoutMs);
-    while (!condition())
-    {
-        if (juce::Time::getMillisecondCounter() >= end)
-            return condition();
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-    }
-    return true;
+    return messageLoopUntil("", condition, std::chrono::milliseconds(timeoutMs));
 }
 
 void runMessageLoopFor(int milliseconds)

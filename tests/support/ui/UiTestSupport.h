@@ -4,9 +4,13 @@
 // thread is the message thread), components painted off-screen, pictures kept as artefacts, and
 // a way to let the message loop run for asynchronous work (menus, alerts, timers).
 
+#include "WaitUntil.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <chrono>
 #include <functional>
+#include <string>
 
 namespace tsbtest
 {
@@ -22,9 +26,26 @@ juce::Image renderComponent(juce::Component& component, float scale = 1.0f);
 // returns the file. Tests keep pictures there for people to look at; nothing reads them back.
 juce::File saveArtefact(const juce::Image& image, const juce::String& name);
 
-// Runs the message loop until the condition holds or the time is up; answers the condition.
-bool runMessageLoopUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+// Runs the message loop until the condition holds; fails, naming `what`, once `bound` has passed
+// (far beyond what a loaded machine needs: see WaitUntil.h).
+::testing::AssertionResult messageLoopUntil(const std::string& what, const std::function<bool()>& condition,
+                                            std::chrono::milliseconds bound = generousWait);
 
-// Runs the message loop for the given time.
+// Runs the message loop until everything posted to it so far has been delivered (it delivers in
+// the order things were posted), and what that posted in turn, a few turns deep (a menu's answer
+// comes a turn after the menu closed, the action message it sends another turn later): what an
+// action left for later (a button's triggerClick, an asynchronous notification, a dialog's
+// answer) has then happened, or shown that it does not, however long the machine took.
+::testing::AssertionResult deliverPostedMessages();
+
+// Closes every popup menu still open and delivers what closing them posted (their answers).
+::testing::AssertionResult closeMenus();
+
+// Runs the message loop until the condition holds or the time is up; answers the condition.
+bool runMessageLoopUntil(const std::function<bool()>& condition,
+                         int timeoutMs = static_cast<int>(generousWait.count()));
+
+// Runs the message loop for the given time: only for what must not happen (a fixed time cannot
+// show that something did).
 void runMessageLoopFor(int milliseconds);
 } // namespace tsbtest
