@@ -16,6 +16,7 @@
 #include <ftw.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -60,13 +61,17 @@ void removePrivateHome()
 // whose other end only this program holds (closed on exec, so the processes it starts never
 // hold it), and removes the folder once the program has gone, however it went. It ignores the
 // signals a terminal or a test runner sends to the whole group, so that it outlives the program.
+// It runs in the background of a shell that ends at once, so it is not this program's child: a
+// test that counts or waits for the processes the product starts sees only those.
 void startSweeper()
 {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0)
         refuse("open the pipe that removes the private folder");
 
-    static const char script[] = "trap '' HUP INT TERM QUIT; while read -r _; do :; done; rm -rf -- \"$1\"";
+    // A background list reads /dev/null unless told otherwise: the pipe is handed over as fd 3.
+    static const char script[] = "exec 3<&0; (trap '' HUP INT TERM QUIT; while read -r _ <&3; do :; done; "
+                                 "rm -rf -- \"$1\") </dev/null & exit 0";
     char shell[] = "sh";
     char option[] = "-c";
     char command[sizeof script];
@@ -90,6 +95,12 @@ void startSweeper()
         errno = failed;
         refuse("start the process that removes the private folder");
     }
+    int status = 0;
+    while (waitpid(sweeper, &status, 0) != sweeper)
+        if (errno != EINTR)
+            refuse("wait for the shell that starts the process that removes the private folder");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        refuse("start the process that removes the private folder");
     // ends[1] stays open for the program's life.
 }
 
