@@ -16,46 +16,6 @@ namespace
 {
 using namespace std::chrono_literals;
 
-std::string joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const auto& line : lines)
-        text += (text.empty() ? "" : ", ") + line;
-    return text;
-}
-
-// Whether the host saw the control touched from the first value it was asked to record to the
-// last: touches and releases nest (the host's parameter also wraps each value in a touch of its
-// own), and the count of open touches must never fall to none between two values, and be none
-// at the end. Counts the values.
-bool heldFromFirstValueToLast(const std::vector<std::string>& events, const std::string& id, int& values)
-{
-    int touches = 0;
-    bool letGoAfterAValue = false;
-    values = 0;
-    for (const auto& event : events)
-    {
-        juce::StringArray words;
-        words.addTokens(juce::String(event), " ", "");
-        if (words.size() < 2 || words[1].toStdString() != id)
-            continue;
-        if (words[0] == "touch")
-            ++touches;
-        else if (words[0] == "release")
-        {
-            --touches;
-            letGoAfterAValue = letGoAfterAValue || (touches == 0 && values > 0);
-        }
-        else if (words[0] == "request")
-        {
-            if (touches == 0 || letGoAfterAValue)
-                return false;
-            ++values;
-        }
-    }
-    return touches == 0;
-}
-
 // Moves the pointer over each of the settings strip's knobs at the window's edges (INPUT at the
 // left, DRY/WET at the right; window coordinates at interface scale 1) and checks that its value
 // bubble lies whole inside the window.
@@ -127,10 +87,12 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
     {
         SCOPED_TRACE("turn SUSTAIN up by dragging");
         host.drag(158, 177, 0, -80);
-        EXPECT_TRUE(host.waitFor([&] { return host.parameters()["sustain"] > 0.6; }));
-        const auto sustain = host.parameters()["sustain"];
-        const auto events = host.automationEvents();
+        std::vector<std::string> events;
+        EXPECT_TRUE(gatherUntilReleased(host, "TSB_000200", events))
+            << "awaited: the knob released after a value; the host saw " << joined(events);
         int values = 0;
+        const auto sustain = host.parameters()["sustain"];
+        EXPECT_GT(sustain, 0.6);
         EXPECT_TRUE(heldFromFirstValueToLast(events, "TSB_000200", values))
             << "the host saw the knob touched, every value, then released: " << joined(events);
         EXPECT_GT(values, 1) << "a drag is many values";
@@ -290,15 +252,19 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
     {
         SCOPED_TRACE("change TONE and save over the preset after the question");
         host.drag(270, 177, 0, 60);
-        EXPECT_TRUE(host.waitFor(
-            [&] { return std::abs(host.parameters()["tone"] - presetValue(picked, "tone")) > 0.05; }));
+        std::vector<std::string> events;
+        EXPECT_TRUE(gatherUntilReleased(host, "TSB_000300", events))
+            << "awaited: the knob released after a value; the host saw " << joined(events);
         const auto tone = host.parameters()["tone"];
+        EXPECT_GT(std::abs(tone - presetValue(picked, "tone")), 0.05);
         host.click(115, 15);
         ASSERT_TRUE(host.waitForPopup(true)) << "the menu did not open";
         host.screenshotOfScreen("07-menu");
         host.keys("Down Return");
         EXPECT_TRUE(host.waitForPopup(false));
-        std::this_thread::sleep_for(700ms);
+        // The question's title names the preset: "<name> is already exist."
+        ASSERT_TRUE(host.waitFor([&] { return !host.windowGeometry("is already exist").isEmpty(); }))
+            << "awaited: the question before saving over the preset";
         host.screenshotOfScreen("07-save-question");
         host.keys("Return");
         EXPECT_TRUE(host.waitFor([&] { return std::abs(presetValue(picked, "tone") - tone) < near; }))

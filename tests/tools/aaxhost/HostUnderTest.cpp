@@ -263,18 +263,67 @@ juce::Rectangle<int> HostUnderTest::popupMenu() const
 
 bool HostUnderTest::waitForPopup(bool open) const
 {
-    for (int i = 0; i < 100; ++i)
+    // The bound only keeps a broken build from hanging the run: a busy machine may take seconds
+    // to map or unmap a window.
+    const auto giveUp = std::chrono::steady_clock::now() + 30s;
+    while (popupMenu().isEmpty() == open)
     {
-        if (popupMenu().isEmpty() != open)
-        {
-            // A menu takes no choice in the first moments after it appears (so that the
-            // release of the click that opened it chooses nothing); a hand is never faster.
-            std::this_thread::sleep_for(500ms);
-            return true;
-        }
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
         std::this_thread::sleep_for(30ms);
     }
-    return false;
+    // A menu takes no choice in the first moments after it appears (so that the release of the
+    // click that opened it chooses nothing); a hand is never faster.
+    std::this_thread::sleep_for(500ms);
+    return true;
+}
+
+std::string joined(const std::vector<std::string>& events)
+{
+    std::string text;
+    for (const auto& line : events)
+        text += (text.empty() ? "" : ", ") + line;
+    return text;
+}
+
+bool heldFromFirstValueToLast(const std::vector<std::string>& events, const std::string& id, int& values)
+{
+    int touches = 0;
+    bool letGoAfterAValue = false;
+    values = 0;
+    for (const auto& event : events)
+    {
+        juce::StringArray words;
+        words.addTokens(juce::String(event), " ", "");
+        if (words.size() < 2 || words[1].toStdString() != id)
+            continue;
+        if (words[0] == "touch")
+            ++touches;
+        else if (words[0] == "release")
+        {
+            --touches;
+            letGoAfterAValue = letGoAfterAValue || (touches == 0 && values > 0);
+        }
+        else if (words[0] == "request")
+        {
+            if (touches == 0 || letGoAfterAValue)
+                return false;
+            ++values;
+        }
+    }
+    return touches == 0;
+}
+
+bool gatherUntilReleased(HostUnderTest& host, const std::string& id, std::vector<std::string>& events)
+{
+    return host.waitFor(
+        [&]
+        {
+            const auto more = host.automationEvents();
+            events.insert(events.end(), more.begin(), more.end());
+            int values = 0;
+            return heldFromFirstValueToLast(events, id, values) && values > 0;
+        });
 }
 
 std::pair<int, juce::String> activeChannel(HostUnderTest& host)

@@ -95,7 +95,7 @@ public:
 
     // Asks until the condition holds; the bound only keeps a broken build from hanging the run.
     template <typename Condition>
-    bool waitFor(Condition condition, std::chrono::milliseconds bound = std::chrono::seconds(15))
+    bool waitFor(Condition condition, std::chrono::milliseconds bound = std::chrono::seconds(30))
     {
         using namespace std::chrono_literals;
         for (auto waited = 0ms; waited < bound; waited += 50ms)
@@ -115,6 +115,20 @@ private:
     PipedChild mProcess;
     std::string mWindow;
 };
+
+// The host's record as one line, for failure messages.
+std::string joined(const std::vector<std::string>& events);
+
+// Whether the host saw the control touched from the first value it was asked to record to the
+// last: touches and releases nest (the host's parameter also wraps each value in a touch of its
+// own), and the count of open touches must never fall to none between two values, and be none
+// at the end. Counts the values.
+bool heldFromFirstValueToLast(const std::vector<std::string>& events, const std::string& id, int& values);
+
+// Gathers what the host hears until the control with that identifier is released after a value,
+// as at the end of a drag: a busy machine delivers a drag's moves and its release long after
+// xdotool sent them. False when that never comes; events holds what came.
+bool gatherUntilReleased(HostUnderTest& host, const std::string& id, std::vector<std::string>& events);
 
 // The active channel and its preset path of the current program, from the plug-in's state.
 std::pair<int, juce::String> activeChannel(HostUnderTest& host);

@@ -58,9 +58,13 @@ TEST(ManualEndToEnd, TheControlsDoWhatTheManualSays)
     {
         SCOPED_TRACE("knobs turn with a vertical drag, up turns them up");
         const auto start = value("sustain");
+        host.automationEvents();
         host.drag(sustainX, knobY, 0, -30);
-        EXPECT_TRUE(becomes("sustain", [&](double v) { return v > start + 0.05; }));
+        std::vector<std::string> events;
+        EXPECT_TRUE(gatherUntilReleased(host, "TSB_000200", events))
+            << "awaited: SUSTAIN released after the drag; the host saw " << joined(events);
         const auto raised = value("sustain");
+        EXPECT_GT(raised, start + 0.05);
         host.drag(sustainX, knobY, 60, 0);
         std::this_thread::sleep_for(500ms);
         EXPECT_NEAR(value("sustain"), raised, near) << "a sideways drag turned it";
@@ -92,7 +96,8 @@ TEST(ManualEndToEnd, TheControlsDoWhatTheManualSays)
     {
         SCOPED_TRACE("a double-click returns INPUT to 0 dB and DRY / WET to the fuzz alone");
         host.click(515, 15);
-        std::this_thread::sleep_for(500ms);
+        EXPECT_TRUE(host.waitFor([&] { return viewSetting(host, "VIEW") == 1.0; }))
+            << "awaited: the settings strip open";
         host.drag(inputX, stripY, 0, 40);
         host.drag(dryWetX, stripY, 0, 40);
         EXPECT_TRUE(becomes("dryWet", [](double v) { return v < 0.95; }));

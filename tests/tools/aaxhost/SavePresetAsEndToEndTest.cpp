@@ -100,9 +100,13 @@ TEST(SavePresetAsEndToEnd, SavingOverAListedPresetAsksFirst)
 
     // A sound no factory preset has: TONE turned well away from where it starts.
     const auto toneBefore = host.parameters()["tone"];
+    host.automationEvents();
     host.drag(270, 177, 0, -70);
-    ASSERT_TRUE(host.waitFor([&] { return std::abs(host.parameters()["tone"] - toneBefore) > 0.05; }));
+    std::vector<std::string> events;
+    ASSERT_TRUE(gatherUntilReleased(host, "TSB_000300", events))
+        << "awaited: TONE released after the drag; the host saw " << joined(events);
     const auto tone = host.parameters()["tone"];
+    ASSERT_GT(std::abs(tone - toneBefore), 0.05);
     const auto presetsBefore = presetFiles(home.presetFolder());
     ASSERT_FALSE(presetsBefore.empty()) << "no presets were copied into the preset folder";
 
