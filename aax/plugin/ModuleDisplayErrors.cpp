@@ -1,32 +1,20 @@
 #include "ModuleDisplayErrors.h"
 
 #include "AAX_Init.h"
+#include "FrameworkDisplayErrors.h"
 #include "JucePluginDefines.h"
-#include "XErrorReporter.h"
 
 #include <memory>
 
-// The framework's display connection is declared with the X headers.
-#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
-#include <juce_gui_basics/juce_gui_basics.h>
-
-#if JUCE_LINUX || JUCE_BSD
-
 namespace
 {
-std::unique_ptr<XErrorReporter> reporter;
-
-bool isFrameworkDisplay(_XDisplay* display)
-{
-    const auto* windowSystem = juce::XWindowSystem::getInstanceWithoutCreating();
-    return windowSystem != nullptr && windowSystem->getDisplay() == display;
-}
+std::unique_ptr<FrameworkDisplayErrors> reporter;
 } // namespace
 
 void ModuleDisplayErrors::start()
 {
     if (reporter == nullptr)
-        reporter = std::make_unique<XErrorReporter>(JucePlugin_Name, isFrameworkDisplay);
+        reporter = std::make_unique<FrameworkDisplayErrors>(JucePlugin_Name);
 }
 
 void ModuleDisplayErrors::stop()
@@ -43,11 +31,3 @@ void AAXPlatformShutdown()
 {
     ModuleDisplayErrors::stop();
 }
-
-#else
-
-void ModuleDisplayErrors::start() {}
-
-void ModuleDisplayErrors::stop() {}
-
-#endif

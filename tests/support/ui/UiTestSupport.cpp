@@ -1,5 +1,7 @@
 #include "UiTestSupport.h"
 
+#include "FrameworkDisplayErrors.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,16 +30,23 @@ public:
         dlopen("libX11.so.6", RTLD_NOW | RTLD_NODELETE);
 #endif
         initialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+        // As the module does in a host: a request the display refuses (the tree of a window the
+        // window manager has just destroyed, asked for on a busy machine) is reported, and the
+        // program goes on instead of ending in Xlib's default handler.
+        displayErrors = std::make_unique<FrameworkDisplayErrors>("test program");
     }
     void TearDown() override
     {
         // Asynchronous work still queued (a menu's closing, a repaint) finishes before shutdown.
         EXPECT_TRUE(deliverPostedMessages());
+        // Errors of the framework's shutdown are the program's too.
         initialiser.reset();
+        displayErrors.reset();
     }
 
 private:
     std::unique_ptr<juce::ScopedJuceInitialiser_GUI> initialiser;
+    std::unique_ptr<FrameworkDisplayErrors> displayErrors;
 };
 
 [[maybe_unused]] const auto* const environment = ::testing::AddGlobalTestEnvironment(new JuceGuiEnvironment);
