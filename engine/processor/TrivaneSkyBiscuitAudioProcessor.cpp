@@ -146,12 +146,7 @@ void TrivaneSkyBiscuitAudioProcessor::prepareToPlay(double sampleRate, int sampl
     // is processed in slices of them meanwhile.
     const bool growBuffers = grew && juce::MessageManager::existsAndIsCurrentThread();
     fuzz.prepareToPlay(static_cast<float>(sampleRate), blockSize, growBuffers,
-                       [this]
-                       {
-                           for (int i = 0; i < numParameters; ++i)
-                               pushToModel(i);
-                       });
-    modelInSync = true;
+                       [this] { sendAllParametersToFuzz(true); });
     prepared = true;
 }
 
@@ -334,19 +329,17 @@ void TrivaneSkyBiscuitAudioProcessor::notifyFuzzParameterChanged(int index)
 
 void TrivaneSkyBiscuitAudioProcessor::sendAllParametersToFuzz(bool)
 {
-    fuzz.prepare();
-
+    // Only the model's store: the caller has the model take the values, by a prepare or by a
+    // reload that fades over to them.
     for (int i = 0; i < numParameters; ++i)
         pushToModel(i);
-
-    fuzz.updateAllParameters();
     modelInSync = true;
 }
 
 void TrivaneSkyBiscuitAudioProcessor::refreshFuzzIfPrepared()
 {
     if (prepared)
-        sendAllParametersToFuzz(false);
+        applyStoredValues([] {});
 }
 
 void TrivaneSkyBiscuitAudioProcessor::applyActiveChannel(const ProgramRecord& program)

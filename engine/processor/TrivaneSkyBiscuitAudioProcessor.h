@@ -69,7 +69,10 @@ public:
     juce::String getParameterInfoName(int index) const;
     void handleParameterChange(int index, float value);
     void notifyFuzzParameterChanged(int index);
+    // Hands every live value to the model's store; the model takes them at its next prepare or
+    // reload (the flag is not used).
     void sendAllParametersToFuzz(bool flag);
+    // The model fades over to the live values again, as after a program change.
     void refreshFuzzIfPrepared();
 
     // Programs and channels.
@@ -159,7 +162,7 @@ private:
         apply();
         if (reload)
         {
-            modelInSync = true;
+            sendAllParametersToFuzz(false);
             fuzz.commitReload();
         }
         --applyingStoredValues;
