@@ -281,14 +281,9 @@ void BMFuzz::releaseAfterWork()
 {
     for (;;)
     {
+        // The values are in the store by now.
         while (prepareOwed.exchange(false))
-        {
-            setSampleRateOwned(owedRate.load());
-            setBlockSizeOwned(owedSize.load(), owedGrew.exchange(false));
-            clearEngine();
-            initialiseOwned();
-            updateAllParametersOwned();
-        }
+            prepareOwned(owedRate.load(), owedSize.load(), owedGrew.exchange(false), [] {});
         releaseEngine();
         if (!prepareOwed.load())
             return;

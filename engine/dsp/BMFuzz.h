@@ -98,12 +98,7 @@ public:
     {
         if (!acquireForPrepare(rate, size, grew))
             return;
-        setSampleRateOwned(rate);
-        setBlockSizeOwned(size, grew);
-        clearEngine();
-        initialiseOwned();
-        storeValues();
-        updateAllParametersOwned();
+        prepareOwned(rate, size, grew, storeValues);
         releaseEngine();
     }
 
@@ -188,6 +183,16 @@ private:
     void runTimerAtMost(int interval);
 
     // The following run with the engine owned.
+    template <typename StoreValues>
+    void prepareOwned(float rate, int size, bool grew, StoreValues&& storeValues)
+    {
+        setSampleRateOwned(rate);
+        setBlockSizeOwned(size, grew);
+        clearEngine();
+        initialiseOwned();
+        storeValues();
+        updateAllParametersOwned();
+    }
     void setSampleRateOwned(float rate);
     void setBlockSizeOwned(int size, bool grew);
     void initialiseOwned();
