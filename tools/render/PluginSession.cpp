@@ -39,13 +39,12 @@ juce::Result PluginSession::loadState(const juce::File& file)
 
 juce::Result PluginSession::loadPreset(const juce::File& file)
 {
-    juce::MemoryBlock bytes;
+    juce::String text;
 
-    if (auto read = RegularFileReader::readSmallFile(file, bytes); read.failed())
+    if (auto read = RegularFileReader::readSmallText(file, text); read.failed())
         return juce::Result::fail("cannot read preset file: " + read.getErrorMessage());
 
-    const auto xml = PatchXml::parseDocument(
-        juce::String::createStringFromData(bytes.getData(), static_cast<int>(bytes.getSize())));
+    const auto xml = PatchXml::parseDocument(text);
 
     if (xml == nullptr)
         return juce::Result::fail(quoted(file) + " is not a complete XML document");

@@ -93,3 +93,13 @@ juce::Result RegularFileReader::readSmallFile(const juce::File& file, juce::Memo
             return tooLarge;
     }
 }
+
+juce::Result RegularFileReader::readSmallText(const juce::File& file, juce::String& text)
+{
+    juce::MemoryBlock bytes;
+    const auto read = readSmallFile(file, bytes);
+    text = read.wasOk()
+               ? juce::String::createStringFromData(bytes.getData(), static_cast<int>(bytes.getSize()))
+               : juce::String();
+    return read;
+}

@@ -20,4 +20,6 @@ public:
 
     // The whole of a regular file of at most smallFileLimit bytes.
     static juce::Result readSmallFile(const juce::File& file, juce::MemoryBlock& bytes);
+    // The same, as text (UTF-8 or UTF-16 with its byte-order mark): a preset document.
+    static juce::Result readSmallText(const juce::File& file, juce::String& text);
 };

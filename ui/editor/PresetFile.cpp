@@ -8,13 +8,12 @@ namespace Velnor
 {
 std::unique_ptr<juce::XmlElement> PresetFile::read(const juce::File& file)
 {
-    juce::MemoryBlock bytes;
+    juce::String text;
 
-    if (RegularFileReader::readSmallFile(file, bytes).failed())
+    if (RegularFileReader::readSmallText(file, text).failed())
         return nullptr;
 
-    return PatchXml::parseDocument(
-        juce::String::createStringFromData(bytes.getData(), static_cast<int>(bytes.getSize())));
+    return PatchXml::parseDocument(text);
 }
 
 juce::Result PresetFile::write(const juce::XmlElement& document, const juce::File& target)
