@@ -249,7 +249,6 @@ TEST(ModuleInstance, AnOversamplingChangeOnARunningInstanceCompletesWhileTheHost
     };
     EXPECT_TRUE(tsbtest::waitUntil("the effect to fade to silence and come back", nextBlock,
                                    [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }));
-    EXPECT_TRUE(wentSilent);
 }
 
 TEST(ModuleInstance, LiveObjectsAreCountedUntilTheLastRelease)

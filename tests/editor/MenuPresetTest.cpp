@@ -326,11 +326,12 @@ TEST_F(MenuPresetTest, SaveAsShowsThePresetsAndAsksBeforeOverwritingOne)
             presetPath(0) = "V1 TRI REF Earth Movement.vtsbp";
 
             menu().handleMenuResult(Menu::savePresetAsItem);
-            ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return saveDialog() != nullptr; }, 30000))
+            ASSERT_TRUE(
+                tsbtest::messageLoopUntil("the save dialog to open", [] { return saveDialog() != nullptr; }))
                 << "no save dialog";
             auto& dialog = *saveDialog();
-            ASSERT_TRUE(tsbtest::runMessageLoopUntil(
-                [&dialog] { return namesShownIn(dialog).contains("Rhythm.vtsbp"); }, 30000))
+            ASSERT_TRUE(tsbtest::messageLoopUntil("the dialog to list the presets", [&dialog]
+                                                  { return namesShownIn(dialog).contains("Rhythm.vtsbp"); }))
                 << "the dialog shows " << namesShownIn(dialog).joinIntoString(", ");
             EXPECT_TRUE(namesShownIn(dialog).contains("Lead.vtsbp"));
             tsbtest::saveArtefact(dialog.createComponentSnapshot(dialog.getLocalBounds()),
@@ -340,7 +341,8 @@ TEST_F(MenuPresetTest, SaveAsShowsThePresetsAndAsksBeforeOverwritingOne)
             ASSERT_NE(browser, nullptr);
             browser->setFileName(c.typed);
             press(dialog, "Save");
-            ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return foremostAlert() != nullptr; }, 30000))
+            ASSERT_TRUE(tsbtest::messageLoopUntil("the overwrite question",
+                                                  [] { return foremostAlert() != nullptr; }))
                 << "saved over an existing preset without asking";
             EXPECT_EQ(foremostAlert()->getName(), c.question);
             ASSERT_TRUE(answerAlert(overwrite ? c.yes : c.no));
@@ -349,8 +351,9 @@ TEST_F(MenuPresetTest, SaveAsShowsThePresetsAndAsksBeforeOverwritingOne)
             {
                 if (auto* stillOpen = saveDialog())
                     press(*stillOpen, "Cancel");
-                ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return saveDialog() == nullptr; }, 30000));
-                tsbtest::runMessageLoopFor(100);
+                ASSERT_TRUE(tsbtest::messageLoopUntil("the save dialog to close",
+                                                      [] { return saveDialog() == nullptr; }));
+                ASSERT_TRUE(tsbtest::deliverPostedMessages());
                 juce::MemoryBlock now;
                 ASSERT_TRUE(lead.loadFileAsData(now));
                 EXPECT_TRUE(now == original) << "the preset changed";
@@ -358,8 +361,8 @@ TEST_F(MenuPresetTest, SaveAsShowsThePresetsAndAsksBeforeOverwritingOne)
                 continue;
             }
 
-            EXPECT_TRUE(
-                tsbtest::runMessageLoopUntil([&] { return presetPath(0) == lead.getFullPathName(); }, 30000));
+            EXPECT_TRUE(tsbtest::messageLoopUntil("the channel to name the preset",
+                                                  [&] { return presetPath(0) == lead.getFullPathName(); }));
             EXPECT_NEAR(valuesReadBackFrom(lead)[Index::tone], 0.123f, 1e-5f);
         }
 }
@@ -411,7 +414,8 @@ TEST_F(MenuPresetTest, SavePresetOverwritesUnseenOnlyInsideThePresetFolder)
 
         if (c.asked)
         {
-            ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return foremostAlert() != nullptr; }, 30000));
+            ASSERT_TRUE(tsbtest::messageLoopUntil("the overwrite question",
+                                                  [] { return foremostAlert() != nullptr; }));
             EXPECT_EQ(foremostAlert()->getName(),
                       target.getFileNameWithoutExtension() + " is already exist.");
             EXPECT_TRUE(answerAlert("NO"));
@@ -419,10 +423,10 @@ TEST_F(MenuPresetTest, SavePresetOverwritesUnseenOnlyInsideThePresetFolder)
         }
         else
         {
-            ASSERT_TRUE(tsbtest::runMessageLoopUntil(
-                [&] { return services.choosersOpened == dialogsBefore + 1; }, 30000))
+            ASSERT_TRUE(tsbtest::messageLoopUntil("the save dialog to open", [&]
+                                                  { return services.choosersOpened == dialogsBefore + 1; }))
                 << "the save dialog did not open";
-            tsbtest::runMessageLoopFor(100);
+            ASSERT_TRUE(tsbtest::deliverPostedMessages());
             EXPECT_EQ(foremostAlert(), nullptr) << "asked a question that names only the preset";
             EXPECT_EQ(services.chooserStart, c.dialogStart);
         }
@@ -444,14 +448,17 @@ TEST_F(MenuPresetTest, APresetSavedOutsideTheFolderSavesAgainThroughTheDialog)
     ASSERT_TRUE(gig.getParentDirectory().createDirectory());
     services.answer = gig;
     menu().handleMenuResult(Menu::savePresetAsItem);
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([&] { return presetPath(0) == gig.getFullPathName(); }, 30000));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the channel to name the saved preset",
+                                          [&] { return presetPath(0) == gig.getFullPathName(); }));
 
     setSound();
     menu().handleMenuResult(Menu::savePresetItem);
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([this] { return services.choosersOpened == 2; }, 30000));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the save dialog to open a second time",
+                                          [this] { return services.choosersOpened == 2; }));
     EXPECT_EQ(services.chooserStart, gig);
-    EXPECT_TRUE(tsbtest::runMessageLoopUntil(
-        [&] { return std::abs(valuesReadBackFrom(gig)[Index::tone] - 0.123f) < 1e-5f; }, 30000));
+    EXPECT_TRUE(tsbtest::messageLoopUntil(
+        "the preset file to hold the new tone",
+        [&] { return std::abs(valuesReadBackFrom(gig)[Index::tone] - 0.123f) < 1e-5f; }));
     EXPECT_EQ(presetPath(0), gig.getFullPathName());
 }
 
@@ -468,8 +475,8 @@ TEST_F(MenuPresetTest, SavePresetWithoutAChannelPresetAsksForAFile)
         services.answer = chosen;
 
         menu().handleMenuResult(Menu::savePresetItem);
-        ASSERT_TRUE(
-            tsbtest::runMessageLoopUntil([&] { return presetPath(0) == chosen.getFullPathName(); }, 30000))
+        ASSERT_TRUE(tsbtest::messageLoopUntil("the channel to name the chosen file",
+                                              [&] { return presetPath(0) == chosen.getFullPathName(); }))
             << "the save dialog did not open";
         EXPECT_EQ(services.chooserStart, presetFolder());
         EXPECT_TRUE(chosen.existsAsFile());

@@ -3,6 +3,7 @@
 #include "AlertActions.h"
 #include "FakeDesktopPrograms.h"
 #include "MouseActions.h"
+#include "PanelTestSupport.h"
 #include "ProductIdentity.h"
 
 #include <gtest/gtest.h>
@@ -35,18 +36,6 @@ int childrenLeft()
     }
 
     return count;
-}
-
-void pressOk()
-{
-    juce::Component::SafePointer<juce::AlertWindow> alert(tsbtest::foremostAlert());
-    if (alert == nullptr)
-        return;
-    for (auto* child : alert->getChildren())
-        if (auto* button = dynamic_cast<juce::Button*>(child);
-            button != nullptr && button->getButtonText() == "OK")
-            tsbtest::click(*button);
-    tsbtest::runMessageLoopUntil([&alert] { return alert == nullptr || !alert->isVisible(); }, 30000);
 }
 
 // The desktop's own services (no replacement), with stand-ins for the programs they start.
@@ -103,33 +92,35 @@ TEST_F(SystemServicesTest, OpenersAreWaitedForAndAFailureIsReportedByName)
             FakeDesktopPrograms::forgetCalls();
             target.open();
 
-            EXPECT_TRUE(tsbtest::runMessageLoopUntil(
-                [&] { return FakeDesktopPrograms::calls().contains(target.shown); }, 30000))
+            EXPECT_TRUE(
+                tsbtest::messageLoopUntil("the opener to be started", [&]
+                                          { return FakeDesktopPrograms::calls().contains(target.shown); }))
                 << "the opener was not started for " << target.shown;
-            EXPECT_TRUE(tsbtest::runMessageLoopUntil([] { return childrenLeft() == 0; }, 30000))
+            EXPECT_TRUE(tsbtest::messageLoopUntil("the opener's process to be waited for",
+                                                  [] { return childrenLeft() == 0; }))
                 << "the opener's process was not waited for";
 
             if (exitCode == 0)
             {
-                tsbtest::runMessageLoopFor(300);
+                ASSERT_TRUE(tsbtest::deliverPostedMessages());
                 EXPECT_EQ(tsbtest::foremostAlert(), nullptr);
                 continue;
             }
 
             ASSERT_TRUE(
-                tsbtest::runMessageLoopUntil([] { return tsbtest::foremostAlert() != nullptr; }, 30000))
+                tsbtest::messageLoopUntil("an alert", [] { return tsbtest::foremostAlert() != nullptr; }))
                 << "no alert";
             EXPECT_TRUE(tsbtest::foremostAlert()->getDescription().contains(target.shown))
                 << tsbtest::foremostAlert()->getDescription();
-            pressOk();
+            EXPECT_TRUE(paneltest::answerAlert("OK"));
         }
     }
 
     // No opener on the system at all.
     FakeDesktopPrograms::remove("xdg-open");
     desktop.openWithSystem(folder);
-    ASSERT_TRUE(tsbtest::runMessageLoopUntil([] { return tsbtest::foremostAlert() != nullptr; }, 30000));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("an alert", [] { return tsbtest::foremostAlert() != nullptr; }));
     EXPECT_TRUE(tsbtest::foremostAlert()->getDescription().contains(folder.getFullPathName()));
-    pressOk();
+    EXPECT_TRUE(paneltest::answerAlert("OK"));
 }
 } // namespace

@@ -436,14 +436,16 @@ TEST_F(Editor, APersonsChangesReachTheHostAsGestures)
          [&]
          {
              find<juce::Button>(*editor, "onSwitch_")->triggerClick();
-             tsbtest::runMessageLoopUntil([this] { return !processor.onBypassParam->get(); });
+             EXPECT_TRUE(tsbtest::messageLoopUntil("the footswitch off",
+                                                   [this] { return !processor.onBypassParam->get(); }));
          },
          Index::onBypass, once},
         {"click 8x",
          [&]
          {
              strip.oversamplingToggles[3]->button->triggerClick();
-             tsbtest::runMessageLoopUntil([this] { return processor.oversamplingParam->getIndex() == 3; });
+             EXPECT_TRUE(tsbtest::messageLoopUntil("oversampling at 8x", [this]
+                                                   { return processor.oversamplingParam->getIndex() == 3; }));
          },
          Index::oversampling, once},
         {"show what the host set",

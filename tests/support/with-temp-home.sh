@@ -3,9 +3,8 @@
 # that is removed afterwards, so that it never reads or writes the real home folder. The product
 # resolves its folders when it loads, so the environment has to be right before the program
 # starts. The shared folder of the factory content (the system's /opt) moves into the temporary
-# folder too. The build runs its own tools that make the product's files through it; the test
-# programs need it no longer (they move their folders themselves, PrivateHome.cpp), but still run
-# under it as before.
+# folder too. The build runs its own tools that make the product's files through it (the test
+# programs move their folders themselves, PrivateHome.cpp).
 set -u
 home="$(mktemp -d "${TMPDIR:-/tmp}/tsb-test-home.XXXXXX")"
 trap 'rm -rf "$home"' EXIT

@@ -187,8 +187,7 @@ TEST_F(VelnorTypeKnobMenu, SecondClickOfADoubleClickOnlyClosesTheMenu)
 
         click(*knob, at, at);
         ASSERT_NE(juce::Component::getCurrentlyModalComponent(), nullptr) << "the first click opens the menu";
-        juce::PopupMenu::dismissAllActiveMenus();
-        tsbtest::runMessageLoopFor(50);
+        ASSERT_TRUE(tsbtest::closeMenus());
 
         const auto second = widgettest::mouseEvent(*knob, at, leftButton, at, false, 2);
         if (c.pressReachesTheKnob)
@@ -196,20 +195,18 @@ TEST_F(VelnorTypeKnobMenu, SecondClickOfADoubleClickOnlyClosesTheMenu)
         const auto released = widgettest::mouseEvent(*knob, at, {}, at, false, 2);
         knob->mouseUp(released);
         knob->mouseDoubleClick(released);
-        tsbtest::runMessageLoopFor(50);
+        ASSERT_TRUE(tsbtest::deliverPostedMessages());
 
         EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr) << "a second menu opened";
         EXPECT_EQ(juce::roundToInt(knob->getValue() * 9.0), 3);
         EXPECT_EQ(changes, 0);
-        juce::PopupMenu::dismissAllActiveMenus();
-        tsbtest::runMessageLoopFor(50);
+        ASSERT_TRUE(tsbtest::closeMenus());
     }
 
     // A click after that is the knob's own again, and Alt-click still returns it to the first variant.
     click(*knob, {40, 12}, {40, 12});
     EXPECT_NE(juce::Component::getCurrentlyModalComponent(), nullptr);
-    juce::PopupMenu::dismissAllActiveMenus();
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::closeMenus());
     const auto altPress = widgettest::mouseEvent(
         *knob, {40, 12}, leftButton.withFlags(juce::ModifierKeys::altModifier), {40, 12});
     changes = 0;
@@ -217,6 +214,5 @@ TEST_F(VelnorTypeKnobMenu, SecondClickOfADoubleClickOnlyClosesTheMenu)
     EXPECT_EQ(knob->getValue(), 0.0);
     EXPECT_EQ(changes, 1);
     knob->mouseUp(widgettest::mouseEvent(*knob, {40, 12}, {}, {40, 12}));
-    juce::PopupMenu::dismissAllActiveMenus();
-    tsbtest::runMessageLoopFor(50);
+    ASSERT_TRUE(tsbtest::closeMenus());
 }

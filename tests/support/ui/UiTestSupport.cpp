@@ -107,14 +107,4 @@ juce::File saveArtefact(const juce::Image& image, const juce::String& name)
     juce::PopupMenu::dismissAllActiveMenus();
     return deliverPostedMessages();
 }
-
-bool runMessageLoopUntil(const std::function<bool()>& condition, int timeoutMs)
-{
-    return messageLoopUntil("", condition, std::chrono::milliseconds(timeoutMs));
-}
-
-void runMessageLoopFor(int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(milliseconds);
-}
 } // namespace tsbtest

@@ -40,12 +40,4 @@ juce::File saveArtefact(const juce::Image& image, const juce::String& name);
 
 // Closes every popup menu still open and delivers what closing them posted (their answers).
 ::testing::AssertionResult closeMenus();
-
-// Runs the message loop until the condition holds or the time is up; answers the condition.
-bool runMessageLoopUntil(const std::function<bool()>& condition,
-                         int timeoutMs = static_cast<int>(generousWait.count()));
-
-// Runs the message loop for the given time: only for what must not happen (a fixed time cannot
-// show that something did).
-void runMessageLoopFor(int milliseconds);
 } // namespace tsbtest

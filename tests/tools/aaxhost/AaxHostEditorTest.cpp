@@ -1,3 +1,5 @@
+#include "PrivateHome.h"
+
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -121,9 +123,11 @@ TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
         GTEST_SKIP() << "no X display";
     // A home of the test's own for the hosts it starts, so that the editor's settings file it
     // writes and removes is never a person's.
-    const auto home = juce::File::createTempFile("-home");
-    ASSERT_TRUE(home.createDirectory());
-    const auto settings = home.getChildFile("Documents/Velnor/Settings/TrivaneSkyBiscuit.setting");
+    const PrivateHome home;
+    const auto settings = home.settingsFile();
+    juce::StringArray environment;
+    for (const auto& variable : home.environment())
+        environment.add(variable);
     struct Case
     {
         juce::StringArray size;
@@ -164,7 +168,7 @@ TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
             const auto file = juce::File::createTempFile(".png");
             juce::StringArray arguments{"--screenshot", file.getFullPathName()};
             arguments.addArray(c.size);
-            const auto run = aaxhost(arguments, {"HOME=" + home.getFullPathName()});
+            const auto run = aaxhost(arguments, environment);
             ASSERT_EQ(run.exitCode, 0) << run.output;
             const auto image = juce::ImageFileFormat::loadFrom(file);
             EXPECT_EQ(image.getWidth(), c.width) << c.size.joinIntoString(" ");
@@ -174,7 +178,6 @@ TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
             file.deleteFile();
         }
     }
-    home.deleteRecursively();
 }
 
 TEST(AaxHostEditor, AScreenshotThatCannotBeWrittenFailsAndSaysWhere)

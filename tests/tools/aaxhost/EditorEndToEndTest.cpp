@@ -159,7 +159,6 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
             const auto step = "02b-double-click-" + std::to_string(delay) + "ms";
             SCOPED_TRACE(step);
             host.input("click --repeat 2 --delay " + std::to_string(delay) + " 1");
-            EXPECT_TRUE(host.waitFor(listGone)) << "awaited: no list open after the double-click";
             EXPECT_EQ(host.changedByAFullRepaint(step), 0) << "the list's picture stayed on the face";
             EXPECT_TRUE(listGone()) << "a double-click left a list open";
         }

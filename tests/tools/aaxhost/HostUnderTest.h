@@ -107,8 +107,6 @@ public:
         return false;
     }
 
-    const std::string& window() const { return mWindow; }
-
 private:
     std::string mDisplay;
     juce::File mArtefacts;

@@ -17,7 +17,6 @@ public:
     PipedChild(const PipedChild&) = delete;
     PipedChild& operator=(const PipedChild&) = delete;
 
-    bool running() const { return mPid > 0; }
     pid_t pid() const { return mPid; }
 
     void send(const std::string& line) const;

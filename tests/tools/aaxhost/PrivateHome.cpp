@@ -18,6 +18,11 @@ juce::File PrivateHome::presetFolder() const
     return folder.getChildFile("Documents/Velnor/Presets/TrivaneSkyBiscuit");
 }
 
+juce::File PrivateHome::settingsFile() const
+{
+    return folder.getChildFile("Documents/Velnor/Settings/TrivaneSkyBiscuit.setting");
+}
+
 std::vector<std::string> PrivateHome::environment() const
 {
     const auto home = folder.getFullPathName().toStdString();

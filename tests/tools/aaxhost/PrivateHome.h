@@ -19,6 +19,8 @@ public:
 
     // The user's preset folder as the host sees it.
     juce::File presetFolder() const;
+    // The editor's settings file as the host sees it.
+    juce::File settingsFile() const;
 
     // The variables that point the host here ("NAME=VALUE").
     std::vector<std::string> environment() const;
