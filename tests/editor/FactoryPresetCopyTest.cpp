@@ -85,6 +85,14 @@ TEST(FactoryPresetCopy, CopiesNothingWhenTheFlagCannotBeRecorded)
     EXPECT_FALSE(FactoryPresetCopy::copy(false, scratch.folders, scratch.record));
     EXPECT_EQ(scratch.folders.destination.getChildFile("V1 TRI REF Warm Wall.vtsbp").loadFileAsString(),
               "edited");
+
+    // Nor the general set into a preset folder not made yet.
+    Scratch fresh;
+    Scratch::put(fresh.folders.firstSource, "V1 TRI REF Warm Wall.vtsbp");
+    Scratch::put(fresh.folders.fallbackSource, "ACTON FUZZ Woolly Bass.vtsbp");
+    fresh.recordingWorks = false;
+    EXPECT_FALSE(FactoryPresetCopy::copy(false, fresh.folders, fresh.record));
+    EXPECT_FALSE(fresh.folders.destination.exists());
 }
 
 TEST(FactoryPresetCopy, FallsBackOnlyIntoAMissingFolderAndTriesAgainLater)

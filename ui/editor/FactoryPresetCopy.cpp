@@ -14,14 +14,16 @@ bool FactoryPresetCopy::copy(bool alreadyCopied, const Folders& folders, const R
 {
     if (alreadyCopied)
         return true;
-    bool copied = false;
-    if (folders.firstSource.isDirectory() && record(false))
+    if (folders.firstSource.isDirectory())
     {
-        copied = folders.firstSource.copyDirectoryTo(folders.destination);
+        if (!record(false))
+            return false;
+        const bool copied = folders.firstSource.copyDirectoryTo(folders.destination);
         if (copied)
             record(true);
+        return copied;
     }
-    if (!copied && !folders.destination.isDirectory() && folders.fallbackSource.isDirectory())
+    if (!folders.destination.isDirectory() && folders.fallbackSource.isDirectory())
         folders.fallbackSource.copyDirectoryTo(folders.destination);
-    return copied;
+    return false;
 }
