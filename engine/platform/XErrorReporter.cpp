@@ -70,13 +70,23 @@ struct XErrorReporterChain
         if (current != handle)
         {
             // Another handler came in front of ours and may hand errors on to it: ours stays,
-            // handing everything on, and Xlib stays open for it.
+            // handing everything on, and Xlib stays open for it. So does the code of ours: a
+            // host unloads a plug-in's module after its shut-down, and the handler in front would
+            // then call into nothing.
             setErrorHandler(current);
+            keepOurCodeLoaded();
             return;
         }
         previous = nullptr;
         ::dlclose(library);
         library = nullptr;
+    }
+
+    static void keepOurCodeLoaded()
+    {
+        Dl_info ours = {};
+        if (::dladdr(reinterpret_cast<void*>(&handle), &ours) != 0 && ours.dli_fname != nullptr)
+            ::dlopen(ours.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     }
 
     static bool openXlib()
