@@ -49,18 +49,16 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
         return juce::Result::fail(name + " is damaged: a chunk claims more bytes than the file holds");
     if (const int channels = samplesOnly->getOtherChannelCount(); channels >= 0)
         return channelCountRefused(name, channels);
-    const bool dataBeforeFormat = samplesOnly->hasDataBeforeFormat();
+    if (samplesOnly->hasDataBeforeFormat())
+        return juce::Result::fail(
+            name + " has its sample data before its format chunk, an order the WAV reader "
+                   "cannot follow; save the file again (audio editors write the format first)");
 
     juce::WavAudioFormat wav;
     std::unique_ptr<juce::AudioFormatReader> reader(wav.createReaderFor(samplesOnly.release(), true));
 
     if (reader == nullptr)
         return juce::Result::fail(name + " is not a readable WAV file");
-
-    if (dataBeforeFormat)
-        return juce::Result::fail(
-            name + " has its sample data before its format chunk, an order the WAV reader "
-                   "cannot follow; save the file again (audio editors write the format first)");
 
     const auto channels = static_cast<int>(reader->numChannels);
 
