@@ -78,7 +78,6 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
     HostUnderTest host(display, "editor-end-to-end", home.environment());
     ASSERT_TRUE(host.ready()) << "the host did not open the editor";
     ASSERT_EQ(host.viewSize(), juce::Point<int>(530, 650));
-    std::this_thread::sleep_for(1500ms);
     host.automation();
     host.screenshot("00-opened");
     auto before = host.parameters();

@@ -16,6 +16,18 @@ HostUnderTest::HostUnderTest(std::string display, const std::string& artefactFol
         return;
     mProcess.send("window");
     mWindow = juce::String(mProcess.readLine()).fromFirstOccurrenceOf("window ", false, false).toStdString();
+    // Ready for input once the window manager has placed the editor's window and the editor has
+    // drawn it: the first pointer movement must not go astray on a busy machine.
+    if (mWindow.empty())
+        return;
+    if (!waitFor([this] { return !editorOnScreen().isEmpty(); }))
+    {
+        std::cerr << "the editor's window never came on screen\n";
+        mProcess.send("quit");
+        mWindow.clear();
+        return;
+    }
+    settledPicture();
 }
 
 HostUnderTest::~HostUnderTest()
@@ -148,19 +160,48 @@ juce::Image HostUnderTest::picture()
     return image;
 }
 
+juce::Image HostUnderTest::pictureOfScreen(juce::Rectangle<int> area) const
+{
+    const auto file = juce::File::createTempFile(".png");
+    const auto command = "import -display " + mDisplay + " -window root -crop " +
+                         std::to_string(area.getWidth()) + "x" + std::to_string(area.getHeight()) + "+" +
+                         std::to_string(area.getX()) + "+" + std::to_string(area.getY()) + " +repage '" +
+                         file.getFullPathName().toStdString() + "'";
+    [[maybe_unused]] const int result = std::system(command.c_str());
+    auto image = juce::ImageFileFormat::loadFrom(file);
+    file.deleteFile();
+    return image;
+}
+
+juce::Image HostUnderTest::settled(const std::function<juce::Image()>& take, int blinking)
+{
+    auto last = take();
+    juce::Image settledImage;
+    const bool settles = tsbtest::waitUntil(
+        "a picture the same as the one before",
+        [&]
+        {
+            std::this_thread::sleep_for(250ms);
+            auto next = take();
+            const bool same = differingPixels(last, next) <= blinking;
+            last = next;
+            return same;
+        },
+        [] {});
+    if (!settles)
+        std::cerr << "the picture never settled\n";
+    return last;
+}
+
 juce::Image HostUnderTest::settledPicture()
 {
-    auto last = picture();
-    for (auto waited = 0ms; waited < 30s; waited += 250ms)
-    {
-        std::this_thread::sleep_for(250ms);
-        auto next = picture();
-        if (differingPixels(last, next) == 0)
-            return next;
-        last = next;
-    }
-    std::cerr << "the window's picture never settled\n";
-    return last;
+    return settled([this] { return picture(); }, 0);
+}
+
+juce::Image HostUnderTest::settledPictureOfScreen(juce::Rectangle<int> area)
+{
+    // A text box's caret blinks: a line of pixels may come and go.
+    return settled([this, area] { return pictureOfScreen(area); }, 40);
 }
 
 int HostUnderTest::differingPixels(const juce::Image& a, const juce::Image& b, int tolerance)
@@ -263,15 +304,12 @@ juce::Rectangle<int> HostUnderTest::popupMenu() const
 
 bool HostUnderTest::waitForPopup(bool open) const
 {
-    // The bound only keeps a broken build from hanging the run: a busy machine may take seconds
-    // to map or unmap a window.
-    const auto giveUp = std::chrono::steady_clock::now() + 30s;
-    while (popupMenu().isEmpty() == open)
-    {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return false;
-        std::this_thread::sleep_for(30ms);
-    }
+    // A busy machine may take seconds to map or unmap a window.
+    if (!tsbtest::waitUntil(
+            open ? "a popup menu to open" : "the popup menu to close",
+            [this, open] { return popupMenu().isEmpty() != open; },
+            [] { std::this_thread::sleep_for(30ms); }))
+        return false;
     // A menu takes no choice in the first moments after it appears (so that the release of the
     // click that opened it chooses nothing); a hand is never faster.
     std::this_thread::sleep_for(500ms);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "PipedChild.h"
+#include "WaitUntil.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +56,9 @@ public:
     juce::Image picture();
     // The window's picture once it has settled: taken until two in a row are the same.
     juce::Image settledPicture();
+    // The same for an area of the screen, for the windows of the plug-in's dialogs.
+    juce::Image pictureOfScreen(juce::Rectangle<int> area) const;
+    juce::Image settledPictureOfScreen(juce::Rectangle<int> area);
     // How many pixels differ between two pictures of the window by more than tolerance in a
     // colour (all of them when the sizes differ).
     static int differingPixels(const juce::Image& a, const juce::Image& b, int tolerance = 0);
@@ -95,19 +100,17 @@ public:
 
     // Asks until the condition holds; the bound only keeps a broken build from hanging the run.
     template <typename Condition>
-    bool waitFor(Condition condition, std::chrono::milliseconds bound = std::chrono::seconds(30))
+    bool waitFor(Condition condition, std::chrono::milliseconds bound = tsbtest::generousWait)
     {
-        using namespace std::chrono_literals;
-        for (auto waited = 0ms; waited < bound; waited += 50ms)
-        {
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(50ms);
-        }
-        return false;
+        return tsbtest::waitUntil(
+            "the host's answer", condition,
+            [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }, bound);
     }
 
 private:
+    // Pictures taken until two in a row differ in no more than the blinking number of pixels.
+    juce::Image settled(const std::function<juce::Image()>& take, int blinking);
+
     std::string mDisplay;
     juce::File mArtefacts;
     PipedChild mProcess;

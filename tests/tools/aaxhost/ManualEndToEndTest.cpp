@@ -49,7 +49,6 @@ TEST(ManualEndToEnd, TheControlsDoWhatTheManualSays)
     const PrivateHome home;
     HostUnderTest host(display, "manual", home.environment());
     ASSERT_TRUE(host.ready()) << "the host did not open the editor";
-    std::this_thread::sleep_for(1500ms);
 
     const auto value = [&host](const char* name) { return host.parameters()[name]; };
     const auto becomes = [&host](const char* name, const std::function<bool(double)>& wanted)

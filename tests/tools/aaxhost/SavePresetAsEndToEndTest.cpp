@@ -51,14 +51,18 @@ class SaveDialog final
 public:
     explicit SaveDialog(HostUnderTest& hostToUse) : host(hostToUse) {}
 
+    // Open, and its file list filled (the framework reads the folder on a thread of its own).
     bool waitUntilOpen()
     {
-        return host.waitFor([this] { return !(geometry = host.windowGeometry("^Save$")).isEmpty(); }, 30s);
+        if (!host.waitFor([this] { return !(geometry = host.windowGeometry("^Save$")).isEmpty(); }))
+            return false;
+        host.settledPictureOfScreen(geometry);
+        return true;
     }
 
     bool waitUntilClosed()
     {
-        return host.waitFor([this] { return host.windowGeometry("^Save$").isEmpty(); }, 30s);
+        return host.waitFor([this] { return host.windowGeometry("^Save$").isEmpty(); });
     }
 
     void clickFirstPreset() const { clickAt(100, 94); }
@@ -96,7 +100,6 @@ TEST(SavePresetAsEndToEnd, SavingOverAListedPresetAsksFirst)
     environment.push_back("PATH=" + emptyFolder.getFile().getFullPathName().toStdString());
     HostUnderTest host(display, "save-preset-as", environment);
     ASSERT_TRUE(host.ready()) << "the host did not open the editor";
-    std::this_thread::sleep_for(1500ms);
 
     // A sound no factory preset has: TONE turned well away from where it starts.
     const auto toneBefore = host.parameters()["tone"];
@@ -122,7 +125,6 @@ TEST(SavePresetAsEndToEnd, SavingOverAListedPresetAsksFirst)
 
         SaveDialog dialog(host);
         ASSERT_TRUE(dialog.waitUntilOpen()) << "no save dialog";
-        std::this_thread::sleep_for(1s);
         host.screenshotOfScreen(step + "-dialog");
         dialog.clickFirstPreset();
         host.screenshotOfScreen(step + "-preset-picked");
