@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TrivaneSkyBiscuitAudioProcessor.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 #include <juce_events/juce_events.h>
@@ -41,17 +42,12 @@ protected:
 
     // A program change, preset load, state restore or A/B switch sets the parameters at once;
     // the circuit takes the values a moment later (after a fade, through the model's timer, or
-    // at once when no audio has run). Pumps this thread's message loop until it has; false when
-    // a minute was not enough.
-    static bool waitUntilTheCircuitHasTheValues(TrivaneSkyBiscuitAudioProcessor& p)
+    // at once when no audio has run). Pumps this thread's message loop until it has.
+    static ::testing::AssertionResult waitUntilTheCircuitHasTheValues(TrivaneSkyBiscuitAudioProcessor& p)
     {
-        for (int waited = 0; waited < 60000; waited += 5)
-        {
-            if (!p.fuzz.isReloadPending())
-                return true;
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-        }
-        return false;
+        return tsbtest::waitUntil(
+            "the circuit to take the values", [&p] { return !p.fuzz.isReloadPending(); },
+            [] { juce::MessageManager::getInstance()->runDispatchLoopUntil(5); });
     }
 };
 

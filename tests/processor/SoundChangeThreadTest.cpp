@@ -176,9 +176,10 @@ TEST_F(ProcessorTest, TheAudioThreadNeverWaitsForTheCallbackLockWhileTheSoundCha
 
     EXPECT_EQ(completed, changes) << "a change never reached the circuit";
     EXPECT_GT(blockSize.load(), 64) << "the audio thread never prepared";
-    for (int waited = 0; waited < 60000 && processor->fuzz.getBlockSize() != blockSize.load(); waited += 5)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-    EXPECT_EQ(processor->fuzz.getBlockSize(), blockSize.load()) << "a prepare never reached the model";
+    EXPECT_TRUE(tsbtest::waitUntil(
+        "the last prepare to reach the model",
+        [&] { return processor->fuzz.getBlockSize() == blockSize.load(); },
+        [] { juce::MessageManager::getInstance()->runDispatchLoopUntil(5); }));
     EXPECT_EQ(waits.load(), 0) << "times the audio thread waited for the callback lock, in " << blocks.load()
                                << " blocks; the longest wait " << longestWait.load() << " ms";
     EXPECT_EQ(silencedBlocks.load(), 0) << "blocks cut to silence by suspended processing";
@@ -220,9 +221,7 @@ TEST_F(ProcessorTest, AnOfflineRenderPlaysOnThroughAProgramChangeAndAPresetLoad)
     const auto renderOn = [&](long blocks)
     {
         const long until = rendered.load() + blocks;
-        for (int waited = 0; waited < 60000 && rendered.load() < until; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return rendered.load() >= until;
+        return tsbtest::waitUntil("the render to go on", [&] { return rendered.load() >= until; });
     };
 
     EXPECT_TRUE(renderOn(100)) << "the render did not start";
