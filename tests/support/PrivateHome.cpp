@@ -4,7 +4,8 @@
 // and documents live from HOME (and the XDG folders under it) while its static objects are built,
 // and where the shared factory content lives from TSB_COMMON_DATA_DIR; a test that empties "the
 // preset folder" would otherwise empty the user's own. Processes the tests start inherit the
-// private folders. The folder goes again when the program ends, however it ends.
+// private folders, and so do the temporary files (TMPDIR). The folder goes again when the program
+// ends, however it ends.
 
 #include <cerrno>
 #include <climits>
@@ -125,5 +126,12 @@ __attribute__((constructor(101))) void movePrivateFolders()
     setOrRefuse("XDG_STATE_HOME", "/.local/state");
     setOrRefuse("XDG_CACHE_HOME", "/.cache");
     setOrRefuse("TSB_COMMON_DATA_DIR", "/common-data");
+
+    // The temporary files and folders the tests make go too, even when the program is killed.
+    char temporaryFiles[PATH_MAX];
+    const int used = std::snprintf(temporaryFiles, sizeof temporaryFiles, "%s/tmp", privateHome);
+    if (used < 0 || static_cast<size_t>(used) >= sizeof temporaryFiles || mkdir(temporaryFiles, 0700) != 0)
+        refuse("make the private temporary folder");
+    setOrRefuse("TMPDIR", "/tmp");
 }
 } // namespace

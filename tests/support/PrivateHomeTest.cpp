@@ -213,8 +213,6 @@ std::string waitForEnd(pid_t pid, const std::string& what)
 TEST(PrivateHome, EveryUserFolderLiesInAFreshPrivateFolder)
 {
     const fs::path home = environmentValue("HOME");
-    const fs::path given = environmentValue("TMPDIR");
-    EXPECT_TRUE(fs::equivalent(home.parent_path(), given.is_absolute() ? given : "/tmp")) << home;
     EXPECT_EQ(home.filename().string().rfind("tsb-test-home.", 0), 0u) << home;
     if (const auto* user = getpwuid(getuid()); user != nullptr)
     {
@@ -226,8 +224,8 @@ TEST(PrivateHome, EveryUserFolderLiesInAFreshPrivateFolder)
     ASSERT_EQ(stat(home.c_str(), &status), 0) << home;
     EXPECT_TRUE(S_ISDIR(status.st_mode));
     EXPECT_EQ(status.st_mode & 0777, 0700u) << "only the user reaches it";
-    for (const char* name :
-         {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "TSB_COMMON_DATA_DIR"})
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME",
+                             "TSB_COMMON_DATA_DIR", "TMPDIR"})
         EXPECT_EQ(environmentValue(name).rfind(home.string() + "/", 0), 0u)
             << name << " " << environmentValue(name);
 
@@ -270,7 +268,8 @@ TEST(PrivateHome, ProgramsRunByHandLeaveTheUsersFoldersAlone)
             << c.program << " in the home folder";
         EXPECT_EQ(differences(sharedBefore, snapshot(machine.shared())), "")
             << c.program << " in the shared content folder";
-        EXPECT_TRUE(privateHomesIn(machine.temporary()).empty()) << c.program << " left its private folder";
+        EXPECT_EQ(differences({}, snapshot(machine.temporary())), "")
+            << c.program << " left something in the temporary folder";
     }
 }
 
