@@ -54,6 +54,22 @@ TEST_F(PresetFileTest, WrittenDocumentReadsBackWholeAndLeavesNoOtherFile)
     EXPECT_EQ(target.getParentDirectory().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
 }
 
+// A preset that is a link (a player who keeps a preset elsewhere and links it into the folder)
+// stays a link: the file it names takes the new values.
+TEST_F(PresetFileTest, SavingOverALinkedPresetWritesTheFileItNames)
+{
+    const auto kept = folder.getChildFile("Elsewhere/Gig.vtsbp");
+    ASSERT_TRUE(PresetFile::write(document("first"), kept).wasOk());
+    const auto link = folder.getChildFile("Presets/Gig.vtsbp");
+    ASSERT_TRUE(link.getParentDirectory().createDirectory());
+    ASSERT_EQ(::symlink(kept.getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()), 0);
+
+    ASSERT_TRUE(PresetFile::write(document("second"), link).wasOk());
+
+    EXPECT_TRUE(link.isSymbolicLink());
+    EXPECT_EQ(deviceName(PresetFile::read(kept).get()), "second");
+}
+
 TEST_F(PresetFileTest, FailedWriteReportsAndKeepsTheOldFile)
 {
     const auto target = folder.getChildFile("Keep.vtsbp");

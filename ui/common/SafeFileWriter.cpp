@@ -82,7 +82,8 @@ juce::Result SafeFileWriter::writeBytes(const juce::File& target, const juce::Me
         return juce::Result::fail("cannot write '" + target.getFullPathName() + "': folder '" +
                                   folder.getFullPathName() + "' does not exist");
 
-    juce::TemporaryFile temporary(file);
+    // Hidden, and named as the preset list knows a writer's temporary that a crash left behind.
+    juce::TemporaryFile temporary(file, juce::TemporaryFile::useHiddenFile);
 
     if (!writeAndReadBack(temporary.getFile(), bytes) || !temporary.overwriteTargetFileWithTemporary())
         return juce::Result::fail("could not write '" + target.getFullPathName() + "'");

@@ -28,17 +28,11 @@ juce::Result PresetFile::write(const juce::XmlElement& document, const juce::Fil
     if (!folder.isDirectory() && folder.createDirectory().failed())
         return juce::Result::fail("the folder '" + folder.getFullPathName() + "' cannot be created");
 
-    // Named so that a temporary left behind by a crash never shows up among the presets.
-    juce::TemporaryFile temporary(target, temporaryFor(target));
-
     juce::MemoryOutputStream text;
     document.writeTo(text, {});
 
-    if (!SafeFileWriter::writeAndReadBack(temporary.getFile(), text.getMemoryBlock()))
+    if (SafeFileWriter::writeBytes(target, text.getMemoryBlock()).failed())
         return juce::Result::fail(name + " cannot be written (is the folder writable, is the disk full?)");
-
-    if (!temporary.overwriteTargetFileWithTemporary())
-        return juce::Result::fail(name + " cannot be replaced");
 
     return juce::Result::ok();
 }

@@ -25,12 +25,13 @@ public:
     static std::unique_ptr<juce::XmlElement> read(const juce::File& file);
 
     // Writes the document through a temporary file beside the target, which then replaces the
-    // target. Missing folders on the way are created. On failure an existing target is left
-    // as it was and the result says why.
+    // target (a link is written through and stays a link). Missing folders on the way are
+    // created. On failure an existing target is left as it was and the result says why.
     static juce::Result write(const juce::XmlElement& document, const juce::File& target);
 
-    // The temporary file write() uses for target: a new name beside it, "." + the target's name
-    // + "_temp" + hexadecimal digits (and a number should that name be taken) + its extension.
+    // The temporary file the writer (SafeFileWriter) uses for target: a new name beside it, "." +
+    // the target's name + "_temp" + hexadecimal digits (and a number should that name be taken) +
+    // its extension.
     static juce::File temporaryFor(const juce::File& target);
 
     // Whether the file bears a name temporaryFor() gives. After a crash during a save such a
