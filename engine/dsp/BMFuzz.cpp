@@ -110,8 +110,7 @@ bool BMFuzz::tryAcquireForBlock() noexcept
     // While the circuit waits to be settled, the footswitch may turn the effect on again:
     // take the engine back rather than waiting for the timer. Offline, the blocks do the
     // timer's work themselves.
-    const bool footswitchBeforeSettle = settlePending.load() && !refreshPending.load() &&
-                                        !reloadWanted.load() &&
+    const bool footswitchBeforeSettle = settlePending.load() && !refreshPending.load() && !reloadWanted() &&
                                         (pendingRequests.load() & footswitchRequest) != 0;
     if (expected == engineHandedOver &&
         (footswitchBeforeSettle || nonRealtime.load(std::memory_order_relaxed)))
@@ -202,7 +201,6 @@ void BMFuzz::initialise()
 
 void BMFuzz::initialiseOwned()
 {
-    appliedOversamplingIndex = -1;
     inputSmoother.initialise();
     chain.initialise();
     dryAligner.initialise();
@@ -225,7 +223,7 @@ void BMFuzz::update()
     acquireExclusive();
     updateBypassCrossfade();
     inputSmoother.update();
-    refreshAll(pendingRequests.exchange(0));
+    refreshAll(Values::stored, silenceFadeLength());
     releaseEngine();
 }
 
@@ -342,23 +340,21 @@ void BMFuzz::updateAllParametersOwned()
         return;
 
     // The stored values are not written back (another thread may store a newer one meanwhile):
-    // the refresh reads them. Everything requested before that read is applied by it; what is
-    // requested later stays pending for the next block. A reload waiting for its values to be
-    // read is done by it too, unless values are being stored for one right now.
-    if (reloadHolds.load() == 0)
-        reloadWanted.store(false);
-    pendingRequests.store(0);
-    refreshAll(0u);
+    // the refresh reads them, and so does the reload of every change begun before. But while a
+    // change is storing its values they are half old, half new: the circuit keeps the settings it
+    // had until that change's commit reloads it (unless it never had any).
+    const bool keep = !takeStoredValues() && appliedOversamplingIndex >= 0;
+    refreshAll(keep ? Values::applied : Values::stored, silenceFadeLength());
 
     meterLevel.store(0.0f, std::memory_order_relaxed);
     meterDecay = std::exp(-1000.0f / (sampleRate * 200.0f));
 
-    landOnOrOff();
+    landOnOrOff(keep ? footswitchApplied : footswitchTarget.load());
 }
 
-void BMFuzz::landOnOrOff() noexcept
+void BMFuzz::landOnOrOff(bool on) noexcept
 {
-    footswitchApplied = footswitchTarget.load();
+    footswitchApplied = on;
     if (footswitchApplied)
     {
         wetGain = 1.0f;
@@ -518,7 +514,7 @@ void BMFuzz::noteStagesApplied() noexcept
 void BMFuzz::applyRequests()
 {
     // Values stored for a reload wait for it: the old sound must not change while it fades out.
-    if (reloadWanted.load())
+    if (reloadWanted())
         return;
     const unsigned requests = pendingRequests.exchange(0);
     if (requests == 0)
@@ -560,12 +556,66 @@ void BMFuzz::updateBypassCrossfade()
     if (footswitchApplied == target)
         return;
 
-    fadeLength = static_cast<int>(sampleRate * footswitchFadeSeconds);
-    fadeStep = 1.0f / static_cast<float>(fadeLength);
-    // The gains stay where they are: a fade reversed half-way continues from there.
-    setState(target ? SwitchState::fadingIn : SwitchState::fadingOut);
+    // From what is heard now, whichever fade is under way: a fade reversed half-way continues from
+    // the gains reached, and one pressed during a fade to or from silence starts from the level of
+    // the processed signal there, with none of the input yet.
+    takeAudibleGains();
     footswitchApplied = target;
+    startFade(target ? SwitchState::fadingIn : SwitchState::fadingOut, footswitchFadeLength());
+}
+
+void BMFuzz::takeAudibleGains() noexcept
+{
+    switch (state())
+    {
+    case SwitchState::off:
+        dryGain = 1.0f;
+        wetGain = 0.0f;
+        break;
+    case SwitchState::on:
+        dryGain = 0.0f;
+        wetGain = 1.0f;
+        break;
+    case SwitchState::silent:
+        dryGain = 0.0f;
+        wetGain = 0.0f;
+        break;
+    case SwitchState::fadingToSilence:
+    case SwitchState::fadingInFromSilence:
+        // There the dry gain weighs silence.
+        dryGain = 0.0f;
+        break;
+    case SwitchState::fadingOut:
+        if (wetSilent)
+            wetGain = 0.0f;
+        break;
+    case SwitchState::fadingIn:
+        break;
+    }
     wetSilent = false;
+}
+
+int BMFuzz::footswitchFadeLength() const noexcept
+{
+    return static_cast<int>(sampleRate * footswitchFadeSeconds);
+}
+
+int BMFuzz::silenceFadeLength() const noexcept
+{
+    return static_cast<int>(static_cast<double>(sampleRate) * silenceFadeSeconds);
+}
+
+void BMFuzz::startFade(SwitchState fading, int length) noexcept
+{
+    fadeLength = std::max(1, length);
+    fadeStep = 1.0f / static_cast<float>(fadeLength);
+    const bool towardsWet = fading == SwitchState::fadingIn || fading == SwitchState::fadingInFromSilence;
+    const float rising = towardsWet ? wetGain : dryGain;
+    const float falling = towardsWet ? dryGain : wetGain;
+    // The rising gain goes on at the fade's pace from where it is; the falling one reaches nothing on
+    // the same sample.
+    fallStep = rising + falling < 1.0f && rising < 1.0f ? falling * fadeStep / (1.0f - rising) : fadeStep;
+    setState(fading);
 }
 
 void BMFuzz::beginOversamplingChange()
@@ -583,7 +633,7 @@ void BMFuzz::beginOversamplingChange()
         break;
     case SwitchState::fadingInFromSilence:
         // Turn round from the gains reached instead of jumping back to full level.
-        setState(SwitchState::fadingToSilence);
+        startFade(SwitchState::fadingToSilence, fadeLength);
         break;
     default:
         // Already fading to silence or silent: the refresh takes the newest factor. Off:
@@ -594,23 +644,29 @@ void BMFuzz::beginOversamplingChange()
 
 void BMFuzz::beginFadeToSilence()
 {
-    setState(SwitchState::fadingToSilence);
     wetGain = 1.0f;
     dryGain = 0.0f;
-    fadeLength = static_cast<int>(static_cast<double>(sampleRate) * silenceFadeSeconds);
-    fadeStep = 1.0f / static_cast<float>(fadeLength);
+    startFade(SwitchState::fadingToSilence, silenceFadeLength());
 }
 
-void BMFuzz::refreshAll(unsigned requests)
+void BMFuzz::refreshAll(Values values, int fadeInLength)
 {
-    const int factorIndex = oversamplingIndex.load();
-    if ((requests & oversamplingRequest) != 0)
-        appliedOversamplingIndex = factorIndex;
-
-    const bool fromSilence = state() == SwitchState::silent;
-    syncChainControls();
-    chain.setOversamplingFactor(factorIndex);
-    dryAligner.setOversamplingFactor(factorIndex);
+    // Every request made so far is taken by what follows; later ones stay pending for a block.
+    pendingRequests.store(0);
+    if (values == Values::stored)
+    {
+        appliedOversamplingIndex = oversamplingIndex.load();
+        syncChainControls();
+    }
+    else
+    {
+        chain.setVariant(applied.variant);
+        chain.setSustain(applied.sustain);
+        chain.setTone(applied.tone);
+        chain.setLevel(applied.level);
+    }
+    chain.setOversamplingFactor(appliedOversamplingIndex);
+    dryAligner.setOversamplingFactor(appliedOversamplingIndex);
 
     inputSmoother.jumpToTarget();
     chain.reinitialise();
@@ -619,24 +675,36 @@ void BMFuzz::refreshAll(unsigned requests)
     dryAligner.update();
     settle();
 
-    fadeLength = static_cast<int>(static_cast<double>(sampleRate) * silenceFadeSeconds);
-    fadeStep = 1.0f / static_cast<float>(fadeLength);
-    footswitchApplied = footswitchTarget.load();
-    if (!footswitchApplied && fromSilence)
+    // Nothing of the old circuit is heard any more. From what is (silence, or the untouched input
+    // while the effect was off) towards the footswitch's setting; the footswitch's own fades where
+    // the input comes or goes.
+    takeAudibleGains();
+    const float input = dryGain;
+    if (values == Values::stored)
+        footswitchApplied = footswitchTarget.load();
+    if (footswitchApplied && input > 0.0f)
+    {
+        wetGain = 0.0f;
+        startFade(SwitchState::fadingIn, footswitchFadeLength());
+    }
+    else if (footswitchApplied)
+    {
+        dryGain = 1.0f; // silence, all of it
+        wetGain = 0.0f;
+        startFade(SwitchState::fadingInFromSilence, fadeInLength);
+    }
+    else if (input < 1.0f)
     {
         // The footswitch went off while the output was silent: from that silence up to the
         // untouched input, not a jump to it.
-        dryGain = 0.0f;
-        wetGain = 1.0f;
+        wetGain = 1.0f - input; // silence
         wetSilent = true;
-        setState(SwitchState::fadingOut);
+        startFade(SwitchState::fadingOut, footswitchFadeLength());
     }
     else
     {
         wetGain = 0.0f;
-        dryGain = 1.0f;
-        wetSilent = false;
-        setState(footswitchApplied ? SwitchState::fadingInFromSilence : SwitchState::off);
+        setState(SwitchState::off);
     }
 
     refreshPending.store(false);
@@ -661,7 +729,7 @@ void BMFuzz::completeTimerWork()
 {
     // While values are stored for a reload nothing may read them; once they are all there, the
     // reload does the rest (a refresh or a settle owed meanwhile included).
-    if (reloadWanted.load())
+    if (reloadWanted())
     {
         if (reloadDue())
             reload(false);
@@ -674,7 +742,7 @@ void BMFuzz::completeTimerWork()
     const bool quiet = s == SwitchState::off || s == SwitchState::silent;
     if (refreshPending.load() || (refreshOwed.load() && quiet))
     {
-        refreshAll(pendingRequests.exchange(0));
+        refreshAll(Values::stored, silenceFadeLength());
     }
     else if (settlePending.load())
     {
@@ -702,7 +770,7 @@ void BMFuzz::timerCallback()
     }
     else
     {
-        reloadIfAudioStopped();
+        refreshIfAudioStopped();
     }
 
     const std::lock_guard<std::mutex> lock(timerControl);
@@ -716,12 +784,14 @@ void BMFuzz::timerCallback()
         {
             startTimer(interval);
             timerInterval = interval;
+            timerStarts.fetch_add(1, std::memory_order_relaxed);
         }
     }
     else if (timerInterval != interval)
     {
         startTimer(interval);
         timerInterval = interval;
+        timerStarts.fetch_add(1, std::memory_order_relaxed);
     }
 }
 
@@ -734,6 +804,7 @@ void BMFuzz::runTimerAtMost(int interval)
         return;
     startTimer(interval);
     timerInterval = interval;
+    timerStarts.fetch_add(1, std::memory_order_relaxed);
 }
 
 //==============================================================================
@@ -741,8 +812,9 @@ void BMFuzz::runTimerAtMost(int interval)
 
 void BMFuzz::beginReload() noexcept
 {
+    // The hold first: a reader that sees this change counted also sees its values being stored.
     reloadHolds.fetch_add(1);
-    reloadWanted.store(true);
+    reloadsAsked.fetch_add(1);
 }
 
 void BMFuzz::commitReload()
@@ -766,23 +838,29 @@ void BMFuzz::commitReload()
 
 bool BMFuzz::reloadDue() const noexcept
 {
-    if (!reloadWanted.load() || reloadHolds.load() != 0)
+    if (!reloadWanted() || reloadHolds.load() != 0)
         return false;
     const SwitchState s = state();
     return s == SwitchState::off || s == SwitchState::silent;
 }
 
-void BMFuzz::useFootswitchFade() noexcept
+bool BMFuzz::takeStoredValues()
 {
-    fadeLength = static_cast<int>(sampleRate * footswitchFadeSeconds);
-    fadeStep = 1.0f / static_cast<float>(fadeLength);
+    const unsigned asked = reloadsAsked.load();
+    if (reloadHolds.load() != 0)
+        return false;
+    if (beforeStoredValuesRead)
+        beforeStoredValuesRead();
+    reloadsTaken.store(asked);
+    return true;
 }
 
 void BMFuzz::steerTowardsReload()
 {
-    // Until the last value is stored the old sound plays on; then it fades out, towards silence
-    // when the new sound is on, towards the untouched input when it is off.
-    if (!reloadWanted.load() || reloadHolds.load() != 0)
+    // Until the last value is stored the old sound plays on; then it fades out from the level it
+    // has, over the footswitch's time: towards silence when the new sound is on, towards the
+    // untouched input when it is off.
+    if (!reloadWanted() || reloadHolds.load() != 0)
         return;
 
     switch (state())
@@ -792,25 +870,22 @@ void BMFuzz::steerTowardsReload()
         dryGain = 0.0f;
         if (footswitchTarget.load())
         {
-            setState(SwitchState::fadingToSilence);
+            startFade(SwitchState::fadingToSilence, footswitchFadeLength());
         }
         else
         {
-            setState(SwitchState::fadingOut);
             footswitchApplied = false;
+            startFade(SwitchState::fadingOut, footswitchFadeLength());
         }
-        useFootswitchFade();
         break;
     case SwitchState::fadingInFromSilence:
     case SwitchState::fadingToSilence:
-        // From the gains reached, and no slower than the footswitch (a change of factor fades
-        // over a quarter of a second).
-        setState(SwitchState::fadingToSilence);
-        useFootswitchFade();
+        // No slower than the footswitch (a change of factor fades over a quarter of a second).
+        startFade(SwitchState::fadingToSilence, footswitchFadeLength());
         break;
     case SwitchState::fadingIn:
-        setState(SwitchState::fadingOut);
         footswitchApplied = false;
+        startFade(SwitchState::fadingOut, fadeLength);
         break;
     case SwitchState::off:
     case SwitchState::fadingOut:
@@ -821,48 +896,57 @@ void BMFuzz::steerTowardsReload()
 
 void BMFuzz::reload(bool atOnce)
 {
-    const SwitchState before = state();
-    // Cleared before the values are read: a reload asked for after this point runs again.
-    reloadWanted.store(false);
-    refreshAll(pendingRequests.exchange(0) | oversamplingRequest);
-
-    if (atOnce)
-    {
-        landOnOrOff();
+    // (A change storing its values since the caller looked reloads at its commit.)
+    if (!takeStoredValues())
         return;
-    }
-
-    useFootswitchFade();
-    if (footswitchApplied && before == SwitchState::off)
-    {
-        // The input passed while the circuit was reloaded: the footswitch's own fade-in.
-        // (From the silence the old sound faded to, the refresh has set the rise to the input.)
-        setState(SwitchState::fadingIn);
-    }
+    // The new sound fades in over the footswitch's time, from the silence the old one faded to or
+    // from the untouched input.
+    refreshAll(Values::stored, footswitchFadeLength());
+    if (atOnce)
+        landOnOrOff(footswitchTarget.load());
 }
 
-void BMFuzz::reloadIfAudioStopped()
+bool BMFuzz::audioStopped()
 {
-    // Message thread. A stopped host sends no blocks to fade out or to hand the engine over in:
-    // once none has come for a few block periods, the reload is made at once.
-    if (!reloadWanted.load() || reloadHolds.load() != 0)
-        return;
     const unsigned blocks = blocksProcessed.load(std::memory_order_relaxed);
     const double now = juce::Time::getMillisecondCounterHiRes();
     if (blocks != blocksSeenByTimer)
     {
         blocksSeenByTimer = blocks;
         blocksLastSeenAt = now;
-        return;
+        return false;
     }
-    if (now - blocksLastSeenAt < noBlocksMilliseconds.load())
+    return now - blocksLastSeenAt >= noBlocksMilliseconds.load();
+}
+
+void BMFuzz::refreshIfAudioStopped()
+{
+    // Message thread. A stopped host sends no blocks to fade out in or to hand the engine over in:
+    // once none has come for a few block periods, what would fade over (a reload, a change of
+    // factor) is done at once, and playback starts with the new sound from its first sample.
+    const bool reloadReady = reloadWanted() && reloadHolds.load() == 0;
+    const bool factorChange = refreshOwed.load() || (pendingRequests.load() & oversamplingRequest) != 0;
+    if ((!reloadReady && !factorChange) || !audioStopped())
         return;
 
     int expected = engineFree;
     if (!engineOwner.compare_exchange_strong(expected, engineTimer, std::memory_order_acquire,
                                              std::memory_order_relaxed))
         return;
-    reload(true);
+    if (reloadWanted())
+    {
+        reload(true);
+    }
+    else
+    {
+        // Taken before the factor is read: a factor written meanwhile keeps its request.
+        pendingRequests.fetch_and(~static_cast<unsigned>(oversamplingRequest));
+        if (refreshOwed.load() || oversamplingIndex.load() != appliedOversamplingIndex)
+        {
+            refreshAll(Values::stored, silenceFadeLength());
+            landOnOrOff(footswitchTarget.load());
+        }
+    }
     releaseAfterWork();
 }
 
@@ -1040,7 +1124,7 @@ int BMFuzz::crossfade(float* const* channels, int numSamples)
             end = i + 1;
             break;
         }
-        falling -= fadeStep;
+        falling -= fallStep;
         rising += fadeStep;
     }
     dryGain = dry;

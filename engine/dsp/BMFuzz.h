@@ -9,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -40,7 +41,8 @@
 //   the untouched input when the new footswitch is off), hand the engine over, the circuit is
 //   re-initialised with the stored values (by the timer at a short interval; offline within the
 //   block, where the fade ends) and the output fades back in. With no blocks coming (a stopped
-//   host) the reload is made at once, landing on or off like a prepare.
+//   host) the reload, or a change of factor, is made at once, landing on or off like a prepare.
+//   A prepare while values are being stored keeps the circuit's settings; the commit reloads.
 class BMFuzz final : public ModuleModel, public juce::Timer
 {
 public:
@@ -107,7 +109,7 @@ public:
     void beginReload() noexcept;
     void commitReload();
     // True from beginReload until the circuit has been re-initialised with the values stored.
-    bool isReloadPending() const noexcept { return reloadWanted.load() || reloadHolds.load() != 0; }
+    bool isReloadPending() const noexcept { return reloadWanted() || reloadHolds.load() != 0; }
 
     // True while the host renders offline (a bounce). The work the timer does on the message
     // thread in real time (re-initialising the circuit after a change of factor, settling it
@@ -126,6 +128,12 @@ public:
     SwitchState getSwitchState() const noexcept { return switchState.load(std::memory_order_relaxed); }
     // Samples of the fade most recently started.
     int getFadeLength() const noexcept { return fadeLength; }
+    // Samples the block buffers hold: longer blocks are processed in slices of this length. Read
+    // while no block is being processed.
+    int getBufferCapacity() const noexcept { return bufferCapacity; }
+    // Times the timer has been started or restarted, each of which puts its next tick a whole
+    // period off. For tests that tick the timer themselves, as the message thread would.
+    unsigned getTimerStarts() const noexcept { return timerStarts.load(std::memory_order_relaxed); }
 
     // The settings the circuit was last set up with: the stages recomputed for a variant and
     // controls, the factor it was re-initialised for, the footswitch position the output switch
@@ -146,6 +154,10 @@ public:
         settings.oversamplingIndex = chain.getRequestedIndex();
         return settings;
     }
+
+    // Runs between a reload's check that every value of a change is stored and its reading them,
+    // where another change can start. Empty in the plug-in; tests start a change there.
+    std::function<void()> beforeStoredValuesRead;
 
     // Written by the audio thread only; the editor's meter reads it.
     std::atomic<float> meterLevel{0.0f};
@@ -199,11 +211,13 @@ private:
     void updateAllParametersOwned();
     void applyRequests();
     void steerTowardsReload();
+    bool reloadWanted() const noexcept { return reloadsAsked.load() != reloadsTaken.load(); }
     bool reloadDue() const noexcept;
+    bool takeStoredValues();
     void reload(bool atOnce);
-    void reloadIfAudioStopped();
-    void useFootswitchFade() noexcept;
-    void landOnOrOff() noexcept;
+    void refreshIfAudioStopped();
+    bool audioStopped();
+    void landOnOrOff(bool on) noexcept;
     void noteBlockPeriod() noexcept;
     void completeTimerWork();
     void noteStagesApplied() noexcept;
@@ -211,7 +225,16 @@ private:
     void updateBypassCrossfade();
     void beginOversamplingChange();
     void beginFadeToSilence();
-    void refreshAll(unsigned requests);
+    int footswitchFadeLength() const noexcept;
+    int silenceFadeLength() const noexcept;
+    void takeAudibleGains() noexcept;
+    void startFade(SwitchState fading, int length) noexcept;
+    enum class Values
+    {
+        stored,
+        applied
+    };
+    void refreshAll(Values values, int fadeInLength);
     void settle();
     void clearEngine();
     void allocate(int size, bool reallocate);
@@ -256,9 +279,12 @@ private:
     std::atomic<bool> hasProcessed{false};
     std::atomic<SwitchState> switchState{SwitchState::off};
     std::atomic<bool> nonRealtime{false};
-    // Reloads: appliers storing values now, and whether the circuit still has to take them.
+    // Reloads: appliers storing values now; the changes begun so far, and the newest of them whose
+    // values the circuit has read. A reader takes only the changes begun before it checked that no
+    // values were being stored, so a change begun after the check keeps its own reload.
     std::atomic<int> reloadHolds{0};
-    std::atomic<bool> reloadWanted{false};
+    std::atomic<unsigned> reloadsAsked{0};
+    std::atomic<unsigned> reloadsTaken{0};
     // Counted by the audio thread, so that the timer can tell when no blocks come.
     std::atomic<unsigned> blocksProcessed{0};
     std::atomic<double> noBlocksMilliseconds{50.0};
@@ -271,6 +297,7 @@ private:
     // audio thread) go through the lock.
     std::mutex timerControl;
     int timerInterval = 0;
+    std::atomic<unsigned> timerStarts{0};
     // The timer's own record of when blocks last came (message thread only).
     unsigned blocksSeenByTimer = 0;
     double blocksLastSeenAt = 0.0;
@@ -286,12 +313,19 @@ private:
     std::unique_ptr<float[]> fadeBuffer[2];
     std::unique_ptr<float[]> dryBuffer[2];
     int fadeLength = 1;
+    // Per sample, the rising gain moves by fadeStep and the falling one by fallStep, so that both
+    // arrive together also when a fade starts where the two do not add up to one (a footswitch
+    // pressed while the output fades to or from silence).
     float fadeStep = 1.0f;
+    float fallStep = 1.0f;
+    // In the footswitch's fades, the weights of the processed signal and of the untouched input; in
+    // the fades to and from silence, of the processed signal and of silence.
     float wetGain = 1.0f;
     float dryGain = 0.0f;
     // The processed side of a fade is silence: a fade from silence to the untouched input.
     bool wetSilent = false;
     float meterDecay = 0.0f;
+    // The factor the circuit was last re-initialised for; -1 until it has been.
     int appliedOversamplingIndex = -1;
     // The controls the stages were last recomputed with; the footswitch and the factor of
     // getAppliedSettings are read where the engine keeps them.

@@ -1,11 +1,13 @@
 #include "FuzzTestSupport.h"
 
 #include "OversamplingAlignment.h"
+#include "WaitUntil.h"
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <thread>
 
 namespace
 {
@@ -290,33 +292,46 @@ TEST(BMFuzz, AnOversamplingChangeWithTheEffectOffLeavesTheOutputAlone)
     EXPECT_TRUE(std::equal(out.begin() + 300, out.end(), expected.begin() + 300));
 }
 
-// prepare forgets the applied factor, so the first notification after it runs one change
-// sequence even for the same value; the next identical notification does nothing.
-TEST(BMFuzz, ResendingTheSameFactorAfterPrepareStartsExactlyOneChange)
+// A host re-sending its automation writes the factor in use again, right after a prepare as much
+// as later, and a value that rounds to that factor is the same factor: nothing changes, no fade,
+// no silence.
+TEST(BMFuzz, WritingTheFactorInUseChangesNothing)
 {
-    BMFuzz fuzz;
-    FuzzSettings settings;
-    settings.oversampling = factorValue(1);
-    prepareFuzz(fuzz, 48000.0f, 512, settings);
-    std::vector<float> left = testSignal(512, 0.5f, 9);
-    std::vector<float> right = left;
+    struct Case
+    {
+        int factorIndex;
+        float written;
+    };
+    for (const Case& c :
+         {Case{0, 0.0f}, Case{0, 0.1f}, Case{1, factorValue(1)}, Case{1, 0.4f}, Case{3, 0.9f}})
+    {
+        SCOPED_TRACE(juce::String(c.factorIndex) + " written as " + juce::String(c.written));
+        FuzzSettings settings;
+        settings.oversampling = factorValue(c.factorIndex);
+        BMFuzz written, untouched;
+        prepareFuzz(written, 48000.0f, 512, settings);
+        prepareFuzz(untouched, 48000.0f, 512, settings);
+        std::vector<float> warmUp = testSignal(4096, 0.5f, 8);
+        std::vector<float> warmUpToo = warmUp;
+        renderMono(written, warmUp, 512);
+        renderMono(untouched, warmUpToo, 512);
 
-    fuzz.parameterChanged(7);
-    fuzz.processStereo(left.data(), right.data(), 512);
-    EXPECT_EQ(fuzz.getSwitchState(), State::fadingToSilence);
-    for (int n = 0; n < 30; ++n)
-        fuzz.processStereo(left.data(), right.data(), 512);
-    EXPECT_EQ(fuzz.getSwitchState(), State::silent);
-    fuzz.timerCallback();
-    for (int n = 0; n < 30; ++n)
-        fuzz.processStereo(left.data(), right.data(), 512);
-    EXPECT_EQ(fuzz.getSwitchState(), State::on);
-
-    fuzz.parameterChanged(7);
-    fuzz.processStereo(left.data(), right.data(), 512);
-    EXPECT_EQ(fuzz.getSwitchState(), State::on);
-    fuzz.timerCallback();
-    EXPECT_FALSE(fuzz.isTimerRunning());
+        changeParameter(written, 7, c.written);
+        const std::vector<float> input = testSignal(512 * 40, 0.5f, 9);
+        std::vector<float> out = input;
+        std::vector<float> expected = input;
+        int blocksNotOn = 0;
+        for (std::size_t at = 0; at < out.size(); at += 512)
+        {
+            written.processMono(out.data() + at, 512);
+            untouched.processMono(expected.data() + at, 512);
+            written.timerCallback();
+            blocksNotOn += written.getSwitchState() == State::on ? 0 : 1;
+        }
+        EXPECT_EQ(blocksNotOn, 0) << "blocks that ended fading or silent, of " << out.size() / 512;
+        EXPECT_TRUE(sameBits(out, expected));
+        EXPECT_FALSE(written.isTimerRunning());
+    }
 }
 
 // A new factor arriving while the model is already fading to silence or silent must not
@@ -461,6 +476,224 @@ TEST(BMFuzz, TheFootswitchTurnedOffDuringTheSilenceOfAFactorChangeBringsTheInput
         ASSERT_LE(std::abs(out[i] - out[i - 1]), largestStep) << "at sample " << i;
     EXPECT_EQ(out.back(), 0.5f);
     EXPECT_EQ(fuzz.getSwitchState(), State::off);
+}
+
+// The footswitch pressed while the output fades to silence for a change of factor, or back in
+// from it: the output goes on from the level it has reached and fades over the footswitch's own
+// 4.5 ms, whichever fade it interrupts, also when it is pressed again before that fade has ended.
+// With dry/wet at 0 the processed signal is the aligned tone, as loud as the input, so a step in
+// the short-term level beyond what a footswitch fade makes is a jump.
+TEST(BMFuzz, TheFootswitchDuringTheFadesOfAFactorChangeGoesOnFromTheLevelReached)
+{
+    constexpr float rate = 48000.0f;
+    constexpr int block = 48;
+    constexpr int window = 24; // one period of the 2 kHz tone
+    constexpr int silenceFade = 12000;
+    struct Case
+    {
+        State interrupted;
+        float through;
+        int backOnAfter; // samples after the footswitch went off, or never
+    };
+    const Case cases[] = {
+        {State::fadingToSilence, 0.1f, -1},     {State::fadingToSilence, 0.5f, -1},
+        {State::fadingToSilence, 0.9f, -1},     {State::fadingInFromSilence, 0.1f, -1},
+        {State::fadingInFromSilence, 0.5f, -1}, {State::fadingInFromSilence, 0.9f, -1},
+        {State::fadingToSilence, 0.5f, 96},     {State::fadingInFromSilence, 0.5f, 96},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(
+            juce::String(c.interrupted == State::fadingToSilence ? "to silence" : "in from silence") +
+            " at " + juce::String(c.through) + ", back on after " + juce::String(c.backOnAfter));
+        FuzzSettings settings;
+        settings.dryWet = 0.0f;
+        BMFuzz fuzz;
+        prepareFuzz(fuzz, rate, block, settings);
+        std::vector<float> input;
+        std::vector<float> output;
+        const auto play = [&](int samples)
+        {
+            for (int done = 0; done < samples; done += block)
+            {
+                std::vector<float> samplesOfBlock(static_cast<std::size_t>(block));
+                for (float& v : samplesOfBlock)
+                {
+                    v = 0.5f * static_cast<float>(
+                                   std::sin(2.0 * pi * 2000.0 * static_cast<double>(input.size()) / 48000.0));
+                    input.push_back(v);
+                }
+                fuzz.processMono(samplesOfBlock.data(), block);
+                output.insert(output.end(), samplesOfBlock.begin(), samplesOfBlock.end());
+                fuzz.timerCallback();
+            }
+        };
+
+        play(960);
+        changeParameter(fuzz, 7, factorValue(1));
+        if (c.interrupted == State::fadingInFromSilence)
+            for (int n = 0; n < 1000 && fuzz.getSwitchState() != State::fadingInFromSilence; ++n)
+                play(block);
+        play(static_cast<int>(c.through * silenceFade));
+        ASSERT_EQ(fuzz.getSwitchState(), c.interrupted);
+        const std::size_t pressedAt = output.size();
+        changeParameter(fuzz, 0, 0.0f);
+        if (c.backOnAfter > 0)
+        {
+            play(c.backOnAfter);
+            changeParameter(fuzz, 0, 1.0f);
+        }
+        play(static_cast<int>(rate));
+
+        std::vector<float> levels;
+        for (std::size_t at = pressedAt - 20 * window; at + window <= output.size(); at += window)
+        {
+            double sum = 0.0;
+            for (std::size_t n = at; n < at + window; ++n)
+                sum += static_cast<double>(output[n]) * static_cast<double>(output[n]);
+            levels.push_back(static_cast<float>(std::sqrt(sum / window)));
+        }
+        // A footswitch fade moves the level of a window by 24 of its 215 steps at most.
+        const float toneLevel = 0.5f / std::sqrt(2.0f);
+        const float fadeStep = toneLevel * static_cast<float>(window) / 215.0f;
+        std::size_t largest = 1;
+        for (std::size_t w = 1; w < levels.size(); ++w)
+            if (std::abs(levels[w] - levels[w - 1]) > std::abs(levels[largest] - levels[largest - 1]))
+                largest = w;
+        EXPECT_LE(std::abs(levels[largest] - levels[largest - 1]), 1.5f * fadeStep)
+            << "from " << levels[largest - 1] << " to " << levels[largest] << " in 0.5 ms, window "
+            << static_cast<int>(largest) - 20 << " after the footswitch";
+
+        if (c.backOnAfter > 0)
+        {
+            EXPECT_EQ(fuzz.getSwitchState(), State::on);
+            EXPECT_EQ(fuzz.getAppliedSettings().oversamplingIndex, 1);
+        }
+        else
+        {
+            EXPECT_EQ(fuzz.getSwitchState(), State::off);
+            EXPECT_TRUE(std::equal(output.end() - block, output.end(), input.end() - block));
+        }
+    }
+}
+
+// A second change (a program change, a preset, an A/B switch) that starts storing its values at
+// the moment a reload has checked that the first change's values are all stored, and before it has
+// read them: the second change must still get its own reload, with its fades, once its last value
+// is stored. And a prepare made while a change is storing its values keeps the sound the circuit
+// had until that change is complete.
+TEST(BMFuzz, AChangeStartingWhileAReloadReadsTheValuesStillGetsItsOwnReload)
+{
+    enum class Reloader
+    {
+        timerAfterTheFadeOut,
+        timerWithTheHostStopped,
+        prepare,
+        prepareDuringTheChange
+    };
+    const char* names[] = {"the timer's reload after the fade-out",
+                           "the timer's reload with the host stopped", "a prepare",
+                           "a prepare while the values are being stored"};
+    constexpr float rate = 48000.0f;
+    constexpr int block = 512;
+    FuzzSettings first;
+    FuzzSettings second;
+    second.type = variantValue(5);
+    second.level = 0.2f;
+    FuzzSettings third;
+    third.type = variantValue(8);
+    third.sustain = 0.9f;
+    third.level = 0.8f;
+    // Stores values as the processor does while it applies a program: each one, with its request.
+    const auto store = [](BMFuzz& fuzz, const FuzzSettings& settings, std::initializer_list<int> indices)
+    {
+        const auto values = settings.values();
+        for (const int i : indices)
+            changeParameter(fuzz, i, values[static_cast<std::size_t>(i)]);
+    };
+    const auto allIndices = {0, 1, 2, 3, 4, 5, 6, 7};
+
+    for (const auto reloader : {Reloader::timerAfterTheFadeOut, Reloader::timerWithTheHostStopped,
+                                Reloader::prepare, Reloader::prepareDuringTheChange})
+    {
+        SCOPED_TRACE(names[static_cast<int>(reloader)]);
+        BMFuzz fuzz;
+        prepareFuzz(fuzz, rate, block, first);
+        std::vector<float> samples = testSignal(block, 0.5f, 20);
+        const auto play = [&](int blocks)
+        {
+            for (int n = 0; n < blocks; ++n)
+            {
+                samples = testSignal(block, 0.5f, 20);
+                fuzz.processMono(samples.data(), block);
+                fuzz.timerCallback();
+            }
+        };
+        play(20);
+
+        // The third program's first values arrive just as the reload has checked the second's.
+        bool secondChangeStarted = false;
+        fuzz.beforeStoredValuesRead = [&]
+        {
+            if (secondChangeStarted)
+                return;
+            fuzz.beginReload();
+            store(fuzz, third, {2, 3});
+            secondChangeStarted = true;
+        };
+        const auto prepareAgain = [&] { fuzz.prepareToPlay(rate, block, false, [] {}); };
+
+        switch (reloader)
+        {
+        case Reloader::timerAfterTheFadeOut:
+            fuzz.beginReload();
+            store(fuzz, second, allIndices);
+            fuzz.commitReload();
+            for (int n = 0; n < 100 && fuzz.getSwitchState() != State::silent; ++n)
+                fuzz.processMono(samples.data(), block);
+            ASSERT_EQ(fuzz.getSwitchState(), State::silent);
+            fuzz.timerCallback();
+            break;
+        case Reloader::timerWithTheHostStopped:
+            fuzz.beginReload();
+            store(fuzz, second, allIndices);
+            fuzz.commitReload();
+            ASSERT_TRUE(tsbtest::waitUntil(
+                "the reload with no blocks coming", [&] { return secondChangeStarted; },
+                [&]
+                {
+                    fuzz.timerCallback();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }));
+            break;
+        case Reloader::prepare:
+            prepareAgain();
+            break;
+        case Reloader::prepareDuringTheChange:
+            fuzz.beginReload();
+            store(fuzz, third, {2, 3});
+            secondChangeStarted = true;
+            prepareAgain();
+            EXPECT_EQ(fuzz.getAppliedSettings().variant, 0) << "the prepare took a program half stored";
+            EXPECT_EQ(fuzz.getAppliedSettings().sustain, first.sustain);
+            break;
+        }
+        ASSERT_TRUE(secondChangeStarted);
+
+        store(fuzz, third, {5});
+        store(fuzz, third, allIndices);
+        fuzz.commitReload();
+        EXPECT_TRUE(fuzz.isReloadPending()) << "the second change lost its reload";
+
+        for (int n = 0; n < 200 && fuzz.isReloadPending(); ++n)
+            play(1);
+        play(10);
+        const auto applied = fuzz.getAppliedSettings();
+        EXPECT_EQ(applied.variant, 8);
+        EXPECT_EQ(applied.sustain, third.sustain);
+        EXPECT_EQ(applied.level, third.level);
+        EXPECT_EQ(fuzz.getSwitchState(), State::on);
+    }
 }
 
 // After a footswitch fade-out the circuit is cleared and then settled by the timer; the
