@@ -106,6 +106,8 @@ TrivaneSkyBiscuitAudioProcessor::TrivaneSkyBiscuitAudioProcessor()
 
     initialisePrograms();
     prepared = false;
+    // Hosts make their plug-ins on the message thread.
+    onMessageThread();
 }
 
 TrivaneSkyBiscuitAudioProcessor::~TrivaneSkyBiscuitAudioProcessor()
@@ -135,19 +137,30 @@ void TrivaneSkyBiscuitAudioProcessor::prepareToPlay(double sampleRate, int sampl
         return;
 
     blockSize = samplesPerBlock;
-    const bool grew = maxBlockSize < samplesPerBlock;
-
-    if (grew)
-        maxBlockSize = samplesPerBlock;
 
     // The full re-push, with the rate and block size first, as one step of the model's: a host may
     // call this on its audio thread (for a block larger than any before), which must not wait for
     // the model's timer nor allocate. The buffers grow on the message thread only; a longer block
-    // is processed in slices of them meanwhile.
-    const bool growBuffers = grew && juce::MessageManager::existsAndIsCurrentThread();
+    // is processed in slices of them meanwhile, until a prepare on the message thread grows them.
+    const bool growBuffers = maxBlockSize < samplesPerBlock && onMessageThread();
+    if (growBuffers)
+        maxBlockSize = samplesPerBlock;
     fuzz.prepareToPlay(static_cast<float>(sampleRate), blockSize, growBuffers,
                        [this] { sendAllParametersToFuzz(true); });
     prepared = true;
+}
+
+bool TrivaneSkyBiscuitAudioProcessor::onMessageThread()
+{
+    // The framework's own answer takes a lock, which the audio thread must not: once it has said
+    // which thread the message thread is, that thread is known by its id.
+    const auto self = juce::Thread::getCurrentThreadId();
+    if (self == messageThread.load())
+        return true;
+    if (messageThread.load() != nullptr || !juce::MessageManager::existsAndIsCurrentThread())
+        return false;
+    messageThread.store(self);
+    return true;
 }
 
 void TrivaneSkyBiscuitAudioProcessor::releaseResources() {}

@@ -100,6 +100,7 @@ public:
     // The document of the last host-state restore.
     std::unique_ptr<juce::XmlElement> storedState;
     int blockSize = 512;
+    // The longest block the model's buffers have been grown for.
     int maxBlockSize = 0;
     std::atomic<int> currentProgram{0};
     std::array<ProgramRecord, numPrograms> programs;
@@ -168,6 +169,9 @@ private:
         --applyingStoredValues;
     }
     std::atomic<int> applyingStoredValues{0};
+    // True on the framework's message thread; never takes a lock once that thread has been seen.
+    bool onMessageThread();
+    std::atomic<juce::Thread::ThreadID> messageThread{nullptr};
     // Sets every live parameter to the value stored in the program's active channel.
     void applyActiveChannel(const ProgramRecord& program);
     void readWholeState(const juce::XmlElement& root);

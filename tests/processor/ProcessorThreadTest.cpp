@@ -178,3 +178,18 @@ TEST_F(ProcessorTest, AutomationDuringProgramPresetAndStateChangesReachesTheCirc
     }
     EXPECT_EQ(roundsWithLosses, 0) << "of " << rounds << " rounds";
 }
+
+TEST_F(ProcessorTest, BuffersLeftUngrownByAPrepareOnTheAudioThreadGrowAtTheNextOnTheMessageThread)
+{
+    // A host prepares on its audio thread for a longer block, where nothing may be allocated: the
+    // block is processed in slices. The next prepare for that length on the message thread grows the
+    // buffers, so that the slicing does not last for the life of the instance.
+    processor->prepareToPlay(48000.0, 512);
+    std::thread audioThread([this] { processor->prepareToPlay(48000.0, 2048); });
+    audioThread.join();
+    EXPECT_LT(processor->fuzz.getBufferCapacity(), 2048) << "the audio thread allocated";
+
+    processor->prepareToPlay(48000.0, 2048);
+    EXPECT_GE(processor->fuzz.getBufferCapacity(), 2048);
+    EXPECT_EQ(processor->maxBlockSize, 2048);
+}
