@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace
@@ -326,5 +327,264 @@ TEST_F(ProcessorTest, AutomationLandingWhileAChangeHandsAValueOverIsWhatTheCircu
         EXPECT_NEAR(live, landed[landings - 1], 1.0e-5f);
         EXPECT_EQ(p->fuzz.getParameter(ParameterIndex::tone), live);
         EXPECT_EQ(p->fuzz.getAppliedSettings().tone, live) << "the circuit kept a value read before";
+    }
+}
+
+TEST_F(ProcessorTest, AFactorChangedWhileTheHostIsStoppedIsInPlaceFromTheFirstSampleOfPlayback)
+{
+    // The host stops, the oversampling factor changes, the host's message loop runs on. When
+    // playback starts again, the circuit plays at the new factor from the first sample, exactly as
+    // an instance prepared at that factor does: no fade to silence and back, no dip.
+    for (const bool footswitchOn : {true, false})
+    {
+        SCOPED_TRACE(footswitchOn ? "effect on" : "effect off");
+        const Values before = with(loud, ParameterIndex::onBypass, footswitchOn ? 1.0f : 0.0f);
+        const Values after = with(before, ParameterIndex::oversampling, 1.0f / 3.0f);
+        auto p = makeProcessor();
+        storeValues(p->programs[0].values[0], before);
+        p->setCurrentProgram(0);
+        p->prepareToPlay(rate, blockSize);
+        Player player{*p, 0.05f, {}, {}};
+        player.play(100);
+
+        hostSets(*p, ParameterIndex::oversampling, after[ParameterIndex::oversampling]);
+        ASSERT_TRUE(tsbtest::waitUntil(
+            "the circuit to take the new factor while no blocks come",
+            [&p] { return p->fuzz.getAppliedSettings().oversamplingIndex == 1; },
+            [] { juce::MessageManager::getInstance()->runDispatchLoopUntil(5); }));
+
+        auto prepared = makeProcessor();
+        storeValues(prepared->programs[0].values[0], after);
+        prepared->setCurrentProgram(0);
+        prepared->prepareToPlay(rate, blockSize);
+        Player playing{*p, 0.05f, {}, {}};
+        Player reference{*prepared, 0.05f, {}, {}};
+        playing.play(300);
+        reference.play(300);
+        float largest = 0.0f;
+        float difference = 0.0f;
+        for (std::size_t n = 0; n < playing.output.size(); ++n)
+        {
+            largest = std::max(largest, std::abs(reference.output[n]));
+            difference = std::max(difference, std::abs(playing.output[n] - reference.output[n]));
+        }
+        EXPECT_LT(difference, 1e-4f * largest) << "playback did not start at the new factor";
+    }
+}
+
+namespace
+{
+// The host's two threads as a host runs them, on a clock of the test's own: a block takes the time
+// of the audio it carries, and after it the message thread ticks the model's timer if a period
+// has passed since the timer was (re)started or last ticked, as the framework's timer would. A
+// start restarts the period. Every run is the same, however busy the machine.
+class PacedHost
+{
+public:
+    explicit PacedHost(TrivaneSkyBiscuitAudioProcessor& p) : processor(p) {}
+
+    // Plays one block of the 2 kHz tone; returns the switch state the block started in.
+    BMFuzz::SwitchState play(std::vector<float>& input, std::vector<float>& output)
+    {
+        const auto state = processor.fuzz.getSwitchState();
+        juce::AudioBuffer<float> buffer(2, blockSize);
+        for (int i = 0; i < blockSize; ++i)
+        {
+            const auto n = static_cast<double>(input.size());
+            const auto v = static_cast<float>(0.05 * std::sin(2.0 * pi * 2000.0 * n / rate));
+            input.push_back(v);
+            buffer.setSample(0, i, v);
+            buffer.setSample(1, i, v);
+        }
+        juce::MidiBuffer midi;
+        processor.processBlock(buffer, midi);
+        output.insert(output.end(), buffer.getReadPointer(0), buffer.getReadPointer(0) + blockSize);
+
+        now += 1000.0 * blockSize / rate;
+        noteTimerStarts();
+        auto& timer = processor.fuzz;
+        if (timer.isTimerRunning() && now - periodFrom >= timer.getTimerInterval())
+        {
+            periodFrom = now;
+            timer.timerCallback();
+            noteTimerStarts();
+        }
+        return state;
+    }
+
+private:
+    void noteTimerStarts()
+    {
+        const unsigned starts = processor.fuzz.getTimerStarts();
+        if (starts != startsSeen)
+            periodFrom = now;
+        startsSeen = starts;
+    }
+
+    TrivaneSkyBiscuitAudioProcessor& processor;
+    double now = 0.0;
+    double periodFrom = 0.0;
+    unsigned startsSeen = 0;
+};
+
+float peak(const std::vector<float>& samples, std::size_t from, std::size_t to)
+{
+    float largest = 0.0f;
+    for (std::size_t n = from; n < std::min(to, samples.size()); ++n)
+        largest = std::max(largest, std::abs(samples[n]));
+    return largest;
+}
+} // namespace
+
+TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilenceBetween)
+{
+    // Each kind of change while a host plays: the old sound, unchanged, fades out over the
+    // footswitch's 4.5 ms (a change of factor over a quarter of a second); the silence between the
+    // fades lasts until the timer's next tick (a millisecond for a change of sound, its tenth of a
+    // second for a change of factor); the new sound fades in over the same time as the old faded
+    // out. A host that re-sends a value all along (its automation) must not hold the change up.
+    enum class Kind
+    {
+        program,
+        channel,
+        preset,
+        state,
+        factor,
+        factorWhileTheHostResendsTheFootswitch,
+        programToBypassed
+    };
+    struct Case
+    {
+        Kind kind;
+        const char* what;
+        int fade;
+        int longestSilence;
+    };
+    const int footswitchFade = 215;
+    const int silenceFade = 12000;
+    const int changeSilence = 2 * blockSize;
+    const int factorSilence = 4800 + 2 * blockSize;
+    const Case cases[] = {
+        {Kind::program, "program change", footswitchFade, changeSilence},
+        {Kind::channel, "A/B switch", footswitchFade, changeSilence},
+        {Kind::preset, "preset load", footswitchFade, changeSilence},
+        {Kind::state, "state restore", footswitchFade, changeSilence},
+        {Kind::factor, "change of factor", silenceFade, factorSilence},
+        {Kind::factorWhileTheHostResendsTheFootswitch, "change of factor, footswitch re-sent", silenceFade,
+         factorSilence},
+        {Kind::programToBypassed, "program change to a bypassed program", footswitchFade, 0},
+    };
+
+    // An instance playing `values` from its first block.
+    const auto playing = [](const Values& values)
+    {
+        auto p = makeProcessor();
+        storeValues(p->programs[0].values[0], values);
+        p->setCurrentProgram(0);
+        p->prepareToPlay(rate, blockSize);
+        return p;
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const bool factor = c.kind == Kind::factor || c.kind == Kind::factorWhileTheHostResendsTheFootswitch;
+        const Values next = factor ? with(loud, ParameterIndex::oversampling, 1.0f / 3.0f)
+                            : c.kind == Kind::programToBypassed ? with(quiet, ParameterIndex::onBypass, 0.0f)
+                                                                : quiet;
+        const Change change = c.kind == Kind::channel  ? Change::channel
+                              : c.kind == Kind::preset ? Change::preset
+                              : c.kind == Kind::state  ? Change::state
+                                                       : Change::program;
+        auto p = makeProcessor();
+        SoundChange soundChange(*p, change, loud, next);
+        p->prepareToPlay(rate, blockSize);
+        auto unchanged = playing(loud);
+        PacedHost host(*p);
+        PacedHost unchangedHost(*unchanged);
+        std::vector<float> input, output, oldInput, oldSound;
+        std::vector<BMFuzz::SwitchState> blockStates;
+        std::size_t changedAt = std::numeric_limits<std::size_t>::max();
+        const auto play = [&](int blocks)
+        {
+            for (int b = 0; b < blocks; ++b)
+            {
+                blockStates.push_back(host.play(input, output));
+                unchangedHost.play(oldInput, oldSound);
+                if (c.kind == Kind::factorWhileTheHostResendsTheFootswitch && output.size() > changedAt)
+                    hostSets(*p, ParameterIndex::onBypass, 1.0f);
+            }
+        };
+        play(300);
+        changedAt = output.size();
+        if (factor)
+            hostSets(*p, ParameterIndex::oversampling, next[ParameterIndex::oversampling]);
+        else
+            soundChange();
+        play(static_cast<int>(1.5 * rate) / blockSize);
+
+        // The old sound, as the unchanged instance plays it, at the falling gain.
+        const bool toInput = c.kind == Kind::programToBypassed;
+        const float oldPeak = peak(oldSound, changedAt, changedAt + 4800);
+        float gain = 1.0f;
+        float worst = 0.0f;
+        std::size_t worstAt = 0;
+        for (std::size_t n = changedAt; n < changedAt + static_cast<std::size_t>(c.fade); ++n)
+        {
+            const float expected = gain * oldSound[n] + (toInput ? (1.0f - gain) * input[n] : 0.0f);
+            if (std::abs(output[n] - expected) > worst)
+            {
+                worst = std::abs(output[n] - expected);
+                worstAt = n - changedAt;
+            }
+            gain -= 1.0f / static_cast<float>(c.fade);
+        }
+        EXPECT_LT(worst, 0.001f * oldPeak) << "the fade-out is not the old sound at a falling gain: " << worst
+                                           << " off, " << worstAt << " samples into it";
+
+        // (A long fade's gains, summed sample by sample, may take a sample or two longer.)
+        const std::size_t fadeOutEnd = changedAt + static_cast<std::size_t>(c.fade) + 2;
+        if (toInput)
+        {
+            EXPECT_TRUE(std::equal(output.begin() + static_cast<std::ptrdiff_t>(fadeOutEnd), output.end(),
+                                   input.begin() + static_cast<std::ptrdiff_t>(fadeOutEnd)))
+                << "the bypassed input does not pass untouched after the fade";
+            continue;
+        }
+
+        // The fade-in starts with the first block played from silence.
+        std::size_t fadeInStart = 0;
+        for (std::size_t b = fadeOutEnd / blockSize; b < blockStates.size() && fadeInStart == 0; ++b)
+            if (blockStates[b] == BMFuzz::SwitchState::fadingInFromSilence)
+                fadeInStart = b * blockSize;
+        ASSERT_GT(fadeInStart, 0u) << "the new sound never faded in";
+        const auto silence = static_cast<int>(fadeInStart - fadeOutEnd);
+        EXPECT_TRUE(std::all_of(output.begin() + static_cast<std::ptrdiff_t>(fadeOutEnd),
+                                output.begin() + static_cast<std::ptrdiff_t>(fadeInStart),
+                                [](float v) { return v == 0.0f; }));
+        EXPECT_LE(silence, c.longestSilence) << "samples of silence between the fades";
+
+        // The new sound as an instance playing it from the start of the fade-in has it.
+        auto fresh = playing(next);
+        std::vector<float> newSound(input.begin() + static_cast<std::ptrdiff_t>(fadeInStart), input.end());
+        std::vector<float> right = newSound;
+        for (std::size_t at = 0; at + blockSize <= newSound.size(); at += blockSize)
+            fresh->fuzz.processStereo(newSound.data() + at, right.data() + at, blockSize);
+        const float newPeak = peak(newSound, 0, 4800);
+        gain = 0.0f;
+        worst = 0.0f;
+        worstAt = 0;
+        for (std::size_t k = 0; k < 2u * static_cast<std::size_t>(c.fade); ++k)
+        {
+            const float expected = std::min(gain, 1.0f) * newSound[k];
+            if (std::abs(output[fadeInStart + k] - expected) > worst)
+            {
+                worst = std::abs(output[fadeInStart + k] - expected);
+                worstAt = k;
+            }
+            gain += 1.0f / static_cast<float>(c.fade);
+        }
+        EXPECT_LT(worst, 0.001f * newPeak) << "the fade-in is not the new sound at a rising gain: " << worst
+                                           << " off, " << worstAt << " samples into it";
     }
 }
