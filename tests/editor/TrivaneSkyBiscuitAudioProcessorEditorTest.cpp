@@ -502,6 +502,13 @@ TEST_F(Editor, APersonsChangesReachTheHostAsGestures)
                                                    { return processor.oversamplingParam->getIndex() == 3; }));
          },
          Index::oversampling, once},
+        {"click 8x again",
+         [&]
+         {
+             strip.oversamplingToggles[3]->button->triggerClick();
+             EXPECT_TRUE(tsbtest::deliverPostedMessages());
+         },
+         Index::oversampling, nothing},
         {"show what the host set",
          [&]
          {
