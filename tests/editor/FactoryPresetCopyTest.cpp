@@ -46,7 +46,7 @@ TEST(FactoryPresetCopy, InstalledFoldersAreTheSharedOnesOfThisVersion)
     EXPECT_FALSE(folders.firstSource.getFullPathName().startsWith("/opt"));
 }
 
-TEST(FactoryPresetCopy, CopiesTheInstalledPresetsOnceAndKeepsTheUsersOwn)
+TEST(FactoryPresetCopy, CopiesTheMissingPresetsOnceAndKeepsTheUsersOwn)
 {
     Scratch scratch;
     Scratch::put(scratch.folders.firstSource, "V1 TRI REF Warm Wall.vtsbp");
@@ -59,8 +59,8 @@ TEST(FactoryPresetCopy, CopiesTheInstalledPresetsOnceAndKeepsTheUsersOwn)
     EXPECT_TRUE(destination.getChildFile("Leads/J CREATOR Psych Lead.vtsbp").existsAsFile())
         << "sub-folders too";
     EXPECT_EQ(destination.getChildFile("My Own.vtsbp").loadFileAsString(), "mine");
-    EXPECT_EQ(destination.getChildFile("V1 TRI REF Warm Wall.vtsbp").loadFileAsString(), "factory")
-        << "a file of the same name is replaced";
+    EXPECT_EQ(destination.getChildFile("V1 TRI REF Warm Wall.vtsbp").loadFileAsString(), "edited")
+        << "a file of the same name is kept";
 
     // Recorded around the copy: "not copied" before it (a host dying during the copy lets the
     // next editor complete it), "copied" as soon as it is made.

@@ -52,6 +52,14 @@ void FakeDesktopPrograms::install(const juce::String& program, int exitCode)
     script.setExecutePermission(true);
 }
 
+void FakeDesktopPrograms::installUnstartable(const juce::String& program)
+{
+    const auto script = folder().getChildFile(program);
+    script.replaceWithText("#!" + folder().getChildFile("no-such-interpreter").getFullPathName() + "\n",
+                           false, false, "\n");
+    script.setExecutePermission(true);
+}
+
 void FakeDesktopPrograms::remove(const juce::String& program)
 {
     folder().getChildFile(program).deleteFile();

@@ -14,6 +14,8 @@ public:
     // Puts a stand-in for program on the path: it notes the argument it was given and ends at
     // once with exitCode.
     static void install(const juce::String& program, int exitCode);
+    // Puts a program on the path that the system cannot start (its interpreter is missing).
+    static void installUnstartable(const juce::String& program);
     static void remove(const juce::String& program);
 
     // The argument of every start of a stand-in, oldest first.

@@ -440,6 +440,37 @@ TEST_F(MenuPresetTest, SavePresetOverwritesUnseenOnlyInsideThePresetFolder)
     }
 }
 
+// The question is asynchronous: a host may restore a session while it is open, and the channel's
+// preset may then lie anywhere. "YES" saves over the channel's preset as it is then, under the
+// same rule: one outside the preset folder goes to the save dialog, and nothing is written there.
+TEST_F(MenuPresetTest, SavePresetChecksTheChannelsPresetAgainAfterTheQuestion)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the question";
+
+    const auto theirs = elsewhere.getChildFile("Theirs.vtsbp");
+    writeText(theirs, "precious");
+    writeText(presetFolder().getChildFile("Mine.vtsbp"), "mine");
+    restoreSessionWithPath("Mine.vtsbp");
+    setSound();
+    services.answer = juce::File();
+
+    menu().handleMenuResult(Menu::savePresetItem);
+    auto* question = waitForAlert();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getName(), "Mine is already exist.");
+    restoreSessionWithPath(theirs.getFullPathName().toRawUTF8());
+    EXPECT_TRUE(answerAlert("YES"));
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
+
+    EXPECT_EQ(theirs.loadFileAsString(), "precious") << "written outside the preset folder unseen";
+    EXPECT_EQ(presetFolder().getChildFile("Mine.vtsbp").loadFileAsString(), "mine");
+    EXPECT_EQ(presetPath(0), theirs.getFullPathName());
+    EXPECT_TRUE(tsbtest::messageLoopUntil("the save dialog to open",
+                                          [this] { return services.choosersOpened == 1; }));
+    EXPECT_EQ(services.chooserStart, theirs);
+}
+
 // A preset the user saved outside the preset folder is saved again through the dialog, which
 // starts on it.
 TEST_F(MenuPresetTest, APresetSavedOutsideTheFolderSavesAgainThroughTheDialog)

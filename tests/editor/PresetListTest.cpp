@@ -328,4 +328,61 @@ TEST_F(PresetListTest, PresetThatDoesNotLoadChangesNothing)
         EXPECT_TRUE(answerAlert("OK")) << c.name;
     }
 }
+
+// A preset that does not load between two good ones: the arrows move on from it, so the presets
+// after it can be reached with them, and each failure is told once. The sound and the channel's
+// preset stay until a preset loads.
+TEST_F(PresetListTest, ArrowsMoveOnPastAPresetThatDoesNotLoad)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the alert";
+
+    const auto first = preset("a first.vtsbp", 0.2f);
+    writeText(presetFolder().getChildFile("b damaged.vtsbp"), "<velnorPatch><Prop");
+    const auto third = preset("c third.vtsbp", 0.8f);
+    choose("a first");
+    ASSERT_EQ(presetPath(0), first.getFullPathName());
+
+    const struct
+    {
+        const char* what;
+        juce::Button& arrow;
+        const juce::File& from;
+        const juce::File& to;
+        float tone;
+    } steps[] = {
+        {"next", next(), first, third, 0.8f},
+        {"previous", previous(), third, first, 0.2f},
+    };
+
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.arrow.triggerClick();
+        auto* alert = waitForAlert();
+        ASSERT_NE(alert, nullptr) << "the damaged preset was not reported";
+        EXPECT_EQ(alert->getName(), "b damaged.vtsbp");
+        EXPECT_TRUE(answerAlert("OK"));
+        EXPECT_EQ(presetPath(0), step.from.getFullPathName()) << "the channel's preset changed";
+        EXPECT_EQ(box().getText(), step.from.getFileNameWithoutExtension());
+        EXPECT_TRUE(step.arrow.isEnabled());
+
+        step.arrow.triggerClick();
+        ASSERT_TRUE(tsbtest::deliverPostedMessages());
+        EXPECT_EQ(foremostAlert(), nullptr) << "the damaged preset was tried again";
+        dismissAlerts();
+        ASSERT_EQ(presetPath(0), step.to.getFullPathName());
+        EXPECT_NEAR(live(Index::tone), step.tone, 1e-6f);
+        EXPECT_EQ(box().getText(), step.to.getFileNameWithoutExtension());
+    }
+
+    // The arrows are set for where they step from: past a damaged last preset there is no next.
+    ASSERT_TRUE(third.deleteFile());
+    list().refreshList();
+    next().triggerClick();
+    EXPECT_TRUE(answerAlert("OK"));
+    EXPECT_FALSE(next().isEnabled());
+    EXPECT_TRUE(previous().isEnabled());
+    EXPECT_EQ(box().getText(), "a first");
+}
 } // namespace

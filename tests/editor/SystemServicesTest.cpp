@@ -1,6 +1,7 @@
 #include "SystemServices.h"
 
 #include "AlertActions.h"
+#include "DesktopOpener.h"
 #include "FakeDesktopPrograms.h"
 #include "MouseActions.h"
 #include "PanelTestSupport.h"
@@ -8,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -45,6 +48,7 @@ protected:
     ~SystemServicesTest() override
     {
         FakeDesktopPrograms::remove("xdg-open");
+        FakeDesktopPrograms::remove("x-www-browser");
         FakeDesktopPrograms::forgetCalls();
         folder.deleteRecursively();
     }
@@ -122,5 +126,63 @@ TEST_F(SystemServicesTest, OpenersAreWaitedForAndAFailureIsReportedByName)
     ASSERT_TRUE(tsbtest::messageLoopUntil("an alert", [] { return tsbtest::foremostAlert() != nullptr; }));
     EXPECT_TRUE(tsbtest::foremostAlert()->getDescription().contains(folder.getFullPathName()));
     EXPECT_TRUE(paneltest::answerAlert("OK"));
+}
+
+// A host may have the system reap its children for it (SIGCHLD ignored): an opener's exit status
+// is then gone by the time it is asked for. An opener that ran is no failure: the target is opened
+// once, by the first opener that starts, and the caller hears that it was. One that cannot be
+// started at all is still told apart, and the next is tried.
+TEST_F(SystemServicesTest, InAHostThatIgnoresItsChildrensEndsAnOpenerThatRanHasOpened)
+{
+    ASSERT_TRUE(folder.createDirectory());
+    const auto target = folder.getFullPathName();
+
+    const struct
+    {
+        const char* what;
+        bool xdgOpenStarts;
+        bool browserStarts;
+        bool opened;
+    } cases[] = {
+        {"xdg-open runs", true, true, true},
+        {"xdg-open cannot start, the browser runs", false, true, true},
+        {"nothing can start", false, false, false},
+    };
+
+    struct IgnoredChildren
+    {
+        struct sigaction previous = {};
+        IgnoredChildren()
+        {
+            struct sigaction ignore = {};
+            ignore.sa_handler = SIG_IGN;
+            sigemptyset(&ignore.sa_mask);
+            sigaction(SIGCHLD, &ignore, &previous);
+        }
+        ~IgnoredChildren() { sigaction(SIGCHLD, &previous, nullptr); }
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        FakeDesktopPrograms::forgetCalls();
+        for (const auto& [program, starts] :
+             {std::pair{"xdg-open", c.xdgOpenStarts}, {"x-www-browser", c.browserStarts}})
+            if (starts)
+                FakeDesktopPrograms::install(program, 0);
+            else
+                FakeDesktopPrograms::installUnstartable(program);
+
+        std::optional<bool> opened;
+        {
+            const IgnoredChildren ignored;
+            Velnor::DesktopOpener::open(target, [&opened](bool answer) { opened = answer; });
+            ASSERT_TRUE(tsbtest::messageLoopUntil("the opener's answer", [&] { return opened.has_value(); }));
+        }
+
+        EXPECT_EQ(*opened, c.opened);
+        EXPECT_EQ(FakeDesktopPrograms::calls().joinIntoString(" | "), c.opened ? target : juce::String())
+            << "the target was opened more or less than once";
+    }
 }
 } // namespace

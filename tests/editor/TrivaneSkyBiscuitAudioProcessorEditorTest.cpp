@@ -52,7 +52,9 @@ juce::Slider& knob(juce::Component& editor, const char* name)
 class Editor : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { removeSettingsAndPresets(); }
+
+    static void removeSettingsAndPresets()
     {
         EditorSettingsFile::defaultFile().deleteFile();
         const auto folders = FactoryPresetCopy::installedFolders();
@@ -74,8 +76,8 @@ protected:
 };
 } // namespace
 
-// The copy replaces presets of the same name, so it is recorded as it is made: a host that dies
-// while the first editor is open must not have the next editor copy again over the user's edits.
+// The copy is recorded as it is made: a host that dies while the first editor is open must not
+// have the next editor copy again and bring back the factory presets the user deleted.
 TEST_F(Editor, FirstOpeningCopiesTheFactoryPresetsAndRecordsItAtOnce)
 {
     const auto folders = FactoryPresetCopy::installedFolders();
@@ -130,6 +132,58 @@ TEST_F(Editor, WithoutAWritableSettingsFolderTheFactoryPresetsReplaceNothing)
         EXPECT_EQ(mine.loadFileAsString(), "edited") << "round " << round;
     }
     settingsFolder.deleteFile();
+}
+
+// The record of the first copy lives in the settings file, which can go while the presets stay: a
+// user deletes it to reset the window size, it is damaged, the documents folder is synced to a new
+// computer. The copy that follows brings back the factory presets that are missing and leaves
+// every file the user has alone, a factory preset saved over above all.
+TEST_F(Editor, ACopyAfterTheSettingsFileIsLostKeepsTheUsersPresets)
+{
+    const auto folders = FactoryPresetCopy::installedFolders();
+    const char* const edited = "V1 TRI REF Earth Movement.vtsbp";
+    const char* const deleted = "ACTON FUZZ Woolly Bass.vtsbp";
+    const char* const deletedInSubfolder = "Leads/J CREATOR Psych Lead.vtsbp";
+    const auto settingsFile = EditorSettingsFile::defaultFile();
+    const juce::String factory = "factory sustain 0.46";
+    const juce::String saved = "my sustain 0.12345";
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> lose;
+    } cases[] = {
+        {"settings file deleted", [&] { settingsFile.deleteFile(); }},
+        {"settings file damaged", [&] { settingsFile.replaceWithText("<velnorPluginProperty><PresetProp"); }},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (const auto* name : {edited, deleted, deletedInSubfolder})
+        {
+            ASSERT_TRUE(folders.firstSource.getChildFile(name).create());
+            ASSERT_TRUE(folders.firstSource.getChildFile(name).replaceWithText(factory));
+        }
+        openEditor(processor).reset();
+        ASSERT_EQ(EditorSettingsFile::read(settingsFile).presetsCopied, true);
+
+        ASSERT_TRUE(folders.destination.getChildFile(edited).replaceWithText(saved));
+        ASSERT_TRUE(folders.destination.getChildFile("Mine.vtsbp").replaceWithText("my own"));
+        ASSERT_TRUE(folders.destination.getChildFile(deleted).deleteFile());
+        ASSERT_TRUE(folders.destination.getChildFile(deletedInSubfolder).deleteFile());
+        c.lose();
+
+        openEditor(processor).reset();
+
+        EXPECT_EQ(folders.destination.getChildFile(edited).loadFileAsString(), saved);
+        EXPECT_EQ(folders.destination.getChildFile("Mine.vtsbp").loadFileAsString(), juce::String("my own"));
+        EXPECT_EQ(folders.destination.getChildFile(deleted).loadFileAsString(), factory);
+        EXPECT_EQ(folders.destination.getChildFile(deletedInSubfolder).loadFileAsString(), factory);
+        EXPECT_EQ(EditorSettingsFile::read(settingsFile).presetsCopied, true);
+
+        removeSettingsAndPresets();
+    }
 }
 
 TEST_F(Editor, OpensAtTheKeptScaleAndKeepsTheScaleInStepWithItsWidth)
@@ -448,6 +502,13 @@ TEST_F(Editor, APersonsChangesReachTheHostAsGestures)
                                                    { return processor.oversamplingParam->getIndex() == 3; }));
          },
          Index::oversampling, once},
+        {"click 8x again",
+         [&]
+         {
+             strip.oversamplingToggles[3]->button->triggerClick();
+             EXPECT_TRUE(tsbtest::deliverPostedMessages());
+         },
+         Index::oversampling, nothing},
         {"show what the host set",
          [&]
          {

@@ -69,7 +69,9 @@ Outcome outcomeOf(int processId)
         return Outcome::running;
 
     // Reaped by someone else (a host that ignores its children's ends, or waits for all of
-    // them): the outcome is unknown, and no news is taken as good news.
+    // them): the outcome is unknown, and no news is taken as good news. The opener did run: one
+    // that cannot be started never gets here, since posix_spawnp reports a failed exec itself
+    // and the next opener is tried.
     if (result < 0)
         return errno == EINTR ? Outcome::running : Outcome::opened;
 

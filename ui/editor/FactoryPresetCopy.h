@@ -27,19 +27,22 @@ public:
     static Folders installedFolders();
 
     // Copies the presets unless alreadyCopied and answers the new "copied" state: true once the
-    // first source has been copied. Files of the same name in the destination are replaced;
-    // others are left alone.
+    // first source has been copied. Only the files the destination lacks are copied: a file it
+    // has is never replaced, whatever it holds. The user may have saved over a factory preset, and
+    // the record of the first copy lives apart from the presets, in the settings file, which can
+    // be deleted (to reset the window size), damaged, or missing on a new computer whose documents
+    // folder was synced; the copy then runs again over a folder in use.
     //
-    // The copy replaces presets the user may change afterwards, so it must never run twice: the
-    // flag is recorded as it happens, not when the editor closes (a host that dies meanwhile
-    // would copy again over the user's edits). "Not copied" is recorded before the copy starts,
-    // and when even that cannot be written nothing is copied, so an unwritable settings folder
-    // never leads to copy after copy; later editors try again. "Copied" is recorded as soon as
-    // the copy is made; a host that dies during the copy itself leaves "not copied", and the
-    // next editor completes it before the user could have changed anything.
+    // A copy that runs again brings back the factory presets the user deleted, so it runs once
+    // where that can be recorded: the flag is recorded as it happens, not when the editor closes
+    // (a host that dies meanwhile would copy again). "Not copied" is recorded before the copy
+    // starts, and when even that cannot be written nothing is copied, so an unwritable settings
+    // folder never leads to copy after copy; later editors try again. "Copied" is recorded as
+    // soon as the copy is made; a host that dies during the copy itself leaves "not copied", and
+    // the next editor completes it.
     //
     // The fallback source is copied only when the first one is missing and the destination
-    // does not exist yet (so it can replace nothing), and does not count as copied, so later
-    // editors try the first source again.
+    // does not exist yet, and does not count as copied, so later editors try the first source
+    // again.
     static bool copy(bool alreadyCopied, const Folders& folders, const Record& record);
 };

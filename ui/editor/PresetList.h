@@ -55,7 +55,7 @@ public:
         comboBox->onChange = [this]
         {
             loadPreset(comboBox->getSelectedItemIndex());
-            updateNavigationButtons(comboBox->getSelectedItemIndex());
+            updateNavigationButtons(arrowPosition());
         };
 
         refreshList();
@@ -130,7 +130,7 @@ public:
 
     // Loads a listed preset into the active channel of the current program. A file that cannot
     // be read, or is not a preset of this product, changes nothing: the sound, the channel's
-    // preset and the box stay as they were, and the user is told.
+    // preset and the box stay as they were, and the user is told; the arrows go on from it.
     void loadPreset(int index)
     {
         processor.controlsNeedRefresh = true;
@@ -147,10 +147,12 @@ public:
         {
         case Processor::presetApplied:
             CurrentProgram::presetPath(processor) = file.getFullPathName();
+            refused = {};
             return;
 
         case Processor::presetFromNewerVersion:
             CurrentProgram::presetPath(processor) = file.getFullPathName();
+            refused = {};
             Velnor::Alert::showNewerPresetVersion(file.getFileName(), nullptr, {});
             return;
 
@@ -200,11 +202,30 @@ private:
     // Where the preset of the current program's active channel stands in the list.
     int indexOfChannelPreset() const { return indexOfPreset(CurrentProgram::presetPath(processor)); }
 
-    // The arrows step from the channel's preset; a step past either end selects nothing.
+    // Where the preset that last failed to load stands in the list, while the channel still has
+    // the preset that failure left in place; -1 otherwise.
+    int indexOfRefused() const
+    {
+        if (refused.file == juce::File() || refused.channelPreset != CurrentProgram::presetPath(processor))
+            return -1;
+        return presetFiles.indexOf(refused.file);
+    }
+
+    // The arrows step from the channel's preset, or from a preset that just failed to load: from
+    // the channel's preset every click would try the same file again, and the presets beyond it
+    // could be reached only from the list. A step past either end selects nothing.
     void step(int direction)
     {
-        const auto index = indexOfChannelPreset();
+        const auto refusedIndex = indexOfRefused();
+        const auto index = refusedIndex >= 0 ? refusedIndex : indexOfChannelPreset();
         comboBox->setSelectedItemIndex(index + direction, juce::sendNotificationAsync);
+    }
+
+    // The position the arrows are enabled for: the one they step from.
+    int arrowPosition() const
+    {
+        const auto refusedIndex = indexOfRefused();
+        return refusedIndex >= 0 ? refusedIndex : comboBox->getSelectedItemIndex();
     }
 
     // Selects the channel's preset in the box (nothing when it is not listed), then sets the
@@ -212,7 +233,7 @@ private:
     void selectCurrentPreset()
     {
         comboBox->setSelectedItemIndex(indexOfChannelPreset(), juce::dontSendNotification);
-        updateNavigationButtons(comboBox->getSelectedItemIndex());
+        updateNavigationButtons(arrowPosition());
         checkModified();
     }
 
@@ -224,10 +245,19 @@ private:
 
     void refuse(const juce::File& file, const juce::String& reason)
     {
+        refused = {file, CurrentProgram::presetPath(processor)};
         selectCurrentPreset();
         Velnor::Alert::show(file.getFileName(), reason + "\nThe current sound is unchanged.", nullptr, {},
                             juce::MessageBoxIconType::WarningIcon);
     }
+
+    // The preset that last failed to load, and the channel's preset it left in place.
+    struct Refused
+    {
+        juce::File file;
+        juce::String channelPreset;
+    };
+    Refused refused;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(Preset)
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -210,6 +211,24 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         EXPECT_NEAR(requested.at("TSB_000510"), 2.0 / 3.0, near);
         host.screenshot("04-settings-4x");
         checkValueBubblesAreWhole(host, 1.0, "04-bubble");
+    }
+    {
+        SCOPED_TRACE("click the chosen 4x again: a click that changes nothing tells the host nothing");
+        host.click(325, 46);
+        // The host hears the clicks in order: once it has heard the next one (8x), it has heard all
+        // that the first brought.
+        host.click(355, 46);
+        EXPECT_TRUE(host.waitFor([&] { return std::abs(host.parameters()["oversampling"] - 1.0) < near; }));
+        const auto events = host.automationEvents();
+        const auto requests = std::count_if(events.begin(), events.end(),
+                                            [](const std::string& event)
+                                            { return event.rfind("request TSB_000510 ", 0) == 0; });
+        EXPECT_EQ(requests, 1) << "the host was asked to record more than the change to 8x: "
+                               << joined(events);
+        host.click(325, 46);
+        EXPECT_TRUE(
+            host.waitFor([&] { return std::abs(host.parameters()["oversampling"] - 2.0 / 3.0) < near; }));
+        host.automation();
     }
     const auto channelA = host.parameters();
     {
