@@ -1,9 +1,14 @@
+#include "PipedChild.h"
 #include "PrivateHome.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
+#include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace
 {
@@ -72,6 +77,7 @@ TEST(AaxHostEditor, RefusesEditorOptionsThatDoNotFit)
         {{"--control"}, "goes with --gui"},
         {{"--gui", "--screenshot", "x.png"}, "do not go together"},
         {{"--gui", "--save-state", "x.state"}, "write no audio or state"},
+        {{"--gui", "--in", "x.wav", "--out", "y.wav"}, "write no audio or state"},
         {{"--screenshot", "x.png", "--editor", "500"}, "open the editor themselves"},
     };
     for (const auto& c : cases)
@@ -92,6 +98,47 @@ TEST(AaxHostEditor, GuiSaysClearlyThatItNeedsADisplay)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.output.contains("no X display")) << run.output;
     EXPECT_TRUE(run.output.contains("DISPLAY is not set")) << run.output;
+}
+
+// Playing a file of one's own through the pedal face: the host takes --in alone (there is nothing
+// to write) and plays that file, not the demo phrase, round and round.
+TEST(AaxHostEditor, GuiPlaysAFileOfOnesOwnInALoop)
+{
+    using namespace std::chrono_literals;
+    if (!hasDisplay())
+        GTEST_SKIP() << "no X display";
+    const PrivateHome home;
+    // Mono at 44.1 kHz and a fifth of a second long, where the demo phrase is stereo at 48 kHz.
+    const auto input = juce::File::createTempFile(".wav");
+    {
+        juce::AudioBuffer<float> audio(1, 8820);
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+            audio.setSample(0, i, 0.5f * std::sin(static_cast<float>(i) * 0.05f));
+        std::unique_ptr<juce::AudioFormatWriter> writer(juce::WavAudioFormat().createWriterFor(
+            input.createOutputStream().release(), 44100.0, 1, 24, {}, 0));
+        ASSERT_NE(writer, nullptr);
+        ASSERT_TRUE(writer->writeFromAudioSampleBuffer(audio, 0, audio.getNumSamples()));
+    }
+
+    PipedChild host(
+        {TSB_AAXHOST_EXECUTABLE, "--gui", "--control", "--in", input.getFullPathName().toStdString()},
+        home.environment());
+    ASSERT_EQ(host.readLine(60s), "ready")
+        << "the host did not open the editor with the file (its error above)";
+    juce::StringArray audio;
+    const auto played = [&]
+    {
+        host.send("audio");
+        audio = juce::StringArray::fromTokens(juce::String(host.readLine()), " ", "");
+        return audio.size() == 5 && audio[4].getLargeIntValue() > 2 * audio[3].getLargeIntValue();
+    };
+    EXPECT_TRUE(tsbtest::waitUntil("the file played through twice", played,
+                                   [] { std::this_thread::sleep_for(100ms); }))
+        << audio.joinIntoString(" ");
+    EXPECT_EQ(audio.joinIntoString(" ").upToLastOccurrenceOf(" ", false, false), "audio 1 44100 8820");
+    host.send("quit");
+    EXPECT_EQ(host.readLine(), "bye");
+    input.deleteFile();
 }
 
 TEST(AaxHostEditor, ScreenshotIsAPictureOfTheWindowAtTheEditorsSize)
