@@ -30,7 +30,8 @@ Run runToEnd(const juce::StringArray& command)
     return run;
 }
 
-// aaxhost with the given arguments; env are extra NAME=VALUE settings (an empty value unsets).
+// aaxhost with the given arguments; env are extra NAME=VALUE settings (an empty value unsets) or
+// options of env(1) itself ("--chdir=FOLDER").
 Run aaxhost(const juce::StringArray& arguments, const juce::StringArray& env = {})
 {
     juce::StringArray command{"/usr/bin/env"};
@@ -98,6 +99,34 @@ TEST(AaxHostEditor, GuiSaysClearlyThatItNeedsADisplay)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.output.contains("no X display")) << run.output;
     EXPECT_TRUE(run.output.contains("DISPLAY is not set")) << run.output;
+}
+
+// The module a person names is a file, wherever it lies: a bare name is one in the current folder,
+// never a library that the system's loader would find by that name elsewhere.
+TEST(AaxHostCommandLine, TheModuleIsTheFileNamed)
+{
+    const juce::File module(TSB_AAX_MODULE_PATH);
+    const auto folder = module.getParentDirectory().getFullPathName();
+    const struct
+    {
+        const char* what;
+        juce::String folder;
+        juce::String module;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"a bare name in the current folder", folder, module.getFileName(), 0, "manufacturer: Velnor"},
+        {"the same, as ./NAME", folder, "./" + module.getFileName(), 0, "manufacturer: Velnor"},
+        {"a full path", "/", module.getFullPathName(), 0, "manufacturer: Velnor"},
+        {"a system library's name, not in the folder", folder, "libc.so.6", 1, "cannot open"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto run = aaxhost({"--describe", "--module", c.module}, {"--chdir=" + c.folder});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_TRUE(run.output.contains(c.says)) << run.output;
+    }
 }
 
 // Playing a file of one's own through the pedal face: the host takes --in alone (there is nothing
