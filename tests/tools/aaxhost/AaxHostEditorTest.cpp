@@ -190,9 +190,9 @@ TEST(AaxHostEditor, ScreenshotIsAPictureOfTheWindowAtTheEditorsSize)
 }
 
 // The size a picture is asked for is the size of the window the host shows: the editor opens at
-// that width, keeping its proportions within its limits, whatever size a person made the
-// editor's default ("Set current as default" at Large or Small). Without a size it opens at that
-// default.
+// that width, keeping its proportions within its limits (a size below them opens at the smallest),
+// whatever size a person made the editor's default ("Set current as default" at Large or Small).
+// Without a size it opens at that default.
 TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
 {
     if (!hasDisplay())
@@ -238,6 +238,9 @@ TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
             {{"--size", "375x460"}, 375, 460, false},
             {{"--size", "1060x1300"}, 1060, 1300, false},
             {{"--size", "3000x3000"}, 1060, 1300, true},
+            {{"--size", "300x300"}, 375, 460, true},
+            {{"--size", "200x200"}, 375, 460, true},
+            {{"--size", "1x1"}, 375, 460, true},
         };
         for (const auto& c : cases)
         {
