@@ -1,9 +1,16 @@
 #include "RegularFileReader.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fstream>
+#include <spawn.h>
+#include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -99,4 +106,43 @@ TEST_F(RegularFileReaderTest, RefusesWhatIsNoSmallRegularFileWithoutReadingIt)
         EXPECT_EQ(result.getErrorMessage().indexOfChar('\n'), -1);
         EXPECT_EQ(RegularFileReader::check(c.file).wasOk(), c.regular);
     }
+}
+
+// The size a file has when it is opened bounds nothing once reading has begun: a file that grows
+// meanwhile must still be cut off at the limit. The kernel's own files show it without a race: a
+// process's environment is a regular file that says it is empty and holds what the process was
+// started with, here more than the limit.
+TEST_F(RegularFileReaderTest, RefusesAFileThatHoldsMoreThanItsSizeSaid)
+{
+    std::vector<std::string> environment;
+    for (int i = 0; i < 10; ++i)
+        environment.push_back("TSB_FILLER_" + std::to_string(i) + "=" + std::string(120000, 'x'));
+    std::vector<char*> envp;
+    for (auto& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::string sleepProgram = "/bin/sleep";
+    std::string seconds = "600";
+    char* argv[] = {sleepProgram.data(), seconds.data(), nullptr};
+    pid_t child = -1;
+    ASSERT_EQ(posix_spawn(&child, argv[0], nullptr, nullptr, argv, envp.data()), 0);
+    const juce::File file("/proc/" + juce::String(child) + "/environ");
+    // The kernel lets the spawning process go on a moment before it has set the new program's
+    // environment out.
+    EXPECT_TRUE(
+        tsbtest::waitUntil("the new program's environment in place",
+                           [&] { return std::ifstream(file.getFullPathName().toStdString()).get() != EOF; }));
+    struct stat info = {};
+    const bool looksEmpty = ::stat(file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISREG(info.st_mode) &&
+                            info.st_size <= RegularFileReader::smallFileLimit;
+    juce::MemoryBlock bytes;
+    const auto result = RegularFileReader::readSmallFile(file, bytes);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+
+    ASSERT_TRUE(looksEmpty) << "the fixture: a regular file whose size says it is within the limit";
+    ASSERT_TRUE(result.failed()) << "read " << bytes.getSize() << " bytes";
+    EXPECT_TRUE(result.getErrorMessage().contains("is larger than 1 MB")) << result.getErrorMessage();
+    EXPECT_TRUE(result.getErrorMessage().contains("'" + file.getFullPathName() + "'"))
+        << result.getErrorMessage();
 }

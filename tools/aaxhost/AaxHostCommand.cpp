@@ -226,8 +226,13 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
             renderArguments.add(arguments[i]);
     }
 
+    // The editor's window plays the input in a loop; only a render writes it out.
+    const bool editorMode = editorRun.gui || editorRun.screenshot != juce::File();
     RenderOptions options;
-    if (auto parsed = RenderOptions::parse(renderArguments, options); parsed.failed())
+    if (auto parsed =
+            RenderOptions::parse(renderArguments, options,
+                                 editorMode ? RenderOptions::Input::played : RenderOptions::Input::rendered);
+        parsed.failed())
         return fail(err, parsed.getErrorMessage(), usageError);
     if (options.help)
     {
@@ -240,7 +245,6 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
                     "(tsb_render applies them through the processor directly)",
                     usageError);
 
-    const bool editorMode = editorRun.gui || editorRun.screenshot != juce::File();
     if ((editorRun.control && !editorRun.gui) || (editorRun.width > 0 && !editorMode))
         return fail(err,
                     juce::String(editorRun.control ? "--control" : "--size") +

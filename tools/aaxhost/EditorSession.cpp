@@ -133,6 +133,9 @@ void EditorSession::answer(const juce::String& line, std::ostream& out, bool& qu
         const auto window = windowSize();
         out << "size " << view.x << " " << view.y << " " << window.x << " " << window.y << "\n";
     }
+    else if (command == "audio")
+        out << "audio " << mLoop.getNumChannels() << " " << mSession.sampleRate() << " "
+            << mLoop.getNumSamples() << " " << mPlayed << "\n";
     else if (command == "params")
     {
         for (const auto& identifier : instance->parameterIDs())

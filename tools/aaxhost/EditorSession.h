@@ -45,6 +45,8 @@ public:
     // the end of the input, keeping the window and the audio going meanwhile:
     //   window           "window ID": the host window's X identifier
     //   size             "size VIEW_W VIEW_H WINDOW_W WINDOW_H"
+    //   audio            "audio CHANNELS RATE LENGTH PLAYED": the loop that plays (LENGTH
+    //                    samples a channel) and how many samples have played so far
     //   params           "param ID NAME VALUE" per host parameter (normalised, as the host
     //                    reads it), then "end"
     //   automation       what the plug-in reported to the host since the last time, one a

@@ -44,15 +44,18 @@ AAX_Result HostAutomationDelegate::PostCurrentValue(AAX_CParamID iParameterID, d
 
 AAX_Result HostAutomationDelegate::PostTouchRequest(AAX_CParamID iParameterID)
 {
-    mTouched.insert(text(iParameterID));
-    record("touch", iParameterID);
+    ++mTouches[text(iParameterID)];
+    recordTouch("touch", iParameterID);
     return AAX_SUCCESS;
 }
 
 AAX_Result HostAutomationDelegate::PostReleaseRequest(AAX_CParamID iParameterID)
 {
-    mTouched.erase(text(iParameterID));
-    record("release", iParameterID);
+    // A release with no touch open (a plug-in's slip) counts for nothing: it must not cancel the
+    // next touch.
+    if (const auto found = mTouches.find(text(iParameterID)); found != mTouches.end() && --found->second == 0)
+        mTouches.erase(found);
+    recordTouch("release", iParameterID);
     return AAX_SUCCESS;
 }
 
@@ -60,13 +63,15 @@ AAX_Result HostAutomationDelegate::GetTouchState(AAX_CParamID iParameterID, AAX_
 {
     if (oTouched == nullptr)
         return AAX_ERROR_NULL_ARGUMENT;
-    *oTouched = mTouched.count(text(iParameterID)) != 0;
+    *oTouched = mTouches.count(text(iParameterID)) != 0;
     return AAX_SUCCESS;
 }
 
-void HostAutomationDelegate::record(const char* what, AAX_CParamID identifier)
+void HostAutomationDelegate::recordTouch(const char* what, AAX_CParamID identifier)
 {
-    mEvents.push_back(std::string(what) + " " + text(identifier));
+    AAX_CBoolean touched = false;
+    GetTouchState(identifier, &touched);
+    mEvents.push_back(std::string(what) + " " + text(identifier) + (touched ? " touched" : " untouched"));
 }
 
 void HostAutomationDelegate::record(const char* what, AAX_CParamID identifier, double value)

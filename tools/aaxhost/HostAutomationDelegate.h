@@ -30,8 +30,10 @@ public:
     AAX_Result PostReleaseRequest(AAX_CParamID iParameterID) override;
     AAX_Result GetTouchState(AAX_CParamID iParameterID, AAX_CBoolean* oTouched) override;
 
-    // Everything the plug-in reported, one line each, oldest first ("touch ID", "request ID VALUE",
-    // "current ID VALUE", "release ID"); taking them empties the record.
+    // Everything the plug-in reported, one line each, oldest first ("touch ID STATE",
+    // "request ID VALUE", "current ID VALUE", "release ID STATE", where STATE is "touched" or
+    // "untouched": whether the host holds the parameter touched after that touch or release, as
+    // GetTouchState answers); taking them empties the record.
     std::vector<std::string> takeEvents();
 
     // The requests not yet answered, oldest first; taking them empties the queue.
@@ -45,11 +47,14 @@ private:
     ~HostAutomationDelegate() override;
 
     static std::string text(AAX_CParamID identifier) { return identifier != nullptr ? identifier : ""; }
-    void record(const char* what, AAX_CParamID identifier);
+    void recordTouch(const char* what, AAX_CParamID identifier);
     void record(const char* what, AAX_CParamID identifier, double value);
 
     std::set<std::string> mRegistered;
-    std::set<std::string> mTouched;
+    // Touches nest, as in a host: a drag's own touch stays while the parameter touches and
+    // releases around each value it asks for, so a parameter is touched until every touch is
+    // released.
+    std::map<std::string, int> mTouches;
     std::map<std::string, double> mCurrentValues;
     std::vector<std::pair<std::string, double>> mRequests;
     std::vector<std::string> mEvents;

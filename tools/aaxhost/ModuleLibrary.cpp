@@ -8,8 +8,11 @@ namespace aaxhost
 {
 ModuleLibrary::ModuleLibrary(const std::string& path)
 {
-    // Local binding keeps the module's symbols out of every later lookup in this process.
-    mHandle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // The loader looks a name without a slash up in the system's library folders; the module is
+    // the file named, so a bare name is one in the current folder. Local binding keeps the
+    // module's symbols out of every later lookup in this process.
+    const auto file = path.find('/') == std::string::npos ? "./" + path : path;
+    mHandle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (mHandle == nullptr)
     {
         const char* reason = ::dlerror();

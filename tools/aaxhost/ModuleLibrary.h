@@ -19,7 +19,8 @@ public:
     using HostObjectProc = acfResult (*)(IACFUnknown*);
     using GetSDKVersionProc = acfResult (*)(acfUInt64*);
 
-    // Loads the module; loaded() tells whether that and every entry point succeeded.
+    // Loads the module from the file at path (relative to the current folder, also as a bare
+    // name); loaded() tells whether that and every entry point succeeded.
     explicit ModuleLibrary(const std::string& path);
     ~ModuleLibrary();
 

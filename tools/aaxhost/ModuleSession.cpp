@@ -269,8 +269,10 @@ juce::Result ModuleSession::setEditorWidth(int width)
     if (const AAX_Result closed = mInstance->closeEditor(); closed != AAX_SUCCESS)
         return juce::Result::fail("cannot close the editor: " + describe(closed));
     const double defaultWidth = size.horz > 0.0f ? static_cast<double>(size.horz) : defaultEditorWidth;
-    // Half a pixel more keeps the product from truncating to one pixel less.
-    return setInterfaceScale(static_cast<float>((width + 0.5) / defaultWidth));
+    // Half a pixel more keeps the product from truncating to one pixel less. The plug-in takes a
+    // kept scale below one half for none at all and opens at its default size, so a smaller width
+    // asks for one half: the smallest size the scale can give.
+    return setInterfaceScale(static_cast<float>(std::max((width + 0.5) / defaultWidth, smallestKeptScale)));
 }
 
 juce::Result ModuleSession::openEditor(EditorWindow& window, AAX_Point& size)

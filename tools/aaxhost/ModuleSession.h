@@ -72,6 +72,8 @@ public:
     // may have made another size the default); the host learns it by opening the editor once,
     // without a window, at scale 1.
     juce::Result setEditorWidth(int width);
+    // The smallest interface scale the plug-in keeps; it opens at its default size below it.
+    static constexpr double smallestKeptScale = 0.5;
 
     aaxhost::PluginInstance* instance() const noexcept { return mInstance.get(); }
     int channels() const noexcept { return mChannels; }

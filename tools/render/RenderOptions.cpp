@@ -36,7 +36,7 @@ bool RenderOptions::isDemo() const
            savePresetFile == juce::File();
 }
 
-juce::Result RenderOptions::parse(const juce::StringArray& arguments, RenderOptions& options)
+juce::Result RenderOptions::parse(const juce::StringArray& arguments, RenderOptions& options, Input input)
 {
     options = RenderOptions();
 
@@ -87,7 +87,7 @@ juce::Result RenderOptions::parse(const juce::StringArray& arguments, RenderOpti
         options.settings.emplace_back(name, value);
     }
 
-    if (options.inputFile != juce::File() && options.outputFile == juce::File())
+    if (input == Input::rendered && options.inputFile != juce::File() && options.outputFile == juce::File())
         return juce::Result::fail("--in needs --out to say where the result goes");
 
     if (options.outputFile != juce::File() && options.inputFile == juce::File())
@@ -96,22 +96,25 @@ juce::Result RenderOptions::parse(const juce::StringArray& arguments, RenderOpti
     return juce::Result::ok();
 }
 
-juce::String RenderOptions::usage(const juce::String& program, bool withPresets, const juce::String& moreOptions)
+juce::String RenderOptions::usage(const juce::String& program, bool withPresets,
+                                  const juce::String& moreOptions)
 {
-    juce::String text = "Usage: " + program +
-                        " [options]\n"
-                        "\n"
-                        "Without --in/--out (and without --save-*), renders a built-in plucked-string phrase\n"
-                        "through each of the ten circuit variants into out/ as 32-bit float WAV files.\n"
-                        "\n"
-                        "  --in FILE.wav           input file (mono or stereo)\n"
-                        "  --out FILE.wav          where to write the processed audio (32-bit float WAV)\n"
-                        "  --state FILE            start from a saved host state\n";
+    juce::String text =
+        "Usage: " + program +
+        " [options]\n"
+        "\n"
+        "Without --in/--out (and without --save-*), renders a built-in plucked-string phrase\n"
+        "through each of the ten circuit variants into out/ as 32-bit float WAV files.\n"
+        "\n"
+        "  --in FILE.wav           input file (mono or stereo)\n"
+        "  --out FILE.wav          where to write the processed audio (32-bit float WAV)\n"
+        "  --state FILE            start from a saved host state\n";
     if (withPresets)
         text << "  --preset FILE.vtsbp     apply a preset file (after --state)\n";
     text << "  --set NAME=VALUE        set a parameter to a normalised value from 0 to 1 (after\n"
-         << (withPresets ? "                          --state and --preset; may be repeated). Names: onBypass,\n"
-                         : "                          --state; may be repeated). Names: onBypass,\n")
+         << (withPresets
+                 ? "                          --state and --preset; may be repeated). Names: onBypass,\n"
+                 : "                          --state; may be repeated). Names: onBypass,\n")
          << "                          inputVol, type, sustain, tone, level, dryWet, oversampling\n"
             "  --save-state FILE       write the resulting host state\n";
     if (withPresets)

@@ -23,8 +23,17 @@ public:
     // Without input, output or files to save, the tool renders its demo phrase.
     bool isDemo() const;
 
+    // What the input is for: a render writes its result to --out, so --in needs --out; a front
+    // end that plays the input in a window (the stand-in host's editor) takes --in alone.
+    enum class Input
+    {
+        rendered,
+        played
+    };
+
     // Relative paths are taken from the current working directory.
-    static juce::Result parse(const juce::StringArray& arguments, RenderOptions& options);
+    static juce::Result parse(const juce::StringArray& arguments, RenderOptions& options,
+                              Input input = Input::rendered);
 
     // The help text; moreOptions are the front end's own option lines.
     static juce::String usage(const juce::String& program, bool withPresets = true,

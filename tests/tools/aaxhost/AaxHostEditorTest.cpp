@@ -1,9 +1,14 @@
+#include "PipedChild.h"
 #include "PrivateHome.h"
+#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
+#include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace
 {
@@ -25,7 +30,8 @@ Run runToEnd(const juce::StringArray& command)
     return run;
 }
 
-// aaxhost with the given arguments; env are extra NAME=VALUE settings (an empty value unsets).
+// aaxhost with the given arguments; env are extra NAME=VALUE settings (an empty value unsets) or
+// options of env(1) itself ("--chdir=FOLDER").
 Run aaxhost(const juce::StringArray& arguments, const juce::StringArray& env = {})
 {
     juce::StringArray command{"/usr/bin/env"};
@@ -72,6 +78,7 @@ TEST(AaxHostEditor, RefusesEditorOptionsThatDoNotFit)
         {{"--control"}, "goes with --gui"},
         {{"--gui", "--screenshot", "x.png"}, "do not go together"},
         {{"--gui", "--save-state", "x.state"}, "write no audio or state"},
+        {{"--gui", "--in", "x.wav", "--out", "y.wav"}, "write no audio or state"},
         {{"--screenshot", "x.png", "--editor", "500"}, "open the editor themselves"},
     };
     for (const auto& c : cases)
@@ -94,6 +101,75 @@ TEST(AaxHostEditor, GuiSaysClearlyThatItNeedsADisplay)
     EXPECT_TRUE(run.output.contains("DISPLAY is not set")) << run.output;
 }
 
+// The module a person names is a file, wherever it lies: a bare name is one in the current folder,
+// never a library that the system's loader would find by that name elsewhere.
+TEST(AaxHostCommandLine, TheModuleIsTheFileNamed)
+{
+    const juce::File module(TSB_AAX_MODULE_PATH);
+    const auto folder = module.getParentDirectory().getFullPathName();
+    const struct
+    {
+        const char* what;
+        juce::String folder;
+        juce::String module;
+        int exitCode;
+        const char* says;
+    } cases[] = {
+        {"a bare name in the current folder", folder, module.getFileName(), 0, "manufacturer: Velnor"},
+        {"the same, as ./NAME", folder, "./" + module.getFileName(), 0, "manufacturer: Velnor"},
+        {"a full path", "/", module.getFullPathName(), 0, "manufacturer: Velnor"},
+        {"a system library's name, not in the folder", folder, "libc.so.6", 1, "cannot open"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto run = aaxhost({"--describe", "--module", c.module}, {"--chdir=" + c.folder});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        EXPECT_TRUE(run.output.contains(c.says)) << run.output;
+    }
+}
+
+// Playing a file of one's own through the pedal face: the host takes --in alone (there is nothing
+// to write) and plays that file, not the demo phrase, round and round.
+TEST(AaxHostEditor, GuiPlaysAFileOfOnesOwnInALoop)
+{
+    using namespace std::chrono_literals;
+    if (!hasDisplay())
+        GTEST_SKIP() << "no X display";
+    const PrivateHome home;
+    // Mono at 44.1 kHz and a fifth of a second long, where the demo phrase is stereo at 48 kHz.
+    const auto input = juce::File::createTempFile(".wav");
+    {
+        juce::AudioBuffer<float> audio(1, 8820);
+        for (int i = 0; i < audio.getNumSamples(); ++i)
+            audio.setSample(0, i, 0.5f * std::sin(static_cast<float>(i) * 0.05f));
+        std::unique_ptr<juce::AudioFormatWriter> writer(juce::WavAudioFormat().createWriterFor(
+            input.createOutputStream().release(), 44100.0, 1, 24, {}, 0));
+        ASSERT_NE(writer, nullptr);
+        ASSERT_TRUE(writer->writeFromAudioSampleBuffer(audio, 0, audio.getNumSamples()));
+    }
+
+    PipedChild host(
+        {TSB_AAXHOST_EXECUTABLE, "--gui", "--control", "--in", input.getFullPathName().toStdString()},
+        home.environment());
+    ASSERT_EQ(host.readLine(60s), "ready")
+        << "the host did not open the editor with the file (its error above)";
+    juce::StringArray audio;
+    const auto played = [&]
+    {
+        host.send("audio");
+        audio = juce::StringArray::fromTokens(juce::String(host.readLine()), " ", "");
+        return audio.size() == 5 && audio[4].getLargeIntValue() > 2 * audio[3].getLargeIntValue();
+    };
+    EXPECT_TRUE(tsbtest::waitUntil("the file played through twice", played,
+                                   [] { std::this_thread::sleep_for(100ms); }))
+        << audio.joinIntoString(" ");
+    EXPECT_EQ(audio.joinIntoString(" ").upToLastOccurrenceOf(" ", false, false), "audio 1 44100 8820");
+    host.send("quit");
+    EXPECT_EQ(host.readLine(), "bye");
+    input.deleteFile();
+}
+
 TEST(AaxHostEditor, ScreenshotIsAPictureOfTheWindowAtTheEditorsSize)
 {
     if (!hasDisplay())
@@ -114,9 +190,9 @@ TEST(AaxHostEditor, ScreenshotIsAPictureOfTheWindowAtTheEditorsSize)
 }
 
 // The size a picture is asked for is the size of the window the host shows: the editor opens at
-// that width, keeping its proportions within its limits, whatever size a person made the
-// editor's default ("Set current as default" at Large or Small). Without a size it opens at that
-// default.
+// that width, keeping its proportions within its limits (a size below them opens at the smallest),
+// whatever size a person made the editor's default ("Set current as default" at Large or Small).
+// Without a size it opens at that default.
 TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
 {
     if (!hasDisplay())
@@ -162,6 +238,9 @@ TEST(AaxHostEditor, ScreenshotSizeIsTheEditorsSize)
             {{"--size", "375x460"}, 375, 460, false},
             {{"--size", "1060x1300"}, 1060, 1300, false},
             {{"--size", "3000x3000"}, 1060, 1300, true},
+            {{"--size", "300x300"}, 375, 460, true},
+            {{"--size", "200x200"}, 375, 460, true},
+            {{"--size", "1x1"}, 375, 460, true},
         };
         for (const auto& c : cases)
         {

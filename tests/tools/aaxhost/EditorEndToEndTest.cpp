@@ -94,7 +94,8 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         const auto sustain = host.parameters()["sustain"];
         EXPECT_GT(sustain, 0.6);
         EXPECT_TRUE(heldFromFirstValueToLast(events, "TSB_000200", values))
-            << "the host saw the knob touched, every value, then released: " << joined(events);
+            << "the host held the knob touched, by its own state, from the first value to the release: "
+            << joined(events);
         EXPECT_GT(values, 1) << "a drag is many values";
         const auto requested = HostUnderTest::requestsIn(events);
         ASSERT_EQ(requested.count("TSB_000200"), 1u) << "the host saw the knob turn";

@@ -324,32 +324,58 @@ std::string joined(const std::vector<std::string>& events)
     return text;
 }
 
-bool heldFromFirstValueToLast(const std::vector<std::string>& events, const std::string& id, int& values)
+namespace
 {
-    int touches = 0;
-    bool letGoAfterAValue = false;
-    values = 0;
+// Calls back with each of the control's events: its kind ("touch", "request", "release", ...) and,
+// for a touch or a release, whether the host holds the control touched after it.
+template <typename Visit>
+void eventsOf(const std::vector<std::string>& events, const std::string& id, Visit visit)
+{
     for (const auto& event : events)
     {
         juce::StringArray words;
         words.addTokens(juce::String(event), " ", "");
-        if (words.size() < 2 || words[1].toStdString() != id)
-            continue;
-        if (words[0] == "touch")
-            ++touches;
-        else if (words[0] == "release")
-        {
-            --touches;
-            letGoAfterAValue = letGoAfterAValue || (touches == 0 && values > 0);
-        }
-        else if (words[0] == "request")
-        {
-            if (touches == 0 || letGoAfterAValue)
-                return false;
-            ++values;
-        }
+        if (words.size() >= 2 && words[1].toStdString() == id)
+            visit(words[0], words[words.size() - 1] == "touched");
     }
-    return touches == 0;
+}
+} // namespace
+
+bool heldFromFirstValueToLast(const std::vector<std::string>& events, const std::string& id, int& values)
+{
+    bool touched = false;
+    bool letGoAfterAValue = false;
+    values = 0;
+    bool held = true;
+    eventsOf(events, id,
+             [&](const juce::String& kind, bool touchedAfter)
+             {
+                 if (kind == "touch" || kind == "release")
+                 {
+                     touched = touchedAfter;
+                     letGoAfterAValue = letGoAfterAValue || (!touched && values > 0);
+                 }
+                 else if (kind == "request")
+                 {
+                     held = held && touched && !letGoAfterAValue;
+                     ++values;
+                 }
+             });
+    return held && !touched;
+}
+
+bool releasedAfterAValue(const std::vector<std::string>& events, const std::string& id)
+{
+    bool touched = false;
+    bool valued = false;
+    eventsOf(events, id,
+             [&](const juce::String& kind, bool touchedAfter)
+             {
+                 if (kind == "touch" || kind == "release")
+                     touched = touchedAfter;
+                 valued = valued || kind == "request";
+             });
+    return valued && !touched;
 }
 
 bool gatherUntilReleased(HostUnderTest& host, const std::string& id, std::vector<std::string>& events)
@@ -359,8 +385,7 @@ bool gatherUntilReleased(HostUnderTest& host, const std::string& id, std::vector
         {
             const auto more = host.automationEvents();
             events.insert(events.end(), more.begin(), more.end());
-            int values = 0;
-            return heldFromFirstValueToLast(events, id, values) && values > 0;
+            return releasedAfterAValue(events, id);
         });
 }
 

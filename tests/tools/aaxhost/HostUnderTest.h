@@ -39,8 +39,9 @@ public:
 
     std::vector<std::string> ask(const std::string& command);
     Parameters parameters();
-    // What the plug-in reported to the host since the last call, in order ("touch ID",
-    // "request ID VALUE", "current ID VALUE", "release ID").
+    // What the plug-in reported to the host since the last call, in order ("touch ID STATE",
+    // "request ID VALUE", "current ID VALUE", "release ID STATE"; STATE is "touched" or
+    // "untouched", as the host holds the control after that touch or release).
     std::vector<std::string> automationEvents() { return ask("automation"); }
     // The values the plug-in asked the host to record, by parameter identifier, since the last call.
     std::map<std::string, double> automation() { return requestsIn(automationEvents()); }
@@ -120,15 +121,17 @@ private:
 // The host's record as one line, for failure messages.
 std::string joined(const std::vector<std::string>& events);
 
-// Whether the host saw the control touched from the first value it was asked to record to the
-// last: touches and releases nest (the host's parameter also wraps each value in a touch of its
-// own), and the count of open touches must never fall to none between two values, and be none
-// at the end. Counts the values.
+// Whether the host held the control touched, by its own state, from the first value it was asked
+// to record to the last, and let it go at the end: every value arrives while the host holds it
+// touched, and the host never lets go between two values. Counts the values.
 bool heldFromFirstValueToLast(const std::vector<std::string>& events, const std::string& id, int& values);
 
-// Gathers what the host hears until the control with that identifier is released after a value,
-// as at the end of a drag: a busy machine delivers a drag's moves and its release long after
-// xdotool sent them. False when that never comes; events holds what came.
+// Whether the host, by its own state, let the control go after a value, as at the end of a drag.
+bool releasedAfterAValue(const std::vector<std::string>& events, const std::string& id);
+
+// Gathers what the host hears until it lets the control with that identifier go after a value:
+// a busy machine delivers a drag's moves and its release long after xdotool sent them. False
+// when that never comes; events holds what came.
 bool gatherUntilReleased(HostUnderTest& host, const std::string& id, std::vector<std::string>& events);
 
 // The active channel and its preset path of the current program, from the plug-in's state.

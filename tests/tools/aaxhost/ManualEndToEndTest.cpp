@@ -9,8 +9,9 @@
 #include <thread>
 
 // What the user manual says about the controls, done with real mouse input (xdotool) in the
-// stand-in host's window, so that the manual and the pedal cannot drift apart unseen. Alt-click
-// is left out: the window manager of the test display takes Alt with the mouse for itself.
+// stand-in host's window, so that the manual and the pedal cannot drift apart unseen. The test
+// display's window manager leaves Alt with the mouse to the windows (scripts/with-display sets it
+// up so), as a host's does, so Alt-clicks reach the pedal.
 namespace
 {
 using namespace std::chrono_literals;
@@ -18,7 +19,7 @@ using namespace std::chrono_literals;
 constexpr double near = 1e-4;
 
 // Places in the editor's window at its default size.
-constexpr int sustainX = 158, toneX = 270, knobY = 177;
+constexpr int sustainX = 158, toneX = 270, levelX = 380, knobY = 177;
 constexpr int selectorX = 269, selectorY = 432;
 constexpr int inputX = 58, dryWetX = 480, stripY = 45;
 
@@ -38,6 +39,17 @@ void doubleClick(HostUnderTest& host, int x, int y)
     host.input("mousemove --window W " + std::to_string(x) + " " + std::to_string(y));
     std::this_thread::sleep_for(150ms);
     host.input("click --repeat 2 --delay 80 1");
+}
+
+// Alt held down, a click, Alt let go.
+void altClick(HostUnderTest& host, int x, int y)
+{
+    host.input("mousemove --window W " + std::to_string(x) + " " + std::to_string(y));
+    std::this_thread::sleep_for(150ms);
+    host.input("keydown alt");
+    std::this_thread::sleep_for(60ms);
+    host.press();
+    host.input("keyup alt");
 }
 } // namespace
 
@@ -84,6 +96,18 @@ TEST(ManualEndToEnd, TheControlsDoWhatTheManualSays)
         EXPECT_TRUE(becomes("tone", [](double v) { return std::abs(v - 0.5) < near; }));
     }
     {
+        SCOPED_TRACE("an Alt-click returns SUSTAIN and LEVEL to their middle");
+        host.drag(sustainX, knobY, 0, -30);
+        ASSERT_TRUE(becomes("sustain", [](double v) { return v > 0.55; })) << "awaited: SUSTAIN turned up";
+        altClick(host, sustainX, knobY);
+        EXPECT_TRUE(becomes("sustain", [](double v) { return std::abs(v - 0.5) < near; }))
+            << "awaited: SUSTAIN at its middle";
+        ASSERT_GT(std::abs(value("level") - 0.5), 0.01);
+        altClick(host, levelX, knobY);
+        EXPECT_TRUE(becomes("level", [](double v) { return std::abs(v - 0.5) < near; }))
+            << "awaited: LEVEL at its middle";
+    }
+    {
         SCOPED_TRACE("the wheel and a drag step the selector through the variants");
         wheel(host, selectorX, selectorY, true, 2);
         EXPECT_TRUE(becomes("type", [](double v) { return std::abs(v - 2.0 / 9.0) < near; }));
@@ -107,6 +131,19 @@ TEST(ManualEndToEnd, TheControlsDoWhatTheManualSays)
         EXPECT_TRUE(becomes("dryWet", [](double v) { return std::abs(v - 1.0) < near; }));
     }
     {
+        SCOPED_TRACE("an Alt-click returns INPUT to 0 dB and DRY / WET to the fuzz alone");
+        host.drag(inputX, stripY, 0, 40);
+        host.drag(dryWetX, stripY, 0, 40);
+        ASSERT_TRUE(becomes("dryWet", [](double v) { return v < 0.95; })) << "awaited: DRY / WET turned down";
+        ASSERT_TRUE(becomes("inputVol", [](double v) { return v < 0.45; })) << "awaited: INPUT turned down";
+        altClick(host, inputX, stripY);
+        EXPECT_TRUE(becomes("inputVol", [](double v) { return std::abs(v - 0.5) < near; }))
+            << "awaited: INPUT at 0 dB";
+        altClick(host, dryWetX, stripY);
+        EXPECT_TRUE(becomes("dryWet", [](double v) { return std::abs(v - 1.0) < near; }))
+            << "awaited: DRY / WET at the fuzz alone";
+    }
+    {
         SCOPED_TRACE("a click opens the selector's list; Escape closes it unchanged");
         const auto variant = value("type");
         host.click(selectorX, selectorY);
@@ -116,7 +153,7 @@ TEST(ManualEndToEnd, TheControlsDoWhatTheManualSays)
         EXPECT_NEAR(value("type"), variant, near);
     }
     {
-        // Last: it leaves the list open.
+        // It leaves the list open.
         SCOPED_TRACE("a double-click does not return the selector to the first variant");
         const auto variant = value("type");
         ASSERT_GT(variant, near);
@@ -124,5 +161,17 @@ TEST(ManualEndToEnd, TheControlsDoWhatTheManualSays)
         std::this_thread::sleep_for(1s);
         host.screenshotOfScreen("selector-double-clicked");
         EXPECT_NEAR(value("type"), variant, near);
+    }
+    {
+        SCOPED_TRACE("an Alt-click returns the selector to the first variant, and its list opens");
+        host.keys("Escape");
+        ASSERT_TRUE(host.waitForPopup(false)) << "Escape left the list open";
+        ASSERT_GT(value("type"), near);
+        altClick(host, selectorX, selectorY);
+        EXPECT_TRUE(becomes("type", [](double v) { return v < near; })) << "awaited: the first variant";
+        EXPECT_TRUE(host.waitForPopup(true)) << "no list";
+        host.screenshotOfScreen("selector-alt-clicked");
+        host.keys("Escape");
+        EXPECT_TRUE(host.waitForPopup(false)) << "Escape left the list open";
     }
 }

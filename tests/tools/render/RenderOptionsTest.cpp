@@ -42,6 +42,13 @@ TEST(RenderOptions, AcceptsTheDocumentedForms)
     ASSERT_TRUE(parse("--set sustain=1 --save-preset x.vtsbp", options).wasOk());
     EXPECT_FALSE(options.isDemo());
 
+    // A front end that plays the input (the host's editor window) takes it without an output;
+    // an output still needs its input.
+    ASSERT_TRUE(RenderOptions::parse({"--in", "a.wav"}, options, RenderOptions::Input::played).wasOk());
+    EXPECT_EQ(options.inputFile, here.getChildFile("a.wav"));
+    EXPECT_EQ(options.outputFile, juce::File());
+    EXPECT_TRUE(RenderOptions::parse({"--out", "b.wav"}, options, RenderOptions::Input::played).failed());
+
     ASSERT_TRUE(parse("--help", options).wasOk());
     EXPECT_TRUE(options.help);
     EXPECT_TRUE(RenderOptions::usage("tsb_render").contains("--save-preset"));
