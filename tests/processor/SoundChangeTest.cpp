@@ -21,6 +21,20 @@ constexpr double pi = 3.14159265358979323846;
 
 using Values = std::array<float, 8>;
 
+// The next block of the 2 kHz test tone into both channels of buffer, kept in input as well.
+void nextToneBlock(juce::AudioBuffer<float>& buffer, std::vector<float>& input, float amplitude)
+{
+    for (int i = 0; i < buffer.getNumSamples(); ++i)
+    {
+        const auto n = static_cast<double>(input.size());
+        const auto v =
+            static_cast<float>(static_cast<double>(amplitude) * std::sin(2.0 * pi * 2000.0 * n / rate));
+        input.push_back(v);
+        buffer.setSample(0, i, v);
+        buffer.setSample(1, i, v);
+    }
+}
+
 // The host's audio thread and message thread taken in turn, so that every run is the same: a
 // block as the framework's wrapper sends it (silence while processing is suspended), then a tick
 // of the model's timer.
@@ -37,15 +51,7 @@ struct Player
         juce::MidiBuffer midi;
         for (int block = 0; block < blocks; ++block)
         {
-            for (int i = 0; i < blockSize; ++i)
-            {
-                const auto n = static_cast<double>(input.size());
-                const auto v = static_cast<float>(static_cast<double>(amplitude) *
-                                                  std::sin(2.0 * pi * 2000.0 * n / rate));
-                input.push_back(v);
-                buffer.setSample(0, i, v);
-                buffer.setSample(1, i, v);
-            }
+            nextToneBlock(buffer, input, amplitude);
             if (processor.isSuspended())
                 buffer.clear();
             else
@@ -388,14 +394,7 @@ public:
     {
         const auto state = processor.fuzz.getSwitchState();
         juce::AudioBuffer<float> buffer(2, blockSize);
-        for (int i = 0; i < blockSize; ++i)
-        {
-            const auto n = static_cast<double>(input.size());
-            const auto v = static_cast<float>(0.05 * std::sin(2.0 * pi * 2000.0 * n / rate));
-            input.push_back(v);
-            buffer.setSample(0, i, v);
-            buffer.setSample(1, i, v);
-        }
+        nextToneBlock(buffer, input, 0.05f);
         juce::MidiBuffer midi;
         processor.processBlock(buffer, midi);
         output.insert(output.end(), buffer.getReadPointer(0), buffer.getReadPointer(0) + blockSize);
