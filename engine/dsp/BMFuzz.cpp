@@ -100,12 +100,13 @@ void BMFuzz::acquireExclusive() noexcept
     }
 }
 
-bool BMFuzz::tryAcquireForBlock() noexcept
+bool BMFuzz::tryAcquireForBlock(int& owner) noexcept
 {
     int expected = engineFree;
     if (engineOwner.compare_exchange_strong(expected, engineAudio, std::memory_order_acquire,
                                             std::memory_order_relaxed))
         return true;
+    owner = expected;
 
     // While the circuit waits to be settled, the footswitch may turn the effect on again:
     // take the engine back rather than waiting for the timer. Offline, the blocks do the
@@ -114,8 +115,12 @@ bool BMFuzz::tryAcquireForBlock() noexcept
                                         (pendingRequests.load() & footswitchRequest) != 0;
     if (expected == engineHandedOver &&
         (footswitchBeforeSettle || nonRealtime.load(std::memory_order_relaxed)))
-        return engineOwner.compare_exchange_strong(expected, engineAudio, std::memory_order_acquire,
-                                                   std::memory_order_relaxed);
+    {
+        if (engineOwner.compare_exchange_strong(expected, engineAudio, std::memory_order_acquire,
+                                                std::memory_order_relaxed))
+            return true;
+        owner = expected;
+    }
     return false;
 }
 
@@ -223,7 +228,7 @@ void BMFuzz::update()
     acquireExclusive();
     updateBypassCrossfade();
     inputSmoother.update();
-    refreshAll(Values::stored, silenceFadeLength());
+    refreshAll(settingsForSetUp(), silenceFadeLength());
     releaseEngine();
 }
 
@@ -256,7 +261,7 @@ bool BMFuzz::acquireForPrepare(float rate, int size, bool grew) noexcept
             owedGrew.store(false);
             return true;
         }
-        if (owner != engineTimer)
+        if (!timerAtWork(owner))
         {
             // A block (or a setter) on another thread: it ends soon.
             std::this_thread::yield();
@@ -269,7 +274,7 @@ bool BMFuzz::acquireForPrepare(float rate, int size, bool grew) noexcept
         if (grew)
             owedGrew.store(true);
         prepareOwed.store(true);
-        if (engineOwner.load() == engineTimer || !prepareOwed.exchange(false))
+        if (timerAtWork(engineOwner.load()) || !prepareOwed.exchange(false))
             return false;
         // The timer was done before it saw the prepare: it is ours again.
     }
@@ -289,7 +294,7 @@ void BMFuzz::releaseAfterWork()
         // A prepare came just before the release. Take the engine back for it; if a block has it
         // meanwhile, a later tick does (and if the timer has it, its own release).
         int owner = engineOwner.load();
-        if (owner == engineTimer)
+        if (timerAtWork(owner))
             return;
         if ((owner != engineFree && owner != engineHandedOver) ||
             !engineOwner.compare_exchange_strong(owner, engineTimer, std::memory_order_acquire,
@@ -340,16 +345,24 @@ void BMFuzz::updateAllParametersOwned()
         return;
 
     // The stored values are not written back (another thread may store a newer one meanwhile):
-    // the refresh reads them, and so does the reload of every change begun before. But while a
-    // change is storing its values they are half old, half new: the circuit keeps the settings it
-    // had until that change's commit reloads it (unless it never had any).
-    const bool keep = !takeStoredValues() && appliedOversamplingIndex >= 0;
-    refreshAll(keep ? Values::applied : Values::stored, silenceFadeLength());
+    // the refresh reads them, and so does the reload of every change begun before.
+    const AppliedSettings settings = settingsForSetUp();
+    refreshAll(settings, silenceFadeLength());
 
     meterLevel.store(0.0f, std::memory_order_relaxed);
     meterDecay = std::exp(-1000.0f / (sampleRate * 200.0f));
 
-    landOnOrOff(keep ? footswitchApplied : footswitchTarget.load());
+    landOnOrOff(settings.footswitch);
+}
+
+BMFuzz::AppliedSettings BMFuzz::settingsForSetUp()
+{
+    // While a change is storing its values they are half old, half new: the circuit keeps the
+    // settings it had until that change's commit reloads it (unless it never had any).
+    AppliedSettings settings;
+    if (readStoredSettings(settings))
+        return settings;
+    return appliedOversamplingIndex >= 0 ? keptSettings() : storedSettings();
 }
 
 void BMFuzz::landOnOrOff(bool on) noexcept
@@ -399,8 +412,8 @@ void BMFuzz::setParameter(int index, float value)
         footswitchTarget.store(value > 0.5f);
         break;
     case 1:
+        // The blocks take it up (followLiveMix), or a change's reload with the rest of its values.
         inputGain.store(2.0f * value);
-        inputSmoother.setTarget(2.0f * value);
         break;
     case 2:
         variantIndex.store(choiceIndex(value, 9.0f));
@@ -473,7 +486,6 @@ void BMFuzz::setOnBypass(bool on)
 void BMFuzz::setInputGain(float gain)
 {
     inputGain.store(gain);
-    inputSmoother.setTarget(gain);
 }
 
 void BMFuzz::setDryWet(float value)
@@ -513,6 +525,7 @@ void BMFuzz::noteStagesApplied() noexcept
 
 void BMFuzz::applyRequests()
 {
+    followLiveMix();
     // Values stored for a reload wait for it: the old sound must not change while it fades out.
     if (reloadWanted())
         return;
@@ -548,6 +561,21 @@ void BMFuzz::applyRequests()
         updateBypassCrossfade();
     if ((requests & oversamplingRequest) != 0)
         beginOversamplingChange();
+}
+
+void BMFuzz::followLiveMix() noexcept
+{
+    // Outside a change, automation of the mix and of the input volume is heard from the next block
+    // (the input gain glides there). A change's own values wait for its reload, so that the old
+    // sound fades out as it was. Read before the check: a value stored by a change already begun
+    // is then seen with that change counted, and held back.
+    const float mix = dryWet.load();
+    const float gain = inputGain.load();
+    if (reloadWanted())
+        return;
+    applied.dryWet = mix;
+    applied.inputGain = gain;
+    inputSmoother.setTarget(gain);
 }
 
 void BMFuzz::updateBypassCrossfade()
@@ -593,6 +621,36 @@ void BMFuzz::takeAudibleGains() noexcept
         break;
     }
     wetSilent = false;
+}
+
+void BMFuzz::continueFromSilence() noexcept
+{
+    // The last block was silence: from there, over the footswitch's time, to what the switch
+    // plays now.
+    switch (state())
+    {
+    case SwitchState::on:
+    case SwitchState::fadingIn:
+    case SwitchState::fadingInFromSilence:
+        wetGain = 0.0f;
+        dryGain = 1.0f; // silence
+        wetSilent = false;
+        startFade(SwitchState::fadingInFromSilence, footswitchFadeLength());
+        break;
+    case SwitchState::off:
+    case SwitchState::fadingOut:
+        wetGain = 1.0f; // silence
+        dryGain = 0.0f;
+        wetSilent = true;
+        startFade(SwitchState::fadingOut, footswitchFadeLength());
+        break;
+    case SwitchState::fadingToSilence:
+        wetGain = 0.0f;
+        dryGain = 1.0f;
+        break;
+    case SwitchState::silent:
+        break;
+    }
 }
 
 int BMFuzz::footswitchFadeLength() const noexcept
@@ -649,24 +707,18 @@ void BMFuzz::beginFadeToSilence()
     startFade(SwitchState::fadingToSilence, silenceFadeLength());
 }
 
-void BMFuzz::refreshAll(Values values, int fadeInLength)
+void BMFuzz::refreshAll(const AppliedSettings& settings, int fadeInLength)
 {
-    // Every request made so far is taken by what follows; later ones stay pending for a block.
-    pendingRequests.store(0);
-    if (values == Values::stored)
-    {
-        appliedOversamplingIndex = oversamplingIndex.load();
-        syncChainControls();
-    }
-    else
-    {
-        chain.setVariant(applied.variant);
-        chain.setSustain(applied.sustain);
-        chain.setTone(applied.tone);
-        chain.setLevel(applied.level);
-    }
+    appliedOversamplingIndex = settings.oversamplingIndex;
+    chain.setVariant(settings.variant);
+    chain.setSustain(settings.sustain);
+    chain.setTone(settings.tone);
+    chain.setLevel(settings.level);
     chain.setOversamplingFactor(appliedOversamplingIndex);
     dryAligner.setOversamplingFactor(appliedOversamplingIndex);
+    applied.dryWet = settings.dryWet;
+    applied.inputGain = settings.inputGain;
+    inputSmoother.setTarget(settings.inputGain);
 
     inputSmoother.jumpToTarget();
     chain.reinitialise();
@@ -680,8 +732,7 @@ void BMFuzz::refreshAll(Values values, int fadeInLength)
     // the input comes or goes.
     takeAudibleGains();
     const float input = dryGain;
-    if (values == Values::stored)
-        footswitchApplied = footswitchTarget.load();
+    footswitchApplied = settings.footswitch;
     if (footswitchApplied && input > 0.0f)
     {
         wetGain = 0.0f;
@@ -742,7 +793,10 @@ void BMFuzz::completeTimerWork()
     const bool quiet = s == SwitchState::off || s == SwitchState::silent;
     if (refreshPending.load() || (refreshOwed.load() && quiet))
     {
-        refreshAll(Values::stored, silenceFadeLength());
+        // (A change that begins to store its values meanwhile reloads instead, at its commit.)
+        AppliedSettings settings;
+        if (readStoredSettings(settings))
+            refreshAll(settings, silenceFadeLength());
     }
     else if (settlePending.load())
     {
@@ -812,7 +866,9 @@ void BMFuzz::runTimerAtMost(int interval)
 
 void BMFuzz::beginReload() noexcept
 {
-    // The hold first: a reader that sees this change counted also sees its values being stored.
+    // The hold first (load-bearing, with the reader's order in readStoredSettings): a reader that
+    // sees this change counted also sees its values being stored. Swapped, a reader could take the
+    // change as read while its values are still to come, and the change would lose its reload.
     reloadHolds.fetch_add(1);
     reloadsAsked.fetch_add(1);
 }
@@ -826,7 +882,7 @@ void BMFuzz::commitReload()
     // a prepare takes them.
     int expected = engineFree;
     if (!hasProcessed.load() &&
-        engineOwner.compare_exchange_strong(expected, engineTimer, std::memory_order_acquire,
+        engineOwner.compare_exchange_strong(expected, engineAtOnce, std::memory_order_acquire,
                                             std::memory_order_relaxed))
     {
         reload(true);
@@ -844,13 +900,46 @@ bool BMFuzz::reloadDue() const noexcept
     return s == SwitchState::off || s == SwitchState::silent;
 }
 
-bool BMFuzz::takeStoredValues()
+BMFuzz::AppliedSettings BMFuzz::storedSettings() const noexcept
 {
+    AppliedSettings settings;
+    settings.footswitch = footswitchTarget.load();
+    settings.inputGain = inputGain.load();
+    settings.variant = variantIndex.load();
+    settings.sustain = sustainValue.load();
+    settings.tone = toneValue.load();
+    settings.level = levelValue.load();
+    settings.dryWet = dryWet.load();
+    settings.oversamplingIndex = oversamplingIndex.load();
+    return settings;
+}
+
+BMFuzz::AppliedSettings BMFuzz::keptSettings() const noexcept
+{
+    AppliedSettings settings = applied;
+    settings.footswitch = footswitchApplied;
+    settings.oversamplingIndex = appliedOversamplingIndex;
+    return settings;
+}
+
+bool BMFuzz::readStoredSettings(AppliedSettings& settings)
+{
+    // The orders here and in beginReload are load-bearing; each slip that swaps one passes a quiet
+    // test and, under a race, loses a change or fades in a set mixing two. The count is read before
+    // the holds are checked: a change counted after that read keeps its own reload. Its values are
+    // read after the check and checked again afterwards: a change that began meanwhile may have
+    // stored some of them, and that set is not taken (its commit reloads).
     const unsigned asked = reloadsAsked.load();
     if (reloadHolds.load() != 0)
         return false;
     if (beforeStoredValuesRead)
         beforeStoredValuesRead();
+    // Every request made so far is answered by the values read next (taken before they are read: a
+    // value stored meanwhile keeps its request, or is read); later ones stay pending for a block.
+    pendingRequests.store(0);
+    settings = storedSettings();
+    if (reloadHolds.load() != 0 || reloadsAsked.load() != asked)
+        return false;
     reloadsTaken.store(asked);
     return true;
 }
@@ -896,20 +985,22 @@ void BMFuzz::steerTowardsReload()
 
 void BMFuzz::reload(bool atOnce)
 {
-    // (A change storing its values since the caller looked reloads at its commit.)
-    if (!takeStoredValues())
+    // (A change storing its values since the caller looked reloads at its commit; until then the
+    // circuit keeps what it has, silence after the fade-out.)
+    AppliedSettings settings;
+    if (!readStoredSettings(settings))
         return;
     // The new sound fades in over the footswitch's time, from the silence the old one faded to or
     // from the untouched input.
-    refreshAll(Values::stored, footswitchFadeLength());
+    refreshAll(settings, footswitchFadeLength());
     if (atOnce)
-        landOnOrOff(footswitchTarget.load());
+        landOnOrOff(settings.footswitch);
 }
 
 bool BMFuzz::audioStopped()
 {
     const unsigned blocks = blocksProcessed.load(std::memory_order_relaxed);
-    const double now = juce::Time::getMillisecondCounterHiRes();
+    const double now = millisecondClock ? millisecondClock() : juce::Time::getMillisecondCounterHiRes();
     if (blocks != blocksSeenByTimer)
     {
         blocksSeenByTimer = blocks;
@@ -930,7 +1021,7 @@ void BMFuzz::refreshIfAudioStopped()
         return;
 
     int expected = engineFree;
-    if (!engineOwner.compare_exchange_strong(expected, engineTimer, std::memory_order_acquire,
+    if (!engineOwner.compare_exchange_strong(expected, engineAtOnce, std::memory_order_acquire,
                                              std::memory_order_relaxed))
         return;
     if (reloadWanted())
@@ -939,12 +1030,15 @@ void BMFuzz::refreshIfAudioStopped()
     }
     else
     {
-        // Taken before the factor is read: a factor written meanwhile keeps its request.
+        // The request is taken before the factor is read (load-bearing: the other order loses a
+        // factor written in between), so a factor written meanwhile keeps its request.
         pendingRequests.fetch_and(~static_cast<unsigned>(oversamplingRequest));
-        if (refreshOwed.load() || oversamplingIndex.load() != appliedOversamplingIndex)
+        AppliedSettings settings;
+        if ((refreshOwed.load() || oversamplingIndex.load() != appliedOversamplingIndex) &&
+            readStoredSettings(settings))
         {
-            refreshAll(Values::stored, silenceFadeLength());
-            landOnOrOff(footswitchTarget.load());
+            refreshAll(settings, silenceFadeLength());
+            landOnOrOff(settings.footswitch);
         }
     }
     releaseAfterWork();
@@ -970,9 +1064,10 @@ void BMFuzz::processWithEngine(float* const* channels, int numSamples)
 {
     hasProcessed.store(true, std::memory_order_relaxed);
     blocksProcessed.fetch_add(1, std::memory_order_relaxed);
-    if (!tryAcquireForBlock())
+    int owner = engineFree;
+    if (!tryAcquireForBlock(owner))
     {
-        outputWithoutEngine<NumChannels>(channels, numSamples);
+        outputWithoutEngine<NumChannels>(channels, numSamples, owner);
         return;
     }
     applyRequests();
@@ -981,13 +1076,22 @@ void BMFuzz::processWithEngine(float* const* channels, int numSamples)
 }
 
 template <int NumChannels>
-void BMFuzz::outputWithoutEngine(float* const* channels, int numSamples) const noexcept
+void BMFuzz::outputWithoutEngine(float* const* channels, int numSamples, int owner) noexcept
 {
     // The engine is with the timer (or being prepared): the switch is silent or off, or
     // about to fade in from silence.
     const SwitchState s = state();
-    if (s == SwitchState::silent || s == SwitchState::fadingToSilence ||
-        s == SwitchState::fadingInFromSilence)
+    bool silence = s == SwitchState::silent || s == SwitchState::fadingToSilence ||
+                   s == SwitchState::fadingInFromSilence;
+    // Playback starting while the timer does a stopped host's change at once: the switch may still
+    // say on, but nothing processed can be played; the untouched input instead would be a jump to
+    // the effect when the work is done.
+    if (owner == engineAtOnce && (silence || footswitchTarget.load()))
+    {
+        silence = true;
+        resumeFromSilence.store(true, std::memory_order_relaxed);
+    }
+    if (silence)
         for (int c = 0; c < NumChannels; ++c)
             std::fill_n(channels[c], numSamples, 0.0f);
 }
@@ -995,6 +1099,8 @@ void BMFuzz::outputWithoutEngine(float* const* channels, int numSamples) const n
 template <int NumChannels>
 void BMFuzz::processBlock(float* const* channels, int numSamples)
 {
+    if (resumeFromSilence.exchange(false, std::memory_order_relaxed))
+        continueFromSilence();
     // The footswitch brought the effect back before the settle pass ran: it is not needed.
     if (state() != SwitchState::off)
         settlePending.store(false);
@@ -1004,7 +1110,7 @@ void BMFuzz::processBlock(float* const* channels, int numSamples)
     if (refreshPending.load() || settlePending.load())
     {
         // Waiting for the timer: nothing may touch the circuit.
-        outputWithoutEngine<NumChannels>(channels, numSamples);
+        outputWithoutEngine<NumChannels>(channels, numSamples, engineAudio);
         return;
     }
     if (!ready && state() != SwitchState::silent)
@@ -1235,7 +1341,7 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
         }
     }
 
-    const float mix = dryWet.load(std::memory_order_relaxed);
+    const float mix = applied.dryWet;
     const float dryMix = 1.0f - mix;
     for (int c = 0; c < NumChannels; ++c)
         FloatBlock::mix(channels[c], dryBuffer[c].get(), numSamples, dryMix, mix);

@@ -40,9 +40,13 @@
 //   requests they raise; then the blocks fade out over the footswitch's 4.5 ms (to silence, or to
 //   the untouched input when the new footswitch is off), hand the engine over, the circuit is
 //   re-initialised with the stored values (by the timer at a short interval; offline within the
-//   block, where the fade ends) and the output fades back in. With no blocks coming (a stopped
-//   host) the reload, or a change of factor, is made at once, landing on or off like a prepare.
-//   A prepare while values are being stored keeps the circuit's settings; the commit reloads.
+//   block, where the fade ends) and the output fades back in. The mix and the input volume are
+//   values of the sound like the others: the old ones until the old sound has faded out. With no
+//   blocks coming (a stopped host) the reload, or a change of factor, is made at once, landing on
+//   or off like a prepare; blocks that come meanwhile (playback starting) are silent while the
+//   effect is on, and the sound fades in from that silence.
+//   A set of values is taken only when no change stored any of it while it was read; otherwise
+//   the circuit keeps what it has (silence, after a fade-out) until that change's commit reloads.
 class BMFuzz final : public ModuleModel, public juce::Timer
 {
 public:
@@ -141,10 +145,13 @@ public:
     struct AppliedSettings
     {
         bool footswitch = true;
+        // Twice the input volume.
+        float inputGain = 1.0f;
         int variant = 0;
         float sustain = 0.0f;
         float tone = 0.0f;
         float level = 0.0f;
+        float dryWet = 1.0f;
         int oversamplingIndex = 0;
     };
     AppliedSettings getAppliedSettings() const noexcept
@@ -156,8 +163,12 @@ public:
     }
 
     // Runs between a reload's check that every value of a change is stored and its reading them,
-    // where another change can start. Empty in the plug-in; tests start a change there.
+    // where another change can start, with the engine held (blocks coming then find it taken).
+    // Empty in the plug-in; tests start a change there, or play blocks.
     std::function<void()> beforeStoredValuesRead;
+    // The timer's clock, in milliseconds, by which it tells that no blocks come. Empty in the
+    // plug-in (the system's clock); tests that play at a pace of their own give theirs.
+    std::function<double()> millisecondClock;
 
     // Written by the audio thread only; the editor's meter reads it.
     std::atomic<float> meterLevel{0.0f};
@@ -169,8 +180,12 @@ private:
         engineAudio = 1,
         engineHandedOver = 2,
         engineTimer = 3,
-        engineExclusive = 4
+        engineExclusive = 4,
+        // The timer doing at once what would otherwise fade (a stopped host's reload or change of
+        // factor), with the switch possibly on: a block finding this must not pass the input.
+        engineAtOnce = 5
     };
+    static bool timerAtWork(int owner) noexcept { return owner == engineTimer || owner == engineAtOnce; }
 
     enum Request : unsigned
     {
@@ -183,7 +198,8 @@ private:
     };
 
     void acquireExclusive() noexcept;
-    bool tryAcquireForBlock() noexcept;
+    // On failure, owner is who has the engine.
+    bool tryAcquireForBlock(int& owner) noexcept;
     void releaseEngine() noexcept;
     bool acquireForPrepare(float rate, int size, bool grew) noexcept;
     // Releases the engine after the timer's work (or a reload made at once), doing first a
@@ -210,10 +226,14 @@ private:
     void initialiseOwned();
     void updateAllParametersOwned();
     void applyRequests();
+    void followLiveMix() noexcept;
     void steerTowardsReload();
     bool reloadWanted() const noexcept { return reloadsAsked.load() != reloadsTaken.load(); }
     bool reloadDue() const noexcept;
-    bool takeStoredValues();
+    AppliedSettings storedSettings() const noexcept;
+    AppliedSettings keptSettings() const noexcept;
+    bool readStoredSettings(AppliedSettings& settings);
+    AppliedSettings settingsForSetUp();
     void reload(bool atOnce);
     void refreshIfAudioStopped();
     bool audioStopped();
@@ -222,6 +242,7 @@ private:
     void completeTimerWork();
     void noteStagesApplied() noexcept;
     void syncChainControls();
+    void continueFromSilence() noexcept;
     void updateBypassCrossfade();
     void beginOversamplingChange();
     void beginFadeToSilence();
@@ -229,12 +250,7 @@ private:
     int silenceFadeLength() const noexcept;
     void takeAudibleGains() noexcept;
     void startFade(SwitchState fading, int length) noexcept;
-    enum class Values
-    {
-        stored,
-        applied
-    };
-    void refreshAll(Values values, int fadeInLength);
+    void refreshAll(const AppliedSettings& settings, int fadeInLength);
     void settle();
     void clearEngine();
     void allocate(int size, bool reallocate);
@@ -254,7 +270,7 @@ private:
     template <int NumChannels>
     int fade(SwitchState fading, float* const* channels, int numSamples);
     template <int NumChannels>
-    void outputWithoutEngine(float* const* channels, int numSamples) const noexcept;
+    void outputWithoutEngine(float* const* channels, int numSamples, int owner) noexcept;
 
     void setState(SwitchState state) noexcept { switchState.store(state, std::memory_order_relaxed); }
     SwitchState state() const noexcept { return switchState.load(std::memory_order_relaxed); }
@@ -301,6 +317,9 @@ private:
     // The timer's own record of when blocks last came (message thread only).
     unsigned blocksSeenByTimer = 0;
     double blocksLastSeenAt = 0.0;
+    // A block was silent for want of the engine while the timer worked at once: the next block
+    // with the engine goes on from that silence. Written and read by the audio thread.
+    std::atomic<bool> resumeFromSilence{false};
 
     // The engine: touched only by its current owner.
     BMAllstages chain;
@@ -327,8 +346,9 @@ private:
     float meterDecay = 0.0f;
     // The factor the circuit was last re-initialised for; -1 until it has been.
     int appliedOversamplingIndex = -1;
-    // The controls the stages were last recomputed with; the footswitch and the factor of
-    // getAppliedSettings are read where the engine keeps them.
+    // The controls the stages were last recomputed with, and the mix and input gain the blocks
+    // play; the footswitch and the factor of getAppliedSettings are read where the engine keeps
+    // them.
     AppliedSettings applied;
 
     float curveMin = -4.5f;

@@ -481,6 +481,8 @@ TEST(BMFuzz, TheFootswitchTurnedOffDuringTheSilenceOfAFactorChangeBringsTheInput
 // The footswitch pressed while the output fades to silence for a change of factor, or back in
 // from it: the output goes on from the level it has reached and fades over the footswitch's own
 // 4.5 ms, whichever fade it interrupts, also when it is pressed again before that fade has ended.
+// Turned off during the silence, the input rises from it; turned on again during that rise, the
+// effect fades in from the level the input has reached (none of the effect is heard yet).
 // With dry/wet at 0 the processed signal is the aligned tone, as loud as the input, so a step in
 // the short-term level beyond what a footswitch fade makes is a jump.
 TEST(BMFuzz, TheFootswitchDuringTheFadesOfAFactorChangeGoesOnFromTheLevelReached)
@@ -493,19 +495,27 @@ TEST(BMFuzz, TheFootswitchDuringTheFadesOfAFactorChangeGoesOnFromTheLevelReached
     {
         State interrupted;
         float through;
-        int backOnAfter; // samples after the footswitch went off, or never
+        // Samples after the footswitch went off (after the input began to rise from the silence),
+        // or never.
+        int backOnAfter;
     };
     const Case cases[] = {
-        {State::fadingToSilence, 0.1f, -1},     {State::fadingToSilence, 0.5f, -1},
-        {State::fadingToSilence, 0.9f, -1},     {State::fadingInFromSilence, 0.1f, -1},
-        {State::fadingInFromSilence, 0.5f, -1}, {State::fadingInFromSilence, 0.9f, -1},
-        {State::fadingToSilence, 0.5f, 96},     {State::fadingInFromSilence, 0.5f, 96},
+        {State::fadingToSilence, 0.1f, -1},
+        {State::fadingToSilence, 0.5f, -1},
+        {State::fadingToSilence, 0.9f, -1},
+        {State::fadingInFromSilence, 0.1f, -1},
+        {State::fadingInFromSilence, 0.5f, -1},
+        {State::fadingInFromSilence, 0.9f, -1},
+        {State::fadingToSilence, 0.5f, 96},
+        {State::fadingInFromSilence, 0.5f, 96},
+        {State::silent, 0.0f, 96},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(
-            juce::String(c.interrupted == State::fadingToSilence ? "to silence" : "in from silence") +
-            " at " + juce::String(c.through) + ", back on after " + juce::String(c.backOnAfter));
+        SCOPED_TRACE(juce::String(c.interrupted == State::fadingToSilence ? "to silence"
+                                  : c.interrupted == State::silent        ? "during the silence"
+                                                                          : "in from silence") +
+                     " at " + juce::String(c.through) + ", back on after " + juce::String(c.backOnAfter));
         FuzzSettings settings;
         settings.dryWet = 0.0f;
         BMFuzz fuzz;
@@ -523,16 +533,18 @@ TEST(BMFuzz, TheFootswitchDuringTheFadesOfAFactorChangeGoesOnFromTheLevelReached
                                    std::sin(2.0 * pi * 2000.0 * static_cast<double>(input.size()) / 48000.0));
                     input.push_back(v);
                 }
+                // The message thread's turn comes before each block, so that a state a block
+                // reaches holds until the next block.
+                fuzz.timerCallback();
                 fuzz.processMono(samplesOfBlock.data(), block);
                 output.insert(output.end(), samplesOfBlock.begin(), samplesOfBlock.end());
-                fuzz.timerCallback();
             }
         };
 
         play(960);
         changeParameter(fuzz, 7, factorValue(1));
-        if (c.interrupted == State::fadingInFromSilence)
-            for (int n = 0; n < 1000 && fuzz.getSwitchState() != State::fadingInFromSilence; ++n)
+        if (c.interrupted != State::fadingToSilence)
+            for (int n = 0; n < 1000 && fuzz.getSwitchState() != c.interrupted; ++n)
                 play(block);
         play(static_cast<int>(c.through * silenceFade));
         ASSERT_EQ(fuzz.getSwitchState(), c.interrupted);
@@ -540,6 +552,9 @@ TEST(BMFuzz, TheFootswitchDuringTheFadesOfAFactorChangeGoesOnFromTheLevelReached
         changeParameter(fuzz, 0, 0.0f);
         if (c.backOnAfter > 0)
         {
+            if (c.interrupted == State::silent)
+                for (int n = 0; n < 1000 && fuzz.getSwitchState() != State::fadingOut; ++n)
+                    play(block);
             play(c.backOnAfter);
             changeParameter(fuzz, 0, 1.0f);
         }
@@ -679,6 +694,23 @@ TEST(BMFuzz, AChangeStartingWhileAReloadReadsTheValuesStillGetsItsOwnReload)
             break;
         }
         ASSERT_TRUE(secondChangeStarted);
+
+        // While the third program is half stored, whatever is heard is one program whole.
+        const auto isWhole = [](const BMFuzz::AppliedSettings& applied, const FuzzSettings& settings)
+        {
+            return applied.variant == static_cast<int>(std::lround(settings.type * 9.0f)) &&
+                   applied.sustain == settings.sustain && applied.tone == settings.tone &&
+                   applied.level == settings.level;
+        };
+        for (int n = 0; n < 20; ++n)
+        {
+            play(1);
+            const auto applied = fuzz.getAppliedSettings();
+            const bool heard = std::any_of(samples.begin(), samples.end(), [](float v) { return v != 0.0f; });
+            EXPECT_TRUE(!heard || isWhole(applied, first) || isWhole(applied, second))
+                << "block " << n << " plays a mixed setting: variant " << applied.variant << ", sustain "
+                << applied.sustain << ", tone " << applied.tone << ", level " << applied.level;
+        }
 
         store(fuzz, third, {5});
         store(fuzz, third, allIndices);

@@ -336,79 +336,65 @@ TEST_F(ProcessorTest, AutomationLandingWhileAChangeHandsAValueOverIsWhatTheCircu
     }
 }
 
-TEST_F(ProcessorTest, AFactorChangedWhileTheHostIsStoppedIsInPlaceFromTheFirstSampleOfPlayback)
-{
-    // The host stops, the oversampling factor changes, the host's message loop runs on. When
-    // playback starts again, the circuit plays at the new factor from the first sample, exactly as
-    // an instance prepared at that factor does: no fade to silence and back, no dip.
-    for (const bool footswitchOn : {true, false})
-    {
-        SCOPED_TRACE(footswitchOn ? "effect on" : "effect off");
-        const Values before = with(loud, ParameterIndex::onBypass, footswitchOn ? 1.0f : 0.0f);
-        const Values after = with(before, ParameterIndex::oversampling, 1.0f / 3.0f);
-        auto p = makeProcessor();
-        storeValues(p->programs[0].values[0], before);
-        p->setCurrentProgram(0);
-        p->prepareToPlay(rate, blockSize);
-        Player player{*p, 0.05f, {}, {}};
-        player.play(100);
-
-        hostSets(*p, ParameterIndex::oversampling, after[ParameterIndex::oversampling]);
-        ASSERT_TRUE(tsbtest::waitUntil(
-            "the circuit to take the new factor while no blocks come",
-            [&p] { return p->fuzz.getAppliedSettings().oversamplingIndex == 1; },
-            [] { juce::MessageManager::getInstance()->runDispatchLoopUntil(5); }));
-
-        auto prepared = makeProcessor();
-        storeValues(prepared->programs[0].values[0], after);
-        prepared->setCurrentProgram(0);
-        prepared->prepareToPlay(rate, blockSize);
-        Player playing{*p, 0.05f, {}, {}};
-        Player reference{*prepared, 0.05f, {}, {}};
-        playing.play(300);
-        reference.play(300);
-        float largest = 0.0f;
-        float difference = 0.0f;
-        for (std::size_t n = 0; n < playing.output.size(); ++n)
-        {
-            largest = std::max(largest, std::abs(reference.output[n]));
-            difference = std::max(difference, std::abs(playing.output[n] - reference.output[n]));
-        }
-        EXPECT_LT(difference, 1e-4f * largest) << "playback did not start at the new factor";
-    }
-}
-
 namespace
 {
-// The host's two threads as a host runs them, on a clock of the test's own: a block takes the time
-// of the audio it carries, and after it the message thread ticks the model's timer if a period
-// has passed since the timer was (re)started or last ticked, as the framework's timer would. A
-// start restarts the period. Every run is the same, however busy the machine.
+// The host's two threads as a host runs them, on a clock of the test's own, which the model's
+// timer reads too when it tells whether blocks come: a block takes the time of the audio it
+// carries, and meanwhile the message thread ticks the model's timer whenever a period has passed
+// since the timer was (re)started or last ticked, as the framework's timer does (a start restarts
+// the period). With a period shorter than a block, the timer ticks several times between two
+// blocks; with no blocks (a stopped host), only the message thread's time passes. Every run is the
+// same, however busy the machine.
 class PacedHost
 {
 public:
-    explicit PacedHost(TrivaneSkyBiscuitAudioProcessor& p) : processor(p) {}
+    PacedHost(TrivaneSkyBiscuitAudioProcessor& p, int samplesPerBlock)
+        : processor(p), blockLength(samplesPerBlock)
+    {
+        processor.fuzz.millisecondClock = [this] { return now; };
+    }
+    ~PacedHost() { processor.fuzz.millisecondClock = nullptr; }
+    PacedHost(const PacedHost&) = delete;
+    PacedHost& operator=(const PacedHost&) = delete;
 
-    // Plays one block of the 2 kHz tone; returns the switch state the block started in.
+    // Plays one block of the 2 kHz tone, then lets the message thread run for the block's time;
+    // returns the switch state the block started in.
     BMFuzz::SwitchState play(std::vector<float>& input, std::vector<float>& output)
     {
+        const auto state = playWhileTheMessageThreadIsBusy(input, output);
+        wait(1000.0 * blockLength / rate);
+        return state;
+    }
+
+    // A block that comes while the message thread is held up (in the middle of the timer's work):
+    // no tick follows it.
+    BMFuzz::SwitchState playWhileTheMessageThreadIsBusy(std::vector<float>& input, std::vector<float>& output)
+    {
+        noteTimerStarts();
         const auto state = processor.fuzz.getSwitchState();
-        juce::AudioBuffer<float> buffer(2, blockSize);
+        juce::AudioBuffer<float> buffer(2, blockLength);
         nextToneBlock(buffer, input, 0.05f);
         juce::MidiBuffer midi;
         processor.processBlock(buffer, midi);
-        output.insert(output.end(), buffer.getReadPointer(0), buffer.getReadPointer(0) + blockSize);
+        output.insert(output.end(), buffer.getReadPointer(0), buffer.getReadPointer(0) + blockLength);
+        return state;
+    }
 
-        now += 1000.0 * blockSize / rate;
-        noteTimerStarts();
+    // The message thread's time passing with no block: between two blocks, or a stopped host.
+    void wait(double milliseconds)
+    {
+        const double until = now + milliseconds;
         auto& timer = processor.fuzz;
-        if (timer.isTimerRunning() && now - periodFrom >= timer.getTimerInterval())
+        for (;;)
         {
+            noteTimerStarts();
+            if (!timer.isTimerRunning() || periodFrom + timer.getTimerInterval() > until)
+                break;
+            now = periodFrom + timer.getTimerInterval();
             periodFrom = now;
             timer.timerCallback();
-            noteTimerStarts();
         }
-        return state;
+        now = until;
     }
 
 private:
@@ -421,6 +407,7 @@ private:
     }
 
     TrivaneSkyBiscuitAudioProcessor& processor;
+    int blockLength;
     double now = 0.0;
     double periodFrom = 0.0;
     unsigned startsSeen = 0;
@@ -437,11 +424,13 @@ float peak(const std::vector<float>& samples, std::size_t from, std::size_t to)
 
 TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilenceBetween)
 {
-    // Each kind of change while a host plays: the old sound, unchanged, fades out over the
-    // footswitch's 4.5 ms (a change of factor over a quarter of a second); the silence between the
-    // fades lasts until the timer's next tick (a millisecond for a change of sound, its tenth of a
-    // second for a change of factor); the new sound fades in over the same time as the old faded
-    // out. A host that re-sends a value all along (its automation) must not hold the change up.
+    // Each kind of change while a host plays: the old sound, unchanged (its mix and input volume
+    // included), fades out over the footswitch's 4.5 ms (a change of factor over a quarter of a
+    // second); the silence between the fades lasts until the timer's next tick after the block that
+    // ended the fade-out (a millisecond for a change of sound, its tenth of a second for a change of
+    // factor); the new sound fades in over the same time as the old faded out. A host that re-sends
+    // a value all along (its automation) must not hold the change up, and blocks longer than the
+    // timer's period (the timer ticking many times between two) must not pass for a stopped host.
     enum class Kind
     {
         program,
@@ -449,64 +438,72 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
         preset,
         state,
         factor,
-        factorWhileTheHostResendsTheFootswitch,
-        programToBypassed
+        factorWhileTheHostResendsTheFootswitch
     };
     struct Case
     {
         Kind kind;
         const char* what;
-        int fade;
-        int longestSilence;
+        Values next;
+        int block;
+    };
+    const Values atFactorTwo = with(loud, ParameterIndex::oversampling, 1.0f / 3.0f);
+    const Case cases[] = {
+        {Kind::program, "program change", quiet, 64},
+        {Kind::channel, "A/B switch", quiet, 64},
+        {Kind::preset, "preset load", quiet, 64},
+        {Kind::state, "state restore", quiet, 64},
+        {Kind::factor, "change of factor", atFactorTwo, 64},
+        {Kind::factorWhileTheHostResendsTheFootswitch, "change of factor, footswitch re-sent", atFactorTwo,
+         64},
+        {Kind::program, "program change to a bypassed program", with(quiet, ParameterIndex::onBypass, 0.0f),
+         64},
+        {Kind::program, "program change to another mix only", with(loud, ParameterIndex::dryWet, 0.0f), 64},
+        {Kind::channel, "A/B switch to another mix only", with(loud, ParameterIndex::dryWet, 0.3f), 64},
+        {Kind::program, "program change to another input volume only",
+         with(loud, ParameterIndex::inputVol, 0.1f), 64},
+        {Kind::preset, "preset load of another input volume only", with(loud, ParameterIndex::inputVol, 1.0f),
+         64},
+        {Kind::program, "program change, ten ticks a block", quiet, 512},
+        {Kind::program, "program change, long blocks", quiet, 4096},
+        {Kind::factor, "change of factor, long blocks", atFactorTwo, 4096},
     };
     const int footswitchFade = 215;
     const int silenceFade = 12000;
-    const int changeSilence = 2 * blockSize;
-    const int factorSilence = 4800 + 2 * blockSize;
-    const Case cases[] = {
-        {Kind::program, "program change", footswitchFade, changeSilence},
-        {Kind::channel, "A/B switch", footswitchFade, changeSilence},
-        {Kind::preset, "preset load", footswitchFade, changeSilence},
-        {Kind::state, "state restore", footswitchFade, changeSilence},
-        {Kind::factor, "change of factor", silenceFade, factorSilence},
-        {Kind::factorWhileTheHostResendsTheFootswitch, "change of factor, footswitch re-sent", silenceFade,
-         factorSilence},
-        {Kind::programToBypassed, "program change to a bypassed program", footswitchFade, 0},
-    };
 
     // An instance playing `values` from its first block.
-    const auto playing = [](const Values& values)
+    const auto playing = [](const Values& values, int block)
     {
         auto p = makeProcessor();
         storeValues(p->programs[0].values[0], values);
         p->setCurrentProgram(0);
-        p->prepareToPlay(rate, blockSize);
+        p->prepareToPlay(rate, block);
         return p;
     };
 
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(juce::String(c.what) + ", blocks of " + juce::String(c.block));
         const bool factor = c.kind == Kind::factor || c.kind == Kind::factorWhileTheHostResendsTheFootswitch;
-        const Values next = factor ? with(loud, ParameterIndex::oversampling, 1.0f / 3.0f)
-                            : c.kind == Kind::programToBypassed ? with(quiet, ParameterIndex::onBypass, 0.0f)
-                                                                : quiet;
+        const int fade = factor ? silenceFade : footswitchFade;
+        // The timer's next tick after the block that ended the fade-out, and the block after it.
+        const int longestSilence = (factor ? 4800 : 0) + 2 * c.block;
         const Change change = c.kind == Kind::channel  ? Change::channel
                               : c.kind == Kind::preset ? Change::preset
                               : c.kind == Kind::state  ? Change::state
                                                        : Change::program;
         auto p = makeProcessor();
-        SoundChange soundChange(*p, change, loud, next);
-        p->prepareToPlay(rate, blockSize);
-        auto unchanged = playing(loud);
-        PacedHost host(*p);
-        PacedHost unchangedHost(*unchanged);
+        SoundChange soundChange(*p, change, loud, c.next);
+        p->prepareToPlay(rate, c.block);
+        auto unchanged = playing(loud, c.block);
+        PacedHost host(*p, c.block);
+        PacedHost unchangedHost(*unchanged, c.block);
         std::vector<float> input, output, oldInput, oldSound;
         std::vector<BMFuzz::SwitchState> blockStates;
         std::size_t changedAt = std::numeric_limits<std::size_t>::max();
-        const auto play = [&](int blocks)
+        const auto play = [&](int samples)
         {
-            for (int b = 0; b < blocks; ++b)
+            for (int done = 0; done < samples; done += c.block)
             {
                 blockStates.push_back(host.play(input, output));
                 unchangedHost.play(oldInput, oldSound);
@@ -514,21 +511,26 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
                     hostSets(*p, ParameterIndex::onBypass, 1.0f);
             }
         };
-        play(300);
+        play(static_cast<int>(0.4 * rate));
+        // The change comes just after a block, a whole block period before the next.
+        blockStates.push_back(host.playWhileTheMessageThreadIsBusy(input, output));
+        unchangedHost.playWhileTheMessageThreadIsBusy(oldInput, oldSound);
         changedAt = output.size();
         if (factor)
-            hostSets(*p, ParameterIndex::oversampling, next[ParameterIndex::oversampling]);
+            hostSets(*p, ParameterIndex::oversampling, c.next[ParameterIndex::oversampling]);
         else
             soundChange();
-        play(static_cast<int>(1.5 * rate) / blockSize);
+        host.wait(1000.0 * c.block / rate);
+        unchangedHost.wait(1000.0 * c.block / rate);
+        play(static_cast<int>(1.5 * rate));
 
         // The old sound, as the unchanged instance plays it, at the falling gain.
-        const bool toInput = c.kind == Kind::programToBypassed;
+        const bool toInput = c.next[ParameterIndex::onBypass] < 0.5f;
         const float oldPeak = peak(oldSound, changedAt, changedAt + 4800);
         float gain = 1.0f;
         float worst = 0.0f;
         std::size_t worstAt = 0;
-        for (std::size_t n = changedAt; n < changedAt + static_cast<std::size_t>(c.fade); ++n)
+        for (std::size_t n = changedAt; n < changedAt + static_cast<std::size_t>(fade); ++n)
         {
             const float expected = gain * oldSound[n] + (toInput ? (1.0f - gain) * input[n] : 0.0f);
             if (std::abs(output[n] - expected) > worst)
@@ -536,13 +538,13 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
                 worst = std::abs(output[n] - expected);
                 worstAt = n - changedAt;
             }
-            gain -= 1.0f / static_cast<float>(c.fade);
+            gain -= 1.0f / static_cast<float>(fade);
         }
         EXPECT_LT(worst, 0.001f * oldPeak) << "the fade-out is not the old sound at a falling gain: " << worst
                                            << " off, " << worstAt << " samples into it";
 
         // (A long fade's gains, summed sample by sample, may take a sample or two longer.)
-        const std::size_t fadeOutEnd = changedAt + static_cast<std::size_t>(c.fade) + 2;
+        const std::size_t fadeOutEnd = changedAt + static_cast<std::size_t>(fade) + 2;
         if (toInput)
         {
             EXPECT_TRUE(std::equal(output.begin() + static_cast<std::ptrdiff_t>(fadeOutEnd), output.end(),
@@ -553,27 +555,29 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
 
         // The fade-in starts with the first block played from silence.
         std::size_t fadeInStart = 0;
-        for (std::size_t b = fadeOutEnd / blockSize; b < blockStates.size() && fadeInStart == 0; ++b)
+        for (std::size_t b = fadeOutEnd / static_cast<std::size_t>(c.block);
+             b < blockStates.size() && fadeInStart == 0; ++b)
             if (blockStates[b] == BMFuzz::SwitchState::fadingInFromSilence)
-                fadeInStart = b * blockSize;
+                fadeInStart = b * static_cast<std::size_t>(c.block);
         ASSERT_GT(fadeInStart, 0u) << "the new sound never faded in";
         const auto silence = static_cast<int>(fadeInStart - fadeOutEnd);
         EXPECT_TRUE(std::all_of(output.begin() + static_cast<std::ptrdiff_t>(fadeOutEnd),
                                 output.begin() + static_cast<std::ptrdiff_t>(fadeInStart),
                                 [](float v) { return v == 0.0f; }));
-        EXPECT_LE(silence, c.longestSilence) << "samples of silence between the fades";
+        EXPECT_LE(silence, longestSilence) << "samples of silence between the fades";
 
         // The new sound as an instance playing it from the start of the fade-in has it.
-        auto fresh = playing(next);
+        auto fresh = playing(c.next, c.block);
         std::vector<float> newSound(input.begin() + static_cast<std::ptrdiff_t>(fadeInStart), input.end());
         std::vector<float> right = newSound;
-        for (std::size_t at = 0; at + blockSize <= newSound.size(); at += blockSize)
-            fresh->fuzz.processStereo(newSound.data() + at, right.data() + at, blockSize);
+        for (std::size_t at = 0; at + static_cast<std::size_t>(c.block) <= newSound.size();
+             at += static_cast<std::size_t>(c.block))
+            fresh->fuzz.processStereo(newSound.data() + at, right.data() + at, c.block);
         const float newPeak = peak(newSound, 0, 4800);
         gain = 0.0f;
         worst = 0.0f;
         worstAt = 0;
-        for (std::size_t k = 0; k < 2u * static_cast<std::size_t>(c.fade); ++k)
+        for (std::size_t k = 0; k < 2u * static_cast<std::size_t>(fade); ++k)
         {
             const float expected = std::min(gain, 1.0f) * newSound[k];
             if (std::abs(output[fadeInStart + k] - expected) > worst)
@@ -581,9 +585,175 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
                 worst = std::abs(output[fadeInStart + k] - expected);
                 worstAt = k;
             }
-            gain += 1.0f / static_cast<float>(c.fade);
+            gain += 1.0f / static_cast<float>(fade);
         }
         EXPECT_LT(worst, 0.001f * newPeak) << "the fade-in is not the new sound at a rising gain: " << worst
                                            << " off, " << worstAt << " samples into it";
+    }
+}
+
+TEST_F(ProcessorTest, AFactorChangedWhileTheHostIsStoppedIsInPlaceFromTheFirstSampleOfPlayback)
+{
+    // The host stops (before the change, or in the middle of its fade to silence), the message loop
+    // runs on. When playback starts again, half a second later, the circuit plays at the new factor
+    // from the first sample, exactly as an instance prepared at that factor does: no fade to silence
+    // and back, no dip.
+    struct Case
+    {
+        bool footswitchOn;
+        double stopsIntoTheFade; // milliseconds after the change, or before it (negative)
+    };
+    const Case cases[] = {{true, -1.0}, {false, -1.0}, {true, 40.0}};
+    constexpr int block = 64;
+    const double blockPeriod = 1000.0 * block / rate;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(juce::String(c.footswitchOn ? "effect on" : "effect off") +
+                     (c.stopsIntoTheFade < 0.0 ? ", stopped before the change"
+                                               : ", stopped 40 ms into the fade to silence"));
+        const Values before = with(loud, ParameterIndex::onBypass, c.footswitchOn ? 1.0f : 0.0f);
+        const Values after = with(before, ParameterIndex::oversampling, 1.0f / 3.0f);
+        auto p = makeProcessor();
+        storeValues(p->programs[0].values[0], before);
+        p->setCurrentProgram(0);
+        p->prepareToPlay(rate, block);
+        PacedHost host(*p, block);
+        std::vector<float> input, output;
+        for (int b = 0; b < 300; ++b)
+            host.play(input, output);
+
+        if (c.stopsIntoTheFade < 0.0)
+            host.wait(200.0);
+        hostSets(*p, ParameterIndex::oversampling, after[ParameterIndex::oversampling]);
+        for (double played = 0.0; played < c.stopsIntoTheFade; played += blockPeriod)
+            host.play(input, output);
+        host.wait(500.0);
+
+        auto prepared = makeProcessor();
+        storeValues(prepared->programs[0].values[0], after);
+        prepared->setCurrentProgram(0);
+        prepared->prepareToPlay(rate, block);
+        PacedHost referenceHost(*prepared, block);
+        std::vector<float> playedInput, played, referenceInput, reference;
+        for (int b = 0; b < 300; ++b)
+        {
+            host.play(playedInput, played);
+            referenceHost.play(referenceInput, reference);
+        }
+        float largest = 0.0f;
+        float difference = 0.0f;
+        std::size_t worstAt = 0;
+        for (std::size_t n = 0; n < played.size(); ++n)
+        {
+            largest = std::max(largest, std::abs(reference[n]));
+            if (std::abs(played[n] - reference[n]) > difference)
+            {
+                difference = std::abs(played[n] - reference[n]);
+                worstAt = n;
+            }
+        }
+        EXPECT_EQ(p->fuzz.getAppliedSettings().oversamplingIndex, 1);
+        EXPECT_LT(difference, 1e-4f * largest) << "playback did not start at the new factor: " << difference
+                                               << " off, " << worstAt << " samples in";
+    }
+}
+
+TEST_F(ProcessorTest, PlaybackStartingWhileAStoppedHostsChangeIsPutInPlaceFadesInFromSilence)
+{
+    // The host is stopped; a change is made; its message loop, seeing no blocks, puts the change in
+    // place at once. Playback starts while it does so (the blocks find the circuit being set up):
+    // they must not pass the guitar untouched while the effect is on (the processed sound would
+    // then jump in); silence instead, then the new sound fades in over the footswitch's time. When
+    // the new sound is the bypass, the untouched input is the new sound from the first block.
+    struct Case
+    {
+        const char* what;
+        Values first;
+        Values next;
+        bool factor;
+    };
+    const Values bypassed = with(loud, ParameterIndex::onBypass, 0.0f);
+    const Case cases[] = {
+        {"program change", loud, quiet, false},
+        {"change of factor", loud, with(loud, ParameterIndex::oversampling, 1.0f / 3.0f), true},
+        {"program change from the bypass", bypassed, quiet, false},
+        {"program change to the bypass", loud, with(quiet, ParameterIndex::onBypass, 0.0f), false},
+    };
+    constexpr int block = 256;
+    constexpr int footswitchFade = 215;
+    constexpr int blocksWhileSettingUp = 3;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto p = makeProcessor();
+        SoundChange change(*p, Change::program, c.first, c.next);
+        p->prepareToPlay(rate, block);
+        PacedHost host(*p, block);
+        std::vector<float> input, output;
+        for (int b = 0; b < 100; ++b)
+            host.play(input, output);
+        host.wait(200.0);
+
+        // Playback starts while the message thread sets the circuit up for the change.
+        int blocksPlayed = 0;
+        p->fuzz.beforeStoredValuesRead = [&]
+        {
+            for (; blocksPlayed < blocksWhileSettingUp; ++blocksPlayed)
+                host.playWhileTheMessageThreadIsBusy(input, output);
+        };
+        const std::size_t resumedAt = output.size();
+        if (c.factor)
+            hostSets(*p, ParameterIndex::oversampling, c.next[ParameterIndex::oversampling]);
+        else
+            change();
+        ASSERT_TRUE(tsbtest::waitUntil(
+            "the change put in place with no blocks coming", [&] { return blocksPlayed > 0; },
+            [&] { host.wait(10.0); }));
+        p->fuzz.beforeStoredValuesRead = nullptr;
+        const std::size_t setUpAt = output.size();
+        for (int b = 0; b < 40; ++b)
+            host.play(input, output);
+
+        const auto applied = p->fuzz.getAppliedSettings();
+        EXPECT_EQ(applied.variant, juce::roundToInt(c.next[ParameterIndex::type] * 9.0f));
+        EXPECT_EQ(applied.oversamplingIndex, juce::roundToInt(c.next[ParameterIndex::oversampling] * 3.0f));
+        const auto from = [](std::vector<float>& v, std::size_t at)
+        { return v.begin() + static_cast<std::ptrdiff_t>(at); };
+        if (c.next[ParameterIndex::onBypass] < 0.5f)
+        {
+            EXPECT_TRUE(std::equal(from(output, resumedAt), output.end(), from(input, resumedAt)))
+                << "the bypass did not pass the input untouched from the first block";
+            continue;
+        }
+        EXPECT_TRUE(
+            std::all_of(from(output, resumedAt), from(output, setUpAt), [](float v) { return v == 0.0f; }))
+            << "blocks that came while the circuit was set up were not silent";
+
+        // The new sound as an instance playing it from the first block after the set-up has it,
+        // fading in over the footswitch's time.
+        auto fresh = makeProcessor();
+        storeValues(fresh->programs[0].values[0], c.next);
+        fresh->setCurrentProgram(0);
+        fresh->prepareToPlay(rate, block);
+        std::vector<float> newSound(from(input, setUpAt), input.end());
+        std::vector<float> right = newSound;
+        for (std::size_t at = 0; at + block <= newSound.size(); at += block)
+            fresh->fuzz.processStereo(newSound.data() + at, right.data() + at, block);
+        const float newPeak = peak(newSound, 0, 4800);
+        float gain = 0.0f;
+        float worst = 0.0f;
+        std::size_t worstAt = 0;
+        for (std::size_t k = 0; k < newSound.size(); ++k)
+        {
+            const float expected = std::min(gain, 1.0f) * newSound[k];
+            if (std::abs(output[setUpAt + k] - expected) > worst)
+            {
+                worst = std::abs(output[setUpAt + k] - expected);
+                worstAt = k;
+            }
+            gain += 1.0f / static_cast<float>(footswitchFade);
+        }
+        EXPECT_LT(worst, 0.001f * newPeak) << "the new sound did not fade in from the silence: " << worst
+                                           << " off, " << worstAt << " samples after the set-up";
     }
 }
