@@ -16,10 +16,11 @@ struct Scratch
     Scratch() { root.createDirectory(); }
     ~Scratch() { root.deleteRecursively(); }
 
-    static void put(const juce::File& folder, const char* name, const char* text = "factory")
+    static void put(const juce::File& folder, const char* path, const char* text = "factory")
     {
-        folder.createDirectory();
-        folder.getChildFile(name).replaceWithText(text);
+        const auto file = folder.getChildFile(path);
+        file.getParentDirectory().createDirectory();
+        file.replaceWithText(text);
     }
 
     // What the settings file was told, in order; every write succeeds unless told otherwise.
@@ -49,18 +50,36 @@ TEST(FactoryPresetCopy, InstalledFoldersAreTheSharedOnesOfThisVersion)
 TEST(FactoryPresetCopy, CopiesTheMissingPresetsOnceAndKeepsTheUsersOwn)
 {
     Scratch scratch;
-    Scratch::put(scratch.folders.firstSource, "V1 TRI REF Warm Wall.vtsbp");
-    Scratch::put(scratch.folders.firstSource.getChildFile("Leads"), "J CREATOR Psych Lead.vtsbp");
-    Scratch::put(scratch.folders.destination, "My Own.vtsbp", "mine");
-    Scratch::put(scratch.folders.destination, "V1 TRI REF Warm Wall.vtsbp", "edited");
+    const auto& source = scratch.folders.firstSource;
+    const auto& destination = scratch.folders.destination;
+    Scratch::put(source, "V1 TRI REF Warm Wall.vtsbp");
+    Scratch::put(source, "V1 TRI REF Glass Wall.vtsbp");
+    Scratch::put(source.getChildFile("Leads"), "J CREATOR Psych Lead.vtsbp");
+    Scratch::put(source.getChildFile("Leads"), "J CREATOR Glass Lead.vtsbp");
+    Scratch::put(destination, "My Own.vtsbp", "mine");
+    Scratch::put(destination, "V1 TRI REF Warm Wall.vtsbp", "edited");
+    Scratch::put(destination.getChildFile("Leads"), "J CREATOR Glass Lead.vtsbp", "edited");
+    // The user's link to a preset that is not there now (on a drive not mounted, say).
+    const auto linked = scratch.root.getChildFile("unmounted/Glass Wall.vtsbp");
+    const auto link = destination.getChildFile("V1 TRI REF Glass Wall.vtsbp");
+    ASSERT_TRUE(linked.createSymbolicLink(link, false));
 
     EXPECT_TRUE(FactoryPresetCopy::copy(false, scratch.folders, scratch.record));
-    const auto& destination = scratch.folders.destination;
-    EXPECT_TRUE(destination.getChildFile("Leads/J CREATOR Psych Lead.vtsbp").existsAsFile())
-        << "sub-folders too";
-    EXPECT_EQ(destination.getChildFile("My Own.vtsbp").loadFileAsString(), "mine");
-    EXPECT_EQ(destination.getChildFile("V1 TRI REF Warm Wall.vtsbp").loadFileAsString(), "edited")
-        << "a file of the same name is kept";
+    const struct
+    {
+        const char* path;
+        juce::String text;
+    } expected[] = {
+        {"Leads/J CREATOR Psych Lead.vtsbp", "factory"}, // missing from a sub-folder
+        {"My Own.vtsbp", "mine"},
+        {"V1 TRI REF Warm Wall.vtsbp", "edited"},       // a file of the same name is kept
+        {"Leads/J CREATOR Glass Lead.vtsbp", "edited"}, // in a sub-folder too
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(destination.getChildFile(e.path).loadFileAsString(), e.text) << e.path;
+    EXPECT_TRUE(link.isSymbolicLink()) << "a link that leads nowhere was replaced";
+    EXPECT_EQ(link.getLinkedTarget().getFullPathName(), linked.getFullPathName());
+    EXPECT_FALSE(linked.exists()) << "the copy went through the link";
 
     // Recorded around the copy: "not copied" before it (a host dying during the copy lets the
     // next editor complete it), "copied" as soon as it is made.
@@ -114,4 +133,27 @@ TEST(FactoryPresetCopy, FallsBackOnlyIntoAMissingFolderAndTriesAgainLater)
     Scratch empty;
     EXPECT_FALSE(FactoryPresetCopy::copy(false, empty.folders, empty.record));
     EXPECT_FALSE(empty.folders.destination.exists());
+}
+
+// A factory preset that cannot be read (here a link to nothing, which no permission makes
+// readable, not even for root) costs only itself: every other missing preset, sub-folders
+// included, is copied. The copy is not reported made, so the next editor tries again.
+TEST(FactoryPresetCopy, CopiesEveryOtherPresetPastOneThatCannotBeRead)
+{
+    Scratch scratch;
+    const auto& source = scratch.folders.firstSource;
+    const auto unreadable = source.getChildFile("V1 TRI REF Lost.vtsbp");
+    const juce::StringArray others{"A Tri.vtsbp", "Z Tri.vtsbp", "Leads/A Lead.vtsbp", "Leads/Z Lead.vtsbp",
+                                   "Bass/Woolly Bass.vtsbp"};
+    for (const auto& path : others)
+        Scratch::put(source, path.toRawUTF8());
+    ASSERT_TRUE(scratch.root.getChildFile("not installed.vtsbp").createSymbolicLink(unreadable, false));
+    ASSERT_FALSE(juce::FileInputStream(unreadable).openedOk());
+
+    EXPECT_FALSE(FactoryPresetCopy::copy(false, scratch.folders, scratch.record));
+    EXPECT_EQ(scratch.recorded, std::vector<bool>({false}));
+    const auto& destination = scratch.folders.destination;
+    for (const auto& path : others)
+        EXPECT_EQ(destination.getChildFile(path).loadFileAsString(), juce::String("factory")) << path;
+    EXPECT_FALSE(destination.getChildFile(unreadable.getFileName()).exists());
 }

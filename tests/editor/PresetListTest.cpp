@@ -385,4 +385,68 @@ TEST_F(PresetListTest, ArrowsMoveOnPastAPresetThatDoesNotLoad)
     EXPECT_TRUE(previous().isEnabled());
     EXPECT_EQ(box().getText(), "a first");
 }
+
+// A damaged first preset while the channel's preset is not listed and there is no initial preset
+// to stand for it: "next" starts at the damaged one, then moves on past it.
+TEST_F(PresetListTest, ArrowsMoveOnPastADamagedFirstPresetWhenTheChannelsPresetIsNotListed)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the alert";
+
+    writeText(presetFolder().getChildFile("a damaged.vtsbp"), "<velnorPatch><Prop");
+    const auto second = preset("b second.vtsbp", 0.8f);
+    const juce::String unlisted[] = {"/elsewhere/Gone.vtsbp",
+                                     presetFolder().getChildFile("Deleted.vtsbp").getFullPathName()};
+
+    for (const auto& channelPreset : unlisted)
+    {
+        SCOPED_TRACE(channelPreset);
+        presetPath(0) = channelPreset;
+        list().refreshList();
+
+        next().triggerClick();
+        auto* alert = waitForAlert();
+        ASSERT_NE(alert, nullptr) << "the damaged preset was not reported";
+        EXPECT_EQ(alert->getName(), "a damaged.vtsbp");
+        EXPECT_TRUE(answerAlert("OK"));
+        EXPECT_EQ(presetPath(0), channelPreset);
+
+        next().triggerClick();
+        ASSERT_TRUE(tsbtest::deliverPostedMessages());
+        EXPECT_EQ(foremostAlert(), nullptr) << "the damaged first preset was tried again";
+        dismissAlerts();
+        EXPECT_EQ(presetPath(0), second.getFullPathName());
+        EXPECT_NEAR(live(Index::tone), 0.8f, 1e-6f);
+    }
+}
+
+// A session the host restores after a failed step brings its own channel's preset, and the
+// arrows step from that one, not from the preset that failed before.
+TEST_F(PresetListTest, ArrowsStepFromTheRestoredPresetAfterAFailedStep)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the alert";
+
+    preset("a first.vtsbp", 0.2f);
+    writeText(presetFolder().getChildFile("b damaged.vtsbp"), "<velnorPatch><Prop");
+    preset("c third.vtsbp", 0.4f);
+    const auto fourth = preset("d fourth.vtsbp", 0.6f);
+    const auto fifth = preset("e fifth.vtsbp", 0.8f);
+    choose("d fourth");
+    juce::MemoryBlock session;
+    processor->getStateInformation(session);
+    choose("a first");
+
+    next().triggerClick();
+    EXPECT_TRUE(answerAlert("OK")) << "the damaged preset was not reported";
+
+    processor->setStateInformation(session.getData(), static_cast<int>(session.getSize()));
+    ASSERT_EQ(presetPath(0), fourth.getFullPathName());
+    next().triggerClick();
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
+    dismissAlerts();
+
+    EXPECT_EQ(presetPath(0), fifth.getFullPathName());
+    EXPECT_NEAR(live(Index::tone), 0.8f, 1e-6f);
+}
 } // namespace
