@@ -420,6 +420,48 @@ float peak(const std::vector<float>& samples, std::size_t from, std::size_t to)
         largest = std::max(largest, std::abs(samples[n]));
     return largest;
 }
+
+// An instance playing `values` from its first block.
+std::unique_ptr<TrivaneSkyBiscuitAudioProcessor> playingFromTheStart(const Values& values, int block)
+{
+    std::unique_ptr<TrivaneSkyBiscuitAudioProcessor> p(
+        dynamic_cast<TrivaneSkyBiscuitAudioProcessor*>(createPluginFilter()));
+    storeValues(p->programs[0].values[0], values);
+    p->setCurrentProgram(0);
+    p->prepareToPlay(rate, block);
+    return p;
+}
+
+struct Deviation
+{
+    float worst = 0.0f;
+    std::size_t at = 0;
+};
+
+// How far the output, from sample `from` on, is from the sound of `values` (as an instance playing
+// it from that sample has it) at a gain rising over `fade` samples; and the sound's peak.
+Deviation fadeInDeviation(const std::vector<float>& output, std::size_t from, const std::vector<float>& input,
+                          const Values& values, int block, int fade, float& soundPeak)
+{
+    auto fresh = playingFromTheStart(values, block);
+    std::vector<float> sound(input.begin() + static_cast<std::ptrdiff_t>(from), input.end());
+    std::vector<float> right = sound;
+    const auto length = static_cast<std::size_t>(block);
+    for (std::size_t at = 0; at + length <= sound.size(); at += length)
+        fresh->fuzz.processStereo(sound.data() + at, right.data() + at, block);
+    soundPeak = peak(sound, 0, 4800);
+
+    Deviation deviation;
+    float gain = 0.0f;
+    for (std::size_t k = 0; k < sound.size() && from + k < output.size(); ++k)
+    {
+        const float expected = std::min(gain, 1.0f) * sound[k];
+        if (std::abs(output[from + k] - expected) > deviation.worst)
+            deviation = {std::abs(output[from + k] - expected), k};
+        gain += 1.0f / static_cast<float>(fade);
+    }
+    return deviation;
+}
 } // namespace
 
 TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilenceBetween)
@@ -471,16 +513,6 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
     const int footswitchFade = 215;
     const int silenceFade = 12000;
 
-    // An instance playing `values` from its first block.
-    const auto playing = [](const Values& values, int block)
-    {
-        auto p = makeProcessor();
-        storeValues(p->programs[0].values[0], values);
-        p->setCurrentProgram(0);
-        p->prepareToPlay(rate, block);
-        return p;
-    };
-
     for (const auto& c : cases)
     {
         SCOPED_TRACE(juce::String(c.what) + ", blocks of " + juce::String(c.block));
@@ -495,7 +527,7 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
         auto p = makeProcessor();
         SoundChange soundChange(*p, change, loud, c.next);
         p->prepareToPlay(rate, c.block);
-        auto unchanged = playing(loud, c.block);
+        auto unchanged = playingFromTheStart(loud, c.block);
         PacedHost host(*p, c.block);
         PacedHost unchangedHost(*unchanged, c.block);
         std::vector<float> input, output, oldInput, oldSound;
@@ -567,28 +599,11 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
         EXPECT_LE(silence, longestSilence) << "samples of silence between the fades";
 
         // The new sound as an instance playing it from the start of the fade-in has it.
-        auto fresh = playing(c.next, c.block);
-        std::vector<float> newSound(input.begin() + static_cast<std::ptrdiff_t>(fadeInStart), input.end());
-        std::vector<float> right = newSound;
-        for (std::size_t at = 0; at + static_cast<std::size_t>(c.block) <= newSound.size();
-             at += static_cast<std::size_t>(c.block))
-            fresh->fuzz.processStereo(newSound.data() + at, right.data() + at, c.block);
-        const float newPeak = peak(newSound, 0, 4800);
-        gain = 0.0f;
-        worst = 0.0f;
-        worstAt = 0;
-        for (std::size_t k = 0; k < 2u * static_cast<std::size_t>(fade); ++k)
-        {
-            const float expected = std::min(gain, 1.0f) * newSound[k];
-            if (std::abs(output[fadeInStart + k] - expected) > worst)
-            {
-                worst = std::abs(output[fadeInStart + k] - expected);
-                worstAt = k;
-            }
-            gain += 1.0f / static_cast<float>(fade);
-        }
-        EXPECT_LT(worst, 0.001f * newPeak) << "the fade-in is not the new sound at a rising gain: " << worst
-                                           << " off, " << worstAt << " samples into it";
+        float newPeak = 0.0f;
+        const auto fadeIn = fadeInDeviation(output, fadeInStart, input, c.next, c.block, fade, newPeak);
+        EXPECT_LT(fadeIn.worst, 0.001f * newPeak)
+            << "the fade-in is not the new sound at a rising gain: " << fadeIn.worst << " off, " << fadeIn.at
+            << " samples into it";
     }
 }
 
@@ -629,10 +644,7 @@ TEST_F(ProcessorTest, AFactorChangedWhileTheHostIsStoppedIsInPlaceFromTheFirstSa
             host.play(input, output);
         host.wait(500.0);
 
-        auto prepared = makeProcessor();
-        storeValues(prepared->programs[0].values[0], after);
-        prepared->setCurrentProgram(0);
-        prepared->prepareToPlay(rate, block);
+        auto prepared = playingFromTheStart(after, block);
         PacedHost referenceHost(*prepared, block);
         std::vector<float> playedInput, played, referenceInput, reference;
         for (int b = 0; b < 300; ++b)
@@ -731,29 +743,10 @@ TEST_F(ProcessorTest, PlaybackStartingWhileAStoppedHostsChangeIsPutInPlaceFadesI
 
         // The new sound as an instance playing it from the first block after the set-up has it,
         // fading in over the footswitch's time.
-        auto fresh = makeProcessor();
-        storeValues(fresh->programs[0].values[0], c.next);
-        fresh->setCurrentProgram(0);
-        fresh->prepareToPlay(rate, block);
-        std::vector<float> newSound(from(input, setUpAt), input.end());
-        std::vector<float> right = newSound;
-        for (std::size_t at = 0; at + block <= newSound.size(); at += block)
-            fresh->fuzz.processStereo(newSound.data() + at, right.data() + at, block);
-        const float newPeak = peak(newSound, 0, 4800);
-        float gain = 0.0f;
-        float worst = 0.0f;
-        std::size_t worstAt = 0;
-        for (std::size_t k = 0; k < newSound.size(); ++k)
-        {
-            const float expected = std::min(gain, 1.0f) * newSound[k];
-            if (std::abs(output[setUpAt + k] - expected) > worst)
-            {
-                worst = std::abs(output[setUpAt + k] - expected);
-                worstAt = k;
-            }
-            gain += 1.0f / static_cast<float>(footswitchFade);
-        }
-        EXPECT_LT(worst, 0.001f * newPeak) << "the new sound did not fade in from the silence: " << worst
-                                           << " off, " << worstAt << " samples after the set-up";
+        float newPeak = 0.0f;
+        const auto fadeIn = fadeInDeviation(output, setUpAt, input, c.next, block, footswitchFade, newPeak);
+        EXPECT_LT(fadeIn.worst, 0.001f * newPeak)
+            << "the new sound did not fade in from the silence: " << fadeIn.worst << " off, " << fadeIn.at
+            << " samples after the set-up";
     }
 }
