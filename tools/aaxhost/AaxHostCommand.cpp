@@ -245,11 +245,11 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
                     "(tsb_render applies them through the processor directly)",
                     usageError);
 
-    if ((editorRun.control && !editorRun.gui) || (editorRun.width > 0 && !editorMode))
-        return fail(err,
-                    juce::String(editorRun.control ? "--control" : "--size") +
-                        " goes with --gui or --screenshot",
-                    usageError);
+    // A picture is taken and the host stops: there is no open window to take commands about.
+    if (editorRun.control && !editorRun.gui)
+        return fail(err, "--control goes with --gui only (--screenshot takes no commands)", usageError);
+    if (editorRun.width > 0 && !editorMode)
+        return fail(err, "--size goes with --gui or --screenshot", usageError);
     if (editorRun.gui && editorRun.screenshot != juce::File())
         return fail(err, "--gui and --screenshot do not go together", usageError);
     if (editorMode &&

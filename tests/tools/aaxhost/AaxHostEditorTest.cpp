@@ -76,6 +76,7 @@ TEST(AaxHostEditor, RefusesEditorOptionsThatDoNotFit)
         {{"--screenshot"}, "--screenshot needs a file"},
         {{"--size", "800x980"}, "goes with --gui or --screenshot"},
         {{"--control"}, "goes with --gui"},
+        {{"--control", "--screenshot", "x.png"}, "--control goes with --gui only"},
         {{"--gui", "--screenshot", "x.png"}, "do not go together"},
         {{"--gui", "--save-state", "x.state"}, "write no audio or state"},
         {{"--gui", "--in", "x.wav", "--out", "y.wav"}, "write no audio or state"},
