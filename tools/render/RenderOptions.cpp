@@ -90,7 +90,7 @@ juce::Result RenderOptions::parse(const juce::StringArray& arguments, RenderOpti
     if (input == Input::rendered && options.inputFile != juce::File() && options.outputFile == juce::File())
         return juce::Result::fail("--in needs --out to say where the result goes");
 
-    if (options.outputFile != juce::File() && options.inputFile == juce::File())
+    if (input == Input::rendered && options.outputFile != juce::File() && options.inputFile == juce::File())
         return juce::Result::fail("--out needs --in to say what to process");
 
     return juce::Result::ok();

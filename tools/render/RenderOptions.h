@@ -23,8 +23,9 @@ public:
     // Without input, output or files to save, the tool renders its demo phrase.
     bool isDemo() const;
 
-    // What the input is for: a render writes its result to --out, so --in needs --out; a front
-    // end that plays the input in a window (the stand-in host's editor) takes --in alone.
+    // What the input is for: a render writes its result to --out, so --in needs --out and --out
+    // needs --in. A front end that plays the input in a window (the stand-in host's editor) takes
+    // --in alone and writes no audio: it refuses --out itself, with its own reason.
     enum class Input
     {
         rendered,

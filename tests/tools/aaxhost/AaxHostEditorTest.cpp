@@ -80,6 +80,8 @@ TEST(AaxHostEditor, RefusesEditorOptionsThatDoNotFit)
         {{"--gui", "--screenshot", "x.png"}, "do not go together"},
         {{"--gui", "--save-state", "x.state"}, "write no audio or state"},
         {{"--gui", "--in", "x.wav", "--out", "y.wav"}, "write no audio or state"},
+        {{"--gui", "--out", "y.wav"}, "write no audio or state"},
+        {{"--screenshot", "x.png", "--out", "y.wav"}, "write no audio or state"},
         {{"--screenshot", "x.png", "--editor", "500"}, "open the editor themselves"},
     };
     for (const auto& c : cases)
