@@ -83,6 +83,8 @@ TEST(AaxHostEditor, RefusesEditorOptionsThatDoNotFit)
         {{"--gui", "--out", "y.wav"}, "write no audio or state"},
         {{"--screenshot", "x.png", "--out", "y.wav"}, "write no audio or state"},
         {{"--screenshot", "x.png", "--editor", "500"}, "open the editor themselves"},
+        // --in alone goes with --screenshot as with --gui: what is refused here is --editor.
+        {{"--screenshot", "x.png", "--in", "x.wav", "--editor", "500"}, "open the editor themselves"},
     };
     for (const auto& c : cases)
     {
