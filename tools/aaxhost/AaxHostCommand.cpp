@@ -171,6 +171,35 @@ int renderFiles(aaxhost::StandInHost& host, const RenderOptions& options, int ed
         return fail(err, result.getErrorMessage());
     return AaxHostCommand::success;
 }
+
+int describeModule(aaxhost::StandInHost& host, std::ostream& out, std::ostream& err)
+{
+    std::ostringstream text;
+    aaxhost::DescriptionPrinter::print(text, host.description());
+    // The parameters exist once an instance does: a stereo one at 48 kHz.
+    ModuleSession session(host);
+    int code = AaxHostCommand::success;
+    if (auto opened = session.open(2, 48000.0); opened.failed())
+        code = fail(err, opened.getErrorMessage());
+    else
+        session.printParameters(text);
+    out << text.str();
+    return code;
+}
+
+// A name the plug-in does not know is a mistake on the command line, as a bad value is: it is
+// refused before any file is read. The names are the instance's, so one is made to ask.
+int checkParameterNames(aaxhost::StandInHost& host, const RenderOptions& options, std::ostream& err)
+{
+    if (options.settings.empty())
+        return AaxHostCommand::success;
+    ModuleSession session(host);
+    if (auto opened = session.open(2, 48000.0); opened.failed())
+        return fail(err, opened.getErrorMessage());
+    if (auto known = options.checkNames(session.parameterNames()); known.failed())
+        return fail(err, known.getErrorMessage(), AaxHostCommand::usageError);
+    return AaxHostCommand::success;
+}
 } // namespace
 
 int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& defaultModule,
@@ -267,24 +296,17 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
     if (const acfResult registered = host.registerPlugin(); registered != ACF_OK)
         return fail(err, "the module's registration answered " + juce::String(registered));
 
-    int code = success;
-    if (describe)
+    int code = checkParameterNames(host, options, err);
+    if (code == success)
     {
-        std::ostringstream text;
-        aaxhost::DescriptionPrinter::print(text, host.description());
-        // The parameters exist once an instance does: a stereo one at 48 kHz.
-        ModuleSession session(host);
-        if (auto opened = session.open(2, 48000.0); opened.failed())
-            code = fail(err, opened.getErrorMessage());
+        if (describe)
+            code = describeModule(host, out, err);
+        else if (editorMode)
+            code = runEditor(host, options, editorRun, out, err);
         else
-            session.printParameters(text);
-        out << text.str();
+            code = options.isDemo() && editorTime == 0 ? renderDemo(host, options, out, err)
+                                                       : renderFiles(host, options, editorTime, out, err);
     }
-    else if (editorMode)
-        code = runEditor(host, options, editorRun, out, err);
-    else
-        code = options.isDemo() && editorTime == 0 ? renderDemo(host, options, out, err)
-                                                   : renderFiles(host, options, editorTime, out, err);
 
     if (const acfResult alive = host.canUnloadNow(); alive != 0)
         code = fail(err, juce::String(alive) + " objects of the module are still alive");

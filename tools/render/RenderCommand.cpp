@@ -88,5 +88,11 @@ int RenderCommand::run(const juce::StringArray& arguments, std::ostream& out, st
         return success;
     }
 
+    // A name the plug-in does not know is a mistake on the command line, as a bad value is: it
+    // is refused before any file is read.
+    if (!options.settings.empty())
+        if (auto known = options.checkNames(PluginSession().parameterNames()); known.failed())
+            return fail(err, known.getErrorMessage(), usageError);
+
     return options.isDemo() ? renderDemo(options, out, err) : renderFiles(options, out, err);
 }

@@ -96,6 +96,19 @@ juce::Result RenderOptions::parse(const juce::StringArray& arguments, RenderOpti
     return juce::Result::ok();
 }
 
+juce::Result RenderOptions::checkNames(const juce::StringArray& known) const
+{
+    for (const auto& setting : settings)
+        if (!known.contains(setting.first))
+            return unknownParameter(setting.first, known);
+    return juce::Result::ok();
+}
+
+juce::Result RenderOptions::unknownParameter(const juce::String& name, const juce::StringArray& known)
+{
+    return juce::Result::fail("unknown parameter '" + name + "' (known: " + known.joinIntoString(", ") + ")");
+}
+
 juce::String RenderOptions::usage(const juce::String& program, bool withPresets,
                                   const juce::String& moreOptions)
 {

@@ -296,10 +296,19 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
         {{"--in", path("missing.wav"), "--out", path("kept.wav")}, 1, "does not exist", For::both},
         {{"--in", path("text.wav"), "--out", path("kept.wav")}, 1, "is not a readable WAV file", For::both},
         {{"--in", path("quad.wav"), "--out", path("kept.wav")}, 1, "has 4 channels", For::both},
+        // An unknown name is a usage error, as a bad value is. The names listed are the ones the
+        // front end knows: a host of the module sees the wrapper's master bypass as well.
         {{"--in", input, "--out", path("kept.wav"), "--set", "treble=0.5"},
-         1,
-         "unknown parameter 'treble'",
-         For::both},
+         2,
+         "unknown parameter 'treble' (known: onBypass, inputVol, type, sustain, tone, level, dryWet, "
+         "oversampling)",
+         For::withPresets},
+        {{"--in", input, "--out", path("kept.wav"), "--set", "treble=0.5"},
+         2,
+         "unknown parameter 'treble' (known: onBypass, inputVol, type, sustain, tone, level, dryWet, "
+         "oversampling, Master Bypass)",
+         For::withoutPresets},
+        {{"--set", "treble=0.5"}, 2, "unknown parameter 'treble' (known: onBypass,", For::both},
         {{"--in", input, "--out", path("kept.wav"), "--set", "tone=7"},
          2,
          "bad value '7' for tone",
