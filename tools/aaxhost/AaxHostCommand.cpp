@@ -23,6 +23,11 @@ int fail(std::ostream& err, const juce::String& message, int code = AaxHostComma
     return code;
 }
 
+void warn(std::ostream& err, const juce::String& message)
+{
+    err << toolName << ": warning: " << message << "\n";
+}
+
 juce::String usage()
 {
     return RenderOptions::usage(
@@ -95,8 +100,11 @@ int runEditor(aaxhost::StandInHost& host, const RenderOptions& options, const Ed
     double sampleRate = DemoPhrase::defaultSampleRate;
     if (options.inputFile != juce::File())
     {
-        if (auto read = AudioFileIO::readWav(options.inputFile, loop, sampleRate); read.failed())
+        juce::String warning;
+        if (auto read = AudioFileIO::readWav(options.inputFile, loop, sampleRate, &warning); read.failed())
             return fail(err, read.getErrorMessage());
+        if (warning.isNotEmpty())
+            warn(err, warning);
     }
     else
         loop = DemoPhrase::render(sampleRate);
@@ -167,7 +175,9 @@ int renderFiles(aaxhost::StandInHost& host, const RenderOptions& options, int ed
         return juce::Result::ok();
     };
     // Without input the instance is still made (for the editor and the saved state), as stereo at 48 kHz.
-    if (auto result = FileRender::run(options, 48000.0, sessionSteps, out); result.failed())
+    if (auto result = FileRender::run(options, 48000.0, sessionSteps, out,
+                                      [&](const juce::String& message) { warn(err, message); });
+        result.failed())
         return fail(err, result.getErrorMessage());
     return AaxHostCommand::success;
 }

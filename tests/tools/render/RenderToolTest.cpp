@@ -398,6 +398,34 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
             << entry.getFile().getFileName();
 }
 
+// A recording or download cut short keeps the header of the whole file. What is there is still
+// worth rendering, but the user is told that the file ends early, with both counts.
+TEST_P(RenderTool, AFileThatEndsEarlyIsRenderedAsFarAsItGoesWithAWarning)
+{
+    const auto whole = writeInput("whole.wav", 2, 48000.0, 144000);
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(whole.loadFileAsData(bytes));
+    bytes.setSize(100000);
+    const auto cut = folder.getChildFile("cut.wav");
+    ASSERT_TRUE(cut.replaceWithData(bytes.getData(), bytes.getSize()));
+    double rate = 0.0;
+    const int held = read(cut.getFullPathName(), rate).getNumSamples();
+    ASSERT_GT(held, 12000);
+    ASSERT_LT(held, 12500);
+
+    const auto run = runTool({"--in", cut.getFullPathName(), "--out", path("out.wav")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors.trimEnd(), juce::String(GetParam().name) + ": warning: '" + cut.getFullPathName() +
+                                        "' ends early: its header announces 144000 frames, the file holds " +
+                                        juce::String(held) + " (only those are read)");
+    EXPECT_EQ(read(path("out.wav"), rate).getNumSamples(), held);
+
+    // A whole file is read without a word.
+    const auto wholeRun = runTool({"--in", whole.getFullPathName(), "--out", path("out.wav")});
+    ASSERT_EQ(wholeRun.exitCode, 0) << wholeRun.errors;
+    EXPECT_EQ(wholeRun.errors, juce::String()) << wholeRun.errors;
+}
+
 // Output into a pipe (as into /dev/stdout in a pipeline) goes through the pipe; nothing takes
 // the pipe's place in its folder.
 TEST_P(RenderTool, WritesIntoAPipe)
