@@ -45,8 +45,9 @@ juce::String usage()
                "                          the width decides)\n"
                "  --control               with --gui: take commands on standard input (for tests)\n") +
            "\nThe audio goes through the plug-in module, loaded and driven as an AAX host drives it.\n"
-           "Presets are read and written by the plug-in itself, which the host interface does not\n"
-           "reach; tsb_render applies them through the processor directly.\n";
+           "A host sees a ninth parameter, the master bypass the framework's AAX wrapper adds:\n"
+           "--set \"Master Bypass=1\". Presets are read and written by the plug-in itself, which the\n"
+           "host interface does not reach; tsb_render applies them through the processor directly.\n";
 }
 
 // The state first, then single values, as the render tool does.
