@@ -23,6 +23,11 @@ int fail(std::ostream& err, const juce::String& message, int code = AaxHostComma
     return code;
 }
 
+void warn(std::ostream& err, const juce::String& message)
+{
+    err << toolName << ": warning: " << message << "\n";
+}
+
 juce::String usage()
 {
     return RenderOptions::usage(
@@ -40,8 +45,9 @@ juce::String usage()
                "                          the width decides)\n"
                "  --control               with --gui: take commands on standard input (for tests)\n") +
            "\nThe audio goes through the plug-in module, loaded and driven as an AAX host drives it.\n"
-           "Presets are read and written by the plug-in itself, which the host interface does not\n"
-           "reach; tsb_render applies them through the processor directly.\n";
+           "A host sees a ninth parameter, the master bypass the framework's AAX wrapper adds:\n"
+           "--set \"Master Bypass=1\". Presets are read and written by the plug-in itself, which the\n"
+           "host interface does not reach; tsb_render applies them through the processor directly.\n";
 }
 
 // The state first, then single values, as the render tool does.
@@ -95,8 +101,11 @@ int runEditor(aaxhost::StandInHost& host, const RenderOptions& options, const Ed
     double sampleRate = DemoPhrase::defaultSampleRate;
     if (options.inputFile != juce::File())
     {
-        if (auto read = AudioFileIO::readWav(options.inputFile, loop, sampleRate); read.failed())
+        juce::String warning;
+        if (auto read = AudioFileIO::readWav(options.inputFile, loop, sampleRate, &warning); read.failed())
             return fail(err, read.getErrorMessage());
+        if (warning.isNotEmpty())
+            warn(err, warning);
     }
     else
         loop = DemoPhrase::render(sampleRate);
@@ -167,8 +176,39 @@ int renderFiles(aaxhost::StandInHost& host, const RenderOptions& options, int ed
         return juce::Result::ok();
     };
     // Without input the instance is still made (for the editor and the saved state), as stereo at 48 kHz.
-    if (auto result = FileRender::run(options, 48000.0, sessionSteps, out); result.failed())
+    if (auto result = FileRender::run(options, 48000.0, sessionSteps, out,
+                                      [&](const juce::String& message) { warn(err, message); });
+        result.failed())
         return fail(err, result.getErrorMessage());
+    return AaxHostCommand::success;
+}
+
+int describeModule(aaxhost::StandInHost& host, std::ostream& out, std::ostream& err)
+{
+    std::ostringstream text;
+    aaxhost::DescriptionPrinter::print(text, host.description());
+    // The parameters exist once an instance does: a stereo one at 48 kHz.
+    ModuleSession session(host);
+    int code = AaxHostCommand::success;
+    if (auto opened = session.open(2, 48000.0); opened.failed())
+        code = fail(err, opened.getErrorMessage());
+    else
+        session.printParameters(text);
+    out << text.str();
+    return code;
+}
+
+// A name the plug-in does not know is a mistake on the command line, as a bad value is: it is
+// refused before any file is read. The names are the instance's, so one is made to ask.
+int checkParameterNames(aaxhost::StandInHost& host, const RenderOptions& options, std::ostream& err)
+{
+    if (options.settings.empty())
+        return AaxHostCommand::success;
+    ModuleSession session(host);
+    if (auto opened = session.open(2, 48000.0); opened.failed())
+        return fail(err, opened.getErrorMessage());
+    if (auto known = options.checkNames(session.parameterNames()); known.failed())
+        return fail(err, known.getErrorMessage(), AaxHostCommand::usageError);
     return AaxHostCommand::success;
 }
 } // namespace
@@ -245,11 +285,11 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
                     "(tsb_render applies them through the processor directly)",
                     usageError);
 
-    if ((editorRun.control && !editorRun.gui) || (editorRun.width > 0 && !editorMode))
-        return fail(err,
-                    juce::String(editorRun.control ? "--control" : "--size") +
-                        " goes with --gui or --screenshot",
-                    usageError);
+    // A picture is taken and the host stops: there is no open window to take commands about.
+    if (editorRun.control && !editorRun.gui)
+        return fail(err, "--control goes with --gui only (--screenshot takes no commands)", usageError);
+    if (editorRun.width > 0 && !editorMode)
+        return fail(err, "--size goes with --gui or --screenshot", usageError);
     if (editorRun.gui && editorRun.screenshot != juce::File())
         return fail(err, "--gui and --screenshot do not go together", usageError);
     if (editorMode &&
@@ -267,24 +307,17 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
     if (const acfResult registered = host.registerPlugin(); registered != ACF_OK)
         return fail(err, "the module's registration answered " + juce::String(registered));
 
-    int code = success;
-    if (describe)
+    int code = checkParameterNames(host, options, err);
+    if (code == success)
     {
-        std::ostringstream text;
-        aaxhost::DescriptionPrinter::print(text, host.description());
-        // The parameters exist once an instance does: a stereo one at 48 kHz.
-        ModuleSession session(host);
-        if (auto opened = session.open(2, 48000.0); opened.failed())
-            code = fail(err, opened.getErrorMessage());
+        if (describe)
+            code = describeModule(host, out, err);
+        else if (editorMode)
+            code = runEditor(host, options, editorRun, out, err);
         else
-            session.printParameters(text);
-        out << text.str();
+            code = options.isDemo() && editorTime == 0 ? renderDemo(host, options, out, err)
+                                                       : renderFiles(host, options, editorTime, out, err);
     }
-    else if (editorMode)
-        code = runEditor(host, options, editorRun, out, err);
-    else
-        code = options.isDemo() && editorTime == 0 ? renderDemo(host, options, out, err)
-                                                   : renderFiles(host, options, editorTime, out, err);
 
     if (const acfResult alive = host.canUnloadNow(); alive != 0)
         code = fail(err, juce::String(alive) + " objects of the module are still alive");

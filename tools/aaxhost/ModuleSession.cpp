@@ -3,6 +3,7 @@
 #include "AAX_CString.h"
 #include "DescriptionPrinter.h"
 #include "RegularFileReader.h"
+#include "RenderOptions.h"
 #include "SafeFileWriter.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -169,13 +170,27 @@ juce::String ModuleSession::identifierOf(const juce::String& name)
     return {};
 }
 
+juce::StringArray ModuleSession::parameterNames() const
+{
+    juce::StringArray names;
+    if (mInstance == nullptr)
+        return names;
+    for (const std::string& identifier : mInstance->parameterIDs())
+    {
+        AAX_CString shown;
+        if (mInstance->parameters()->GetParameterName(identifier.c_str(), &shown) == AAX_SUCCESS)
+            names.add(juce::String::fromUTF8(shown.Get()));
+    }
+    return names;
+}
+
 juce::Result ModuleSession::setParameter(const juce::String& name, float normalisedValue)
 {
     if (mInstance == nullptr)
         return juce::Result::fail("no instance");
     const juce::String identifier = identifierOf(name);
     if (identifier.isEmpty())
-        return juce::Result::fail("unknown parameter '" + name + "'");
+        return RenderOptions::unknownParameter(name, parameterNames());
     if (const AAX_Result result = mInstance->automate(identifier.toStdString(), normalisedValue);
         result != AAX_SUCCESS)
         return juce::Result::fail("cannot set '" + name + "': " + describe(result));

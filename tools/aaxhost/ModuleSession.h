@@ -28,6 +28,8 @@ public:
     juce::Result saveState(const juce::File& file);
     // By the parameter's name as the host shows it.
     juce::Result setParameter(const juce::String& name, float normalisedValue);
+    // Every parameter's name as the host shows it, as setParameter takes it.
+    juce::StringArray parameterNames() const;
     juce::String parameterText(const juce::String& name, float normalisedValue);
     // Every host parameter with its identifier, steps and default.
     void printParameters(std::ostream& out) const;

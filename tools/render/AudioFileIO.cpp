@@ -19,7 +19,8 @@ juce::Result channelCountRefused(const juce::String& name, int channels)
 }
 } // namespace
 
-juce::Result AudioFileIO::readWav(const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate)
+juce::Result AudioFileIO::readWav(const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate,
+                                  juce::String* warning)
 {
     const auto name = "'" + file.getFullPathName() + "'";
 
@@ -32,12 +33,15 @@ juce::Result AudioFileIO::readWav(const juce::File& file, juce::AudioBuffer<floa
     if (stream == nullptr)
         return juce::Result::fail("cannot open input file " + name);
 
-    return readWav(std::move(stream), name, audio, sampleRate);
+    return readWav(std::move(stream), name, audio, sampleRate, warning);
 }
 
 juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, const juce::String& name,
-                                  juce::AudioBuffer<float>& audio, double& sampleRate)
+                                  juce::AudioBuffer<float>& audio, double& sampleRate, juce::String* warning)
 {
+    if (warning != nullptr)
+        warning->clear();
+
     if (stream == nullptr)
         return juce::Result::fail("cannot open input file " + name);
 
@@ -86,6 +90,10 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
         return juce::Result::fail("could not read the samples of " + name);
 
     sampleRate = reader->sampleRate;
+
+    if (warning != nullptr && frames < reader->lengthInSamples)
+        *warning = name + " ends early: its header announces " + juce::String(reader->lengthInSamples) +
+                   " frames, the file holds " + juce::String(frames) + " (only those are read)";
     return juce::Result::ok();
 }
 

@@ -15,12 +15,15 @@ public:
     static constexpr double highestSampleRate = 384000.0;
 
     // Reads a mono or stereo WAV file whose rate the plug-in can run at. A header that claims
-    // more samples than the file holds (a download cut short) is believed only as far as the file
-    // goes.
-    static juce::Result readWav(const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate);
+    // more samples than the file holds (a download or a recording cut short) is believed only as
+    // far as the file goes; the file is still read, and warning (where given) says so with both
+    // counts. Otherwise warning is left empty.
+    static juce::Result readWav(const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate,
+                                juce::String* warning = nullptr);
     // The same for WAV data from any stream; `name` names it in messages.
     static juce::Result readWav(std::unique_ptr<juce::InputStream> stream, const juce::String& name,
-                                juce::AudioBuffer<float>& audio, double& sampleRate);
+                                juce::AudioBuffer<float>& audio, double& sampleRate,
+                                juce::String* warning = nullptr);
 
     // Writes 32-bit float samples; the file is complete or not written at all.
     static juce::Result writeWav(const juce::File& file, const juce::AudioBuffer<float>& audio,

@@ -21,6 +21,9 @@ public:
     using SessionSteps =
         std::function<juce::Result(juce::AudioBuffer<float>& audio, double sampleRate, bool processing)>;
 
+    // Passes on what is worth a word but no failure (an input file that ends early).
+    using Warn = std::function<void(const juce::String& message)>;
+
     static juce::Result run(const RenderOptions& options, double rateWithoutInput,
-                            const SessionSteps& sessionSteps, std::ostream& out);
+                            const SessionSteps& sessionSteps, std::ostream& out, const Warn& warn);
 };

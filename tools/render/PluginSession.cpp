@@ -2,6 +2,7 @@
 
 #include "PatchXml.h"
 #include "RegularFileReader.h"
+#include "RenderOptions.h"
 #include "SafeFileWriter.h"
 #include "TrivaneSkyBiscuitAudioProcessor.h"
 
@@ -80,20 +81,22 @@ juce::Result PluginSession::setParameter(const juce::String& name, float normali
     auto* parameter = findParameter(name);
 
     if (parameter == nullptr)
-    {
-        juce::StringArray names;
-
-        for (auto* p : processor->getParameters())
-            names.add(p->getName(1024));
-
-        return juce::Result::fail("unknown parameter '" + name + "' (known: " + names.joinIntoString(", ") +
-                                  ")");
-    }
+        return RenderOptions::unknownParameter(name, parameterNames());
 
     parameter->beginChangeGesture();
     parameter->setValueNotifyingHost(normalisedValue);
     parameter->endChangeGesture();
     return juce::Result::ok();
+}
+
+juce::StringArray PluginSession::parameterNames() const
+{
+    juce::StringArray names;
+
+    for (auto* parameter : processor->getParameters())
+        names.add(parameter->getName(1024));
+
+    return names;
 }
 
 juce::String PluginSession::parameterText(const juce::String& name, float normalisedValue) const

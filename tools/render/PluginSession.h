@@ -23,6 +23,8 @@ public:
     juce::Result loadState(const juce::File& file);
     juce::Result loadPreset(const juce::File& file);
     juce::Result setParameter(const juce::String& name, float normalisedValue);
+    // Every parameter's name, as setParameter takes it.
+    juce::StringArray parameterNames() const;
     juce::Result saveState(const juce::File& file);
     juce::Result savePreset(const juce::File& file);
 

@@ -15,6 +15,11 @@ int fail(std::ostream& err, const juce::String& message, int code = RenderComman
     return code;
 }
 
+void warn(std::ostream& err, const juce::String& message)
+{
+    err << toolName << ": warning: " << message << "\n";
+}
+
 // State first, then the preset, then single values: the most specific setting wins.
 juce::Result applySettings(PluginSession& session, const RenderOptions& options)
 {
@@ -69,7 +74,9 @@ int renderFiles(const RenderOptions& options, std::ostream& out, std::ostream& e
         return juce::Result::ok();
     };
     // Without input nothing is prepared, so the rate is never used.
-    if (auto result = FileRender::run(options, 0.0, sessionSteps, out); result.failed())
+    if (auto result = FileRender::run(options, 0.0, sessionSteps, out,
+                                      [&](const juce::String& message) { warn(err, message); });
+        result.failed())
         return fail(err, result.getErrorMessage());
     return RenderCommand::success;
 }
@@ -87,6 +94,12 @@ int RenderCommand::run(const juce::StringArray& arguments, std::ostream& out, st
         out << RenderOptions::usage(toolName);
         return success;
     }
+
+    // A name the plug-in does not know is a mistake on the command line, as a bad value is: it
+    // is refused before any file is read.
+    if (!options.settings.empty())
+        if (auto known = options.checkNames(PluginSession().parameterNames()); known.failed())
+            return fail(err, known.getErrorMessage(), usageError);
 
     return options.isDemo() ? renderDemo(options, out, err) : renderFiles(options, out, err);
 }

@@ -90,10 +90,23 @@ juce::Result RenderOptions::parse(const juce::StringArray& arguments, RenderOpti
     if (input == Input::rendered && options.inputFile != juce::File() && options.outputFile == juce::File())
         return juce::Result::fail("--in needs --out to say where the result goes");
 
-    if (options.outputFile != juce::File() && options.inputFile == juce::File())
+    if (input == Input::rendered && options.outputFile != juce::File() && options.inputFile == juce::File())
         return juce::Result::fail("--out needs --in to say what to process");
 
     return juce::Result::ok();
+}
+
+juce::Result RenderOptions::checkNames(const juce::StringArray& known) const
+{
+    for (const auto& setting : settings)
+        if (!known.contains(setting.first))
+            return unknownParameter(setting.first, known);
+    return juce::Result::ok();
+}
+
+juce::Result RenderOptions::unknownParameter(const juce::String& name, const juce::StringArray& known)
+{
+    return juce::Result::fail("unknown parameter '" + name + "' (known: " + known.joinIntoString(", ") + ")");
 }
 
 juce::String RenderOptions::usage(const juce::String& program, bool withPresets,

@@ -6,7 +6,8 @@
 #include <vector>
 
 // The command line of the render tool. Parsing checks the form of every argument (a value
-// is a finite number from 0 to 1); whether a parameter name exists is for the plug-in to say.
+// is a finite number from 0 to 1); whether a parameter name exists is for the plug-in to say,
+// and checkNames compares the settings with the names it gives.
 class RenderOptions final
 {
 public:
@@ -23,8 +24,9 @@ public:
     // Without input, output or files to save, the tool renders its demo phrase.
     bool isDemo() const;
 
-    // What the input is for: a render writes its result to --out, so --in needs --out; a front
-    // end that plays the input in a window (the stand-in host's editor) takes --in alone.
+    // What the input is for: a render writes its result to --out, so --in needs --out and --out
+    // needs --in. A front end that plays the input in a window (the stand-in host's editor) takes
+    // --in alone and writes no audio: it refuses --out itself, with its own reason.
     enum class Input
     {
         rendered,
@@ -34,6 +36,12 @@ public:
     // Relative paths are taken from the current working directory.
     static juce::Result parse(const juce::StringArray& arguments, RenderOptions& options,
                               Input input = Input::rendered);
+
+    // Fails on the first setting whose name is not one of the known ones, listing those; a usage
+    // error like a bad value, found before any file is read.
+    juce::Result checkNames(const juce::StringArray& known) const;
+    // The refusal of one name, in the words every front end uses.
+    static juce::Result unknownParameter(const juce::String& name, const juce::StringArray& known);
 
     // The help text; moreOptions are the front end's own option lines.
     static juce::String usage(const juce::String& program, bool withPresets = true,

@@ -76,10 +76,15 @@ TEST(AaxHostEditor, RefusesEditorOptionsThatDoNotFit)
         {{"--screenshot"}, "--screenshot needs a file"},
         {{"--size", "800x980"}, "goes with --gui or --screenshot"},
         {{"--control"}, "goes with --gui"},
+        {{"--control", "--screenshot", "x.png"}, "--control goes with --gui only"},
         {{"--gui", "--screenshot", "x.png"}, "do not go together"},
         {{"--gui", "--save-state", "x.state"}, "write no audio or state"},
         {{"--gui", "--in", "x.wav", "--out", "y.wav"}, "write no audio or state"},
+        {{"--gui", "--out", "y.wav"}, "write no audio or state"},
+        {{"--screenshot", "x.png", "--out", "y.wav"}, "write no audio or state"},
         {{"--screenshot", "x.png", "--editor", "500"}, "open the editor themselves"},
+        // --in alone goes with --screenshot as with --gui: what is refused here is --editor.
+        {{"--screenshot", "x.png", "--in", "x.wav", "--editor", "500"}, "open the editor themselves"},
     };
     for (const auto& c : cases)
     {

@@ -73,18 +73,23 @@ TEST_F(AudioFileIOTest, ADataChunkLongerThanTheFileIsReadAsFarAsTheFileGoes)
     const auto original = bytesOf(file.getFile(), sizeField);
     ASSERT_GT(sizeField, 0u);
 
+    // The warning that tells the user, with both counts; none when the file is whole.
     const struct
     {
         const char* what;
         juce::uint32 claimedDataBytes;
         size_t bytesCut;
         int expectedFrames;
+        const char* warning;
     } cases[] = {
-        {"the header tells the truth", frames * 8, 0, frames},
-        {"a hundred frames too many", (frames + 100) * 8, 0, frames},
-        {"the last frame cut in half", frames * 8, 4, frames - 1},
-        {"two gigabytes claimed", 0x7FFFFFF8u, 0, frames},
-        {"four gigabytes claimed", 0xFFFFFFF0u, 400, frames - 50},
+        {"the header tells the truth", frames * 8, 0, frames, ""},
+        {"a hundred frames too many", (frames + 100) * 8, 0, frames,
+         "ends early: its header announces 1100 frames, the file holds 1000 (only those are read)"},
+        {"the last frame cut in half", frames * 8, 4, frames - 1,
+         "announces 1000 frames, the file holds 999"},
+        {"two gigabytes claimed", 0x7FFFFFF8u, 0, frames, "announces 268435455 frames, the file holds 1000"},
+        {"four gigabytes claimed", 0xFFFFFFF0u, 400, frames - 50,
+         "announces 536870910 frames, the file holds 950"},
     };
     for (const auto& c : cases)
     {
@@ -97,7 +102,15 @@ TEST_F(AudioFileIOTest, ADataChunkLongerThanTheFileIsReadAsFarAsTheFileGoes)
 
         juce::AudioBuffer<float> audio;
         double rate = 0.0;
-        ASSERT_TRUE(AudioFileIO::readWav(file.getFile(), audio, rate).wasOk());
+        juce::String warning = "left from before";
+        ASSERT_TRUE(AudioFileIO::readWav(file.getFile(), audio, rate, &warning).wasOk());
+        if (*c.warning == '\0')
+            EXPECT_EQ(warning, juce::String());
+        else
+        {
+            EXPECT_TRUE(warning.startsWith("'" + file.getFile().getFullPathName() + "' ")) << warning;
+            EXPECT_TRUE(warning.contains(c.warning)) << warning;
+        }
         ASSERT_EQ(audio.getNumSamples(), c.expectedFrames);
         EXPECT_EQ(audio.getNumChannels(), 2);
         EXPECT_EQ(rate, 48000.0);

@@ -43,11 +43,13 @@ TEST(RenderOptions, AcceptsTheDocumentedForms)
     EXPECT_FALSE(options.isDemo());
 
     // A front end that plays the input (the host's editor window) takes it without an output;
-    // an output still needs its input.
+    // it writes no audio and refuses an output itself, with its own reason, so the parse does
+    // not ask for an input to go with it.
     ASSERT_TRUE(RenderOptions::parse({"--in", "a.wav"}, options, RenderOptions::Input::played).wasOk());
     EXPECT_EQ(options.inputFile, here.getChildFile("a.wav"));
     EXPECT_EQ(options.outputFile, juce::File());
-    EXPECT_TRUE(RenderOptions::parse({"--out", "b.wav"}, options, RenderOptions::Input::played).failed());
+    ASSERT_TRUE(RenderOptions::parse({"--out", "b.wav"}, options, RenderOptions::Input::played).wasOk());
+    EXPECT_EQ(options.outputFile, here.getChildFile("b.wav"));
 
     ASSERT_TRUE(parse("--help", options).wasOk());
     EXPECT_TRUE(options.help);

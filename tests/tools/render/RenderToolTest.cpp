@@ -296,10 +296,19 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
         {{"--in", path("missing.wav"), "--out", path("kept.wav")}, 1, "does not exist", For::both},
         {{"--in", path("text.wav"), "--out", path("kept.wav")}, 1, "is not a readable WAV file", For::both},
         {{"--in", path("quad.wav"), "--out", path("kept.wav")}, 1, "has 4 channels", For::both},
+        // An unknown name is a usage error, as a bad value is. The names listed are the ones the
+        // front end knows: a host of the module sees the wrapper's master bypass as well.
         {{"--in", input, "--out", path("kept.wav"), "--set", "treble=0.5"},
-         1,
-         "unknown parameter 'treble'",
-         For::both},
+         2,
+         "unknown parameter 'treble' (known: onBypass, inputVol, type, sustain, tone, level, dryWet, "
+         "oversampling)",
+         For::withPresets},
+        {{"--in", input, "--out", path("kept.wav"), "--set", "treble=0.5"},
+         2,
+         "unknown parameter 'treble' (known: onBypass, inputVol, type, sustain, tone, level, dryWet, "
+         "oversampling, Master Bypass)",
+         For::withoutPresets},
+        {{"--set", "treble=0.5"}, 2, "unknown parameter 'treble' (known: onBypass,", For::both},
         {{"--in", input, "--out", path("kept.wav"), "--set", "tone=7"},
          2,
          "bad value '7' for tone",
@@ -387,6 +396,34 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
                                "deep.vtsbp", "huge.state", "pipe", "full", "late-format.wav"})
                 .contains(entry.getFile().getFileName()))
             << entry.getFile().getFileName();
+}
+
+// A recording or download cut short keeps the header of the whole file. What is there is still
+// worth rendering, but the user is told that the file ends early, with both counts.
+TEST_P(RenderTool, AFileThatEndsEarlyIsRenderedAsFarAsItGoesWithAWarning)
+{
+    const auto whole = writeInput("whole.wav", 2, 48000.0, 144000);
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE(whole.loadFileAsData(bytes));
+    bytes.setSize(100000);
+    const auto cut = folder.getChildFile("cut.wav");
+    ASSERT_TRUE(cut.replaceWithData(bytes.getData(), bytes.getSize()));
+    double rate = 0.0;
+    const int held = read(cut.getFullPathName(), rate).getNumSamples();
+    ASSERT_GT(held, 12000);
+    ASSERT_LT(held, 12500);
+
+    const auto run = runTool({"--in", cut.getFullPathName(), "--out", path("out.wav")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.errors.trimEnd(), juce::String(GetParam().name) + ": warning: '" + cut.getFullPathName() +
+                                        "' ends early: its header announces 144000 frames, the file holds " +
+                                        juce::String(held) + " (only those are read)");
+    EXPECT_EQ(read(path("out.wav"), rate).getNumSamples(), held);
+
+    // A whole file is read without a word.
+    const auto wholeRun = runTool({"--in", whole.getFullPathName(), "--out", path("out.wav")});
+    ASSERT_EQ(wholeRun.exitCode, 0) << wholeRun.errors;
+    EXPECT_EQ(wholeRun.errors, juce::String()) << wholeRun.errors;
 }
 
 // Output into a pipe (as into /dev/stdout in a pipeline) goes through the pipe; nothing takes
