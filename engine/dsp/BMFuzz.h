@@ -139,9 +139,11 @@ public:
     // period off. For tests that tick the timer themselves, as the message thread would.
     unsigned getTimerStarts() const noexcept { return timerStarts.load(std::memory_order_relaxed); }
 
-    // The settings the circuit was last set up with: the stages recomputed for a variant and
-    // controls, the factor it was re-initialised for, the footswitch position the output switch
-    // heads for. For tests and diagnostics; read while no block is being processed.
+    // A whole sound: the model reads the stored values into one to set the circuit up with it.
+    // getAppliedSettings gives the one the circuit was last set up with (the stages recomputed for
+    // a variant and controls, the factor it was re-initialised for, the footswitch position the
+    // output switch heads for, the mix and input gain the blocks play), for tests and
+    // diagnostics; read while no block is being processed.
     struct AppliedSettings
     {
         bool footswitch = true;

@@ -13,10 +13,7 @@
 // model's timer needs one).
 class ProcessorTest : public ::testing::Test
 {
-protected:
-    juce::ScopedJuceInitialiser_GUI juce;
-    std::unique_ptr<TrivaneSkyBiscuitAudioProcessor> processor = makeProcessor();
-
+public:
     static std::unique_ptr<TrivaneSkyBiscuitAudioProcessor> makeProcessor()
     {
         std::unique_ptr<juce::AudioProcessor> created(createPluginFilter());
@@ -28,6 +25,10 @@ protected:
         created.release();
         return std::unique_ptr<TrivaneSkyBiscuitAudioProcessor>(concrete);
     }
+
+protected:
+    juce::ScopedJuceInitialiser_GUI juce;
+    std::unique_ptr<TrivaneSkyBiscuitAudioProcessor> processor = makeProcessor();
 
     // Sets a parameter the way a host's automation does.
     static void hostSets(TrivaneSkyBiscuitAudioProcessor& p, int index, float value)

@@ -424,8 +424,7 @@ float peak(const std::vector<float>& samples, std::size_t from, std::size_t to)
 // An instance playing `values` from its first block.
 std::unique_ptr<TrivaneSkyBiscuitAudioProcessor> playingFromTheStart(const Values& values, int block)
 {
-    std::unique_ptr<TrivaneSkyBiscuitAudioProcessor> p(
-        dynamic_cast<TrivaneSkyBiscuitAudioProcessor*>(createPluginFilter()));
+    auto p = ProcessorTest::makeProcessor();
     storeValues(p->programs[0].values[0], values);
     p->setCurrentProgram(0);
     p->prepareToPlay(rate, block);
@@ -628,10 +627,7 @@ TEST_F(ProcessorTest, AFactorChangedWhileTheHostIsStoppedIsInPlaceFromTheFirstSa
                                                : ", stopped 40 ms into the fade to silence"));
         const Values before = with(loud, ParameterIndex::onBypass, c.footswitchOn ? 1.0f : 0.0f);
         const Values after = with(before, ParameterIndex::oversampling, 1.0f / 3.0f);
-        auto p = makeProcessor();
-        storeValues(p->programs[0].values[0], before);
-        p->setCurrentProgram(0);
-        p->prepareToPlay(rate, block);
+        auto p = playingFromTheStart(before, block);
         PacedHost host(*p, block);
         std::vector<float> input, output;
         for (int b = 0; b < 300; ++b)
