@@ -271,21 +271,39 @@ std::vector<juce::Rectangle<int>> HostUnderTest::pluginWindows() const
 
 std::vector<juce::Rectangle<int>> HostUnderTest::geometries(const std::string& command) const
 {
+    // xdotool walks every window on the display; one that goes away meanwhile (a value bubble, a
+    // list, a window manager's frame) ends it with an X error and no answer at all, which would
+    // read as "no windows". It is asked again until it gets through a whole answer.
+    const auto line = "DISPLAY=" + mDisplay + " xdotool " + command + " 2>&1";
     std::vector<juce::Rectangle<int>> found;
-    const auto line = "DISPLAY=" + mDisplay + " xdotool " + command + " 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(line.c_str(), "r"), ::pclose);
-    if (pipe == nullptr)
-        return found;
-    std::map<std::string, int> values;
-    char text[256];
-    while (std::fgets(text, sizeof text, pipe.get()) != nullptr)
+    const auto answered = tsbtest::waitUntil(
+        "xdotool to answer '" + command + "' without a window vanishing under it",
+        [&]
+        {
+            found.clear();
+            std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(line.c_str(), "r"), ::pclose);
+            if (pipe == nullptr)
+                return false;
+            bool cutShort = false;
+            std::map<std::string, int> values;
+            char text[256];
+            while (std::fgets(text, sizeof text, pipe.get()) != nullptr)
+            {
+                const juce::String entry(text);
+                cutShort = cutShort || entry.startsWith("X Error");
+                const auto key = entry.upToFirstOccurrenceOf("=", false, false).trim().toStdString();
+                values[key] = entry.fromFirstOccurrenceOf("=", false, false).getIntValue();
+                // Each window's report ends with its height.
+                if (key == "HEIGHT")
+                    found.emplace_back(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]);
+            }
+            return !cutShort;
+        },
+        [] { std::this_thread::sleep_for(20ms); });
+    if (!answered)
     {
-        const juce::String entry(text);
-        const auto key = entry.upToFirstOccurrenceOf("=", false, false).trim().toStdString();
-        values[key] = entry.fromFirstOccurrenceOf("=", false, false).getIntValue();
-        // Each window's report ends with its height.
-        if (key == "HEIGHT")
-            found.emplace_back(values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]);
+        ADD_FAILURE() << answered.message();
+        found.clear();
     }
     return found;
 }
