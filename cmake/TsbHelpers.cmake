@@ -15,7 +15,7 @@ endfunction()
 # tsb_add_test(<name> SOURCES ... [LIBS ...] [LABELS <label>] [WINDOWS])
 # WINDOWS: the program opens windows without being a user-interface test (label "ui" implies it).
 function(tsb_add_test name)
-    cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "WINDOWS;OWN_WINDOW_MANAGER" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     # Every test program moves HOME, the XDG folders and the shared content folder to a private
     # temporary folder of its own before anything in it resolves them (tsb_private_home), so no
@@ -28,7 +28,12 @@ function(tsb_add_test name)
     # on one display would take the keyboard focus from one another. And without a display of its
     # own a program that finds DISPLAY unset falls back on display :0, which may be another test
     # program's private one: when that ends, the X connection breaks and the program dies.
-    if("ui" IN_LIST ARG_LABELS OR ARG_WINDOWS)
+    # A program that runs a window manager of its own (OWN_WINDOW_MANAGER) gets a display without
+    # one. The test discovery passes the emulator no arguments, hence a script of its own.
+    if(ARG_OWN_WINDOW_MANAGER)
+        set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+            "${PROJECT_SOURCE_DIR}/tests/support/ui/with-display-without-window-manager")
+    elseif("ui" IN_LIST ARG_LABELS OR ARG_WINDOWS)
         set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/scripts/with-display")
     endif()
     include(GoogleTest)

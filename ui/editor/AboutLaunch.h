@@ -23,8 +23,15 @@ DialogWindow* launch(Editor& editor, bool showExtraCredit)
     options.resizable = false;
     options.useBottomRightCornerResizer = false;
 
+    // The window goes onto the desktop only once it is made up, where and as large as it stays.
+    // Each change of place or size of a window already there is a request that the window
+    // manager grants when it gets round to it, and the framework takes the window's bounds from
+    // the display whenever it hears of one: on a busy machine it heard of the first (the smallest
+    // document window, 128 x 128 in the corner) while the later ones still waited, and the box
+    // stayed a small square in the corner. Always-on-top set on a window already there would
+    // also make the framework build it anew.
     auto* window = new DialogWindow(options.dialogTitle, options.dialogBackgroundColour,
-                                    options.escapeKeyTriggersCloseButton, true,
+                                    options.escapeKeyTriggersCloseButton, false,
                                     juce::Component::getApproximateScaleFactorForComponent(&editor));
     window->setUsingNativeTitleBar(false);
     window->setAlwaysOnTop(true);
@@ -34,6 +41,7 @@ DialogWindow* launch(Editor& editor, bool showExtraCredit)
     window->setContentOwned(options.content.release(), true);
     window->centreAroundComponent(&editor, window->getWidth(), window->getHeight());
     window->setResizable(false, false);
+    window->addToDesktop();
     window->enterModalState(true, nullptr, true);
     return window;
 }
