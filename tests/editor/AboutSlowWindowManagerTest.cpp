@@ -1,6 +1,4 @@
-#include "PanelTestSupport.h"
-
-#include "AboutLaunch.h"
+#include "AboutTestSupport.h"
 #include "SlowWindowManager.h"
 
 // On a busy machine the window manager gets round to a new window's requests long after they
@@ -41,16 +39,7 @@ private:
     juce::Component::SafePointer<juce::Component> component;
 };
 
-class AboutOnASlowWindowManager : public PanelTest
-{
-protected:
-    ~AboutOnASlowWindowManager() override
-    {
-        if (auto* modal = juce::Component::getCurrentlyModalComponent())
-            modal->exitModalState(0);
-        EXPECT_TRUE(tsbtest::deliverPostedMessages());
-    }
-};
+using AboutOnASlowWindowManager = abouttest::AboutBoxTest;
 } // namespace
 
 TEST_F(AboutOnASlowWindowManager, TheBoxComesUpAtItsSizeOverTheEditorAndStaysSo)

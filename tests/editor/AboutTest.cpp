@@ -1,6 +1,4 @@
-#include "PanelTestSupport.h"
-
-#include "AboutLaunch.h"
+#include "AboutTestSupport.h"
 #include "MouseActions.h"
 #include "PixelChecks.h"
 #include "ProductIdentity.h"
@@ -11,23 +9,9 @@ using namespace paneltest;
 using Content = Velnor::Trivane::About::Content<StandInEditor>;
 using Layout = Velnor::Trivane::About::Layout;
 
-class AboutTest : public PanelTest
+class AboutTest : public abouttest::AboutBoxTest
 {
 protected:
-    ~AboutTest() override
-    {
-        if (auto* modal = juce::Component::getCurrentlyModalComponent())
-            modal->exitModalState(0);
-        EXPECT_TRUE(tsbtest::deliverPostedMessages());
-    }
-
-    // The About window while it is open, or null.
-    static Velnor::Trivane::About::DialogWindow* openBox()
-    {
-        return dynamic_cast<Velnor::Trivane::About::DialogWindow*>(
-            juce::Component::getCurrentlyModalComponent());
-    }
-
     static Content* contentOf(Velnor::Trivane::About::DialogWindow* window)
     {
         return window != nullptr ? dynamic_cast<Content*>(window->getContentComponent()) : nullptr;
