@@ -527,11 +527,22 @@ void BMFuzz::applyRequests()
 {
     followLiveMix();
     // Values stored for a reload wait for it: the old sound must not change while it fades out.
-    if (reloadWanted())
+    // The count is read before the check and read again after the take (load-bearing, as in
+    // readStoredSettings): a change that began in between may have posted some of these requests
+    // for its own values, which are then given back for its reload to answer, and nothing is applied.
+    const unsigned asked = reloadsAsked.load();
+    if (asked != reloadsTaken.load())
         return;
+    if (beforeRequestsTaken)
+        beforeRequestsTaken();
     const unsigned requests = pendingRequests.exchange(0);
     if (requests == 0)
         return;
+    if (reloadHolds.load() != 0 || reloadsAsked.load() != asked)
+    {
+        pendingRequests.fetch_or(requests);
+        return;
+    }
 
     if ((requests & (stagesRequest | sustainRequest | toneRequest | levelRequest)) != 0)
     {

@@ -168,6 +168,10 @@ public:
     // where another change can start, with the engine held (blocks coming then find it taken).
     // Empty in the plug-in; tests start a change there, or play blocks.
     std::function<void()> beforeStoredValuesRead;
+    // Runs on the audio thread between a block's check that no change is under way and its taking
+    // the requests that setters posted, where a change can start. Empty in the plug-in; tests start
+    // a change there.
+    std::function<void()> beforeRequestsTaken;
     // The timer's clock, in milliseconds, by which it tells that no blocks come. Empty in the
     // plug-in (the system's clock); tests that play at a pace of their own give theirs.
     std::function<double()> millisecondClock;

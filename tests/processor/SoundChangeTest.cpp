@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -479,7 +480,10 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
         preset,
         state,
         factor,
-        factorWhileTheHostResendsTheFootswitch
+        factorWhileTheHostResendsTheFootswitch,
+        // A program change made while a block runs, between its check that no change is under way
+        // and its taking the requests that setters posted.
+        programWithinABlock
     };
     struct Case
     {
@@ -505,6 +509,7 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
          with(loud, ParameterIndex::inputVol, 0.1f), 64},
         {Kind::preset, "preset load of another input volume only", with(loud, ParameterIndex::inputVol, 1.0f),
          64},
+        {Kind::programWithinABlock, "program change within a block", quiet, 64},
         {Kind::program, "program change, ten ticks a block", quiet, 512},
         {Kind::program, "program change, long blocks", quiet, 4096},
         {Kind::factor, "change of factor, long blocks", atFactorTwo, 4096},
@@ -543,14 +548,31 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
             }
         };
         play(static_cast<int>(0.4 * rate));
-        // The change comes just after a block, a whole block period before the next.
-        blockStates.push_back(host.playWhileTheMessageThreadIsBusy(input, output));
-        unchangedHost.playWhileTheMessageThreadIsBusy(oldInput, oldSound);
-        changedAt = output.size();
-        if (factor)
-            hostSets(*p, ParameterIndex::oversampling, c.next[ParameterIndex::oversampling]);
+        if (c.kind == Kind::programWithinABlock)
+        {
+            // The block that sees the change under way fades the old sound out from its start.
+            changedAt = output.size();
+            bool changed = false;
+            p->fuzz.beforeRequestsTaken = [&]
+            {
+                if (!std::exchange(changed, true))
+                    soundChange();
+            };
+            blockStates.push_back(host.playWhileTheMessageThreadIsBusy(input, output));
+            p->fuzz.beforeRequestsTaken = nullptr;
+            ASSERT_TRUE(changed) << "the block did not come to taking the requests";
+        }
         else
-            soundChange();
+        {
+            // The change comes just after a block, a whole block period before the next.
+            blockStates.push_back(host.playWhileTheMessageThreadIsBusy(input, output));
+            changedAt = output.size();
+            if (factor)
+                hostSets(*p, ParameterIndex::oversampling, c.next[ParameterIndex::oversampling]);
+            else
+                soundChange();
+        }
+        unchangedHost.playWhileTheMessageThreadIsBusy(oldInput, oldSound);
         host.wait(1000.0 * c.block / rate);
         unchangedHost.wait(1000.0 * c.block / rate);
         play(static_cast<int>(1.5 * rate));
