@@ -190,3 +190,48 @@ TEST(BMFuzzThreads, ParameterValuesAreReadWhileAnotherThreadStoresThem)
         EXPECT_EQ(fuzz.getParameter(index), static_cast<float>(last % 97) / 96.0f) << index;
     }
 }
+
+TEST(BMFuzzThreads, APrepareOnAnotherThreadDuringWorkDoneAtOnceIsLeftToThatWork)
+{
+    // A change with no blocks coming is put in place at once, settling included. A host's audio
+    // thread preparing meanwhile (for a longer block) must not wait for all of that: the prepare
+    // is left to the work, which makes it when it is done.
+    constexpr float rate = 48000.0f;
+    constexpr int longerBlock = 2048;
+    BMFuzz fuzz;
+    prepareFuzz(fuzz, rate, 256, FuzzSettings{});
+    FuzzSettings next;
+    next.type = variantValue(5);
+
+    std::thread audioThread;
+    std::atomic<bool> prepareReturned{false};
+    bool returnedDuringTheWork = false;
+    fuzz.beforeStoredValuesRead = [&]
+    {
+        if (audioThread.joinable())
+            return;
+        audioThread = std::thread(
+            [&]
+            {
+                fuzz.prepareToPlay(rate, longerBlock, true, [] {});
+                prepareReturned = true;
+            });
+        returnedDuringTheWork = tsbtest::waitUntil("the prepare to return while the change is put in place",
+                                                   [&] { return prepareReturned.load(); });
+    };
+    // Before the first block there is nothing to fade: the commit puts the change in place itself.
+    fuzz.beginReload();
+    const auto values = next.values();
+    for (int i = 0; i < 8; ++i)
+        changeParameter(fuzz, i, values[static_cast<std::size_t>(i)]);
+    fuzz.commitReload();
+    fuzz.beforeStoredValuesRead = nullptr;
+    ASSERT_TRUE(audioThread.joinable()) << "the change was not put in place at once";
+    audioThread.join();
+
+    EXPECT_TRUE(returnedDuringTheWork);
+    EXPECT_FALSE(fuzz.isReloadPending());
+    EXPECT_EQ(fuzz.getAppliedSettings().variant, 5);
+    EXPECT_EQ(fuzz.getBlockSize(), longerBlock) << "the prepare left to the work was not made";
+    EXPECT_EQ(fuzz.getBufferCapacity(), longerBlock);
+}

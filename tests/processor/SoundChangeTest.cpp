@@ -447,8 +447,9 @@ Deviation fadeInDeviation(const std::vector<float>& output, std::size_t from, co
     std::vector<float> sound(input.begin() + static_cast<std::ptrdiff_t>(from), input.end());
     std::vector<float> right = sound;
     const auto length = static_cast<std::size_t>(block);
-    for (std::size_t at = 0; at + length <= sound.size(); at += length)
-        fresh->fuzz.processStereo(sound.data() + at, right.data() + at, block);
+    for (std::size_t at = 0; at < sound.size(); at += length)
+        fresh->fuzz.processStereo(sound.data() + at, right.data() + at,
+                                  static_cast<int>(std::min(length, sound.size() - at)));
     soundPeak = peak(sound, 0, 4800);
 
     Deviation deviation;
@@ -483,7 +484,10 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
         factorWhileTheHostResendsTheFootswitch,
         // A program change made while a block runs, between its check that no change is under way
         // and its taking the requests that setters posted.
-        programWithinABlock
+        programWithinABlock,
+        // A program change in a bounce: the circuit takes the new sound within the block where the
+        // fade-out ends, and the fade-in follows there.
+        programOffline
     };
     struct Case
     {
@@ -510,6 +514,8 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
         {Kind::preset, "preset load of another input volume only", with(loud, ParameterIndex::inputVol, 1.0f),
          64},
         {Kind::programWithinABlock, "program change within a block", quiet, 64},
+        {Kind::programOffline, "program change to another mix only, offline",
+         with(loud, ParameterIndex::dryWet, 0.0f), 512},
         {Kind::program, "program change, ten ticks a block", quiet, 512},
         {Kind::program, "program change, long blocks", quiet, 4096},
         {Kind::factor, "change of factor, long blocks", atFactorTwo, 4096},
@@ -524,12 +530,14 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
         const int fade = factor ? silenceFade : footswitchFade;
         // The timer's next tick after the block that ended the fade-out, and the block after it.
         const int longestSilence = (factor ? 4800 : 0) + 2 * c.block;
+        const bool offline = c.kind == Kind::programOffline;
         const Change change = c.kind == Kind::channel  ? Change::channel
                               : c.kind == Kind::preset ? Change::preset
                               : c.kind == Kind::state  ? Change::state
                                                        : Change::program;
         auto p = makeProcessor();
         SoundChange soundChange(*p, change, loud, c.next);
+        p->setNonRealtime(offline);
         p->prepareToPlay(rate, c.block);
         auto unchanged = playingFromTheStart(loud, c.block);
         PacedHost host(*p, c.block);
@@ -606,18 +614,31 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
             continue;
         }
 
-        // The fade-in starts with the first block played from silence.
+        // The fade-in starts with the first block played from silence; offline, where the fade-out
+        // ended (its first sample, at no gain, is silent too).
         std::size_t fadeInStart = 0;
-        for (std::size_t b = fadeOutEnd / static_cast<std::size_t>(c.block);
-             b < blockStates.size() && fadeInStart == 0; ++b)
-            if (blockStates[b] == BMFuzz::SwitchState::fadingInFromSilence)
-                fadeInStart = b * static_cast<std::size_t>(c.block);
-        ASSERT_GT(fadeInStart, 0u) << "the new sound never faded in";
-        const auto silence = static_cast<int>(fadeInStart - fadeOutEnd);
-        EXPECT_TRUE(std::all_of(output.begin() + static_cast<std::ptrdiff_t>(fadeOutEnd),
-                                output.begin() + static_cast<std::ptrdiff_t>(fadeInStart),
-                                [](float v) { return v == 0.0f; }));
-        EXPECT_LE(silence, longestSilence) << "samples of silence between the fades";
+        if (offline)
+        {
+            const auto silent =
+                std::find(output.begin() + static_cast<std::ptrdiff_t>(changedAt), output.end(), 0.0f);
+            const auto sounding = std::find_if(silent, output.end(), [](float v) { return v != 0.0f; });
+            ASSERT_NE(sounding, output.end()) << "the new sound never faded in";
+            fadeInStart = static_cast<std::size_t>(sounding - output.begin()) - 1;
+            EXPECT_LE(sounding - silent, 2) << "samples of silence where the fades meet";
+        }
+        else
+        {
+            for (std::size_t b = fadeOutEnd / static_cast<std::size_t>(c.block);
+                 b < blockStates.size() && fadeInStart == 0; ++b)
+                if (blockStates[b] == BMFuzz::SwitchState::fadingInFromSilence)
+                    fadeInStart = b * static_cast<std::size_t>(c.block);
+            ASSERT_GT(fadeInStart, 0u) << "the new sound never faded in";
+            const auto silence = static_cast<int>(fadeInStart - fadeOutEnd);
+            EXPECT_TRUE(std::all_of(output.begin() + static_cast<std::ptrdiff_t>(fadeOutEnd),
+                                    output.begin() + static_cast<std::ptrdiff_t>(fadeInStart),
+                                    [](float v) { return v == 0.0f; }));
+            EXPECT_LE(silence, longestSilence) << "samples of silence between the fades";
+        }
 
         // The new sound as an instance playing it from the start of the fade-in has it.
         float newPeak = 0.0f;
@@ -690,24 +711,41 @@ TEST_F(ProcessorTest, AFactorChangedWhileTheHostIsStoppedIsInPlaceFromTheFirstSa
 
 TEST_F(ProcessorTest, PlaybackStartingWhileAStoppedHostsChangeIsPutInPlaceFadesInFromSilence)
 {
-    // The host is stopped; a change is made; its message loop, seeing no blocks, puts the change in
-    // place at once. Playback starts while it does so (the blocks find the circuit being set up):
-    // they must not pass the guitar untouched while the effect is on (the processed sound would
-    // then jump in); silence instead, then the new sound fades in over the footswitch's time. When
-    // the new sound is the bypass, the untouched input is the new sound from the first block.
+    // The host is stopped (or has not played yet); a change is made; its message loop, seeing no
+    // blocks, puts the change in place at once (before the first block, the change itself does).
+    // Playback starts while it does so (the blocks find the circuit being set up): they must not
+    // pass the guitar untouched while the effect is on (the processed sound would then jump in);
+    // silence instead, then the new sound fades in over the footswitch's time. When the new sound
+    // is the bypass, the untouched input is the new sound from the first block, unless the host
+    // stopped on silence: then the input comes back from that silence over the same time.
+    enum class Stop
+    {
+        afterPlaying,
+        beforeTheFirstBlock,
+        // 40 ms into the fade to silence of a change of factor; the footswitch is turned off then.
+        inTheFadeToSilence
+    };
     struct Case
     {
         const char* what;
+        Change change;
         Values first;
         Values next;
         bool factor;
+        Stop stop;
     };
     const Values bypassed = with(loud, ParameterIndex::onBypass, 0.0f);
+    const Values atFactorTwo = with(loud, ParameterIndex::oversampling, 1.0f / 3.0f);
     const Case cases[] = {
-        {"program change", loud, quiet, false},
-        {"change of factor", loud, with(loud, ParameterIndex::oversampling, 1.0f / 3.0f), true},
-        {"program change from the bypass", bypassed, quiet, false},
-        {"program change to the bypass", loud, with(quiet, ParameterIndex::onBypass, 0.0f), false},
+        {"program change", Change::program, loud, quiet, false, Stop::afterPlaying},
+        {"change of factor", Change::program, loud, atFactorTwo, true, Stop::afterPlaying},
+        {"program change from the bypass", Change::program, bypassed, quiet, false, Stop::afterPlaying},
+        {"program change to the bypass", Change::program, loud, with(quiet, ParameterIndex::onBypass, 0.0f),
+         false, Stop::afterPlaying},
+        {"state restored before the first block", Change::state, loud, quiet, false,
+         Stop::beforeTheFirstBlock},
+        {"footswitch turned off while stopped in a change of factor's fade to silence", Change::program, loud,
+         with(atFactorTwo, ParameterIndex::onBypass, 0.0f), true, Stop::inTheFadeToSilence},
     };
     constexpr int block = 256;
     constexpr int footswitchFade = 215;
@@ -716,13 +754,24 @@ TEST_F(ProcessorTest, PlaybackStartingWhileAStoppedHostsChangeIsPutInPlaceFadesI
     {
         SCOPED_TRACE(c.what);
         auto p = makeProcessor();
-        SoundChange change(*p, Change::program, c.first, c.next);
+        SoundChange change(*p, c.change, c.first, c.next);
         p->prepareToPlay(rate, block);
         PacedHost host(*p, block);
         std::vector<float> input, output;
-        for (int b = 0; b < 100; ++b)
-            host.play(input, output);
-        host.wait(200.0);
+        if (c.stop != Stop::beforeTheFirstBlock)
+            for (int b = 0; b < 100; ++b)
+                host.play(input, output);
+        if (c.stop == Stop::inTheFadeToSilence)
+        {
+            hostSets(*p, ParameterIndex::oversampling, c.next[ParameterIndex::oversampling]);
+            for (int b = 0; b < 8; ++b)
+                host.play(input, output);
+            ASSERT_EQ(p->fuzz.getSwitchState(), BMFuzz::SwitchState::fadingToSilence);
+        }
+        else if (c.stop == Stop::afterPlaying)
+        {
+            host.wait(200.0);
+        }
 
         // Playback starts while the message thread sets the circuit up for the change.
         int blocksPlayed = 0;
@@ -732,7 +781,9 @@ TEST_F(ProcessorTest, PlaybackStartingWhileAStoppedHostsChangeIsPutInPlaceFadesI
                 host.playWhileTheMessageThreadIsBusy(input, output);
         };
         const std::size_t resumedAt = output.size();
-        if (c.factor)
+        if (c.stop == Stop::inTheFadeToSilence)
+            hostSets(*p, ParameterIndex::onBypass, 0.0f);
+        else if (c.factor)
             hostSets(*p, ParameterIndex::oversampling, c.next[ParameterIndex::oversampling]);
         else
             change();
@@ -749,7 +800,7 @@ TEST_F(ProcessorTest, PlaybackStartingWhileAStoppedHostsChangeIsPutInPlaceFadesI
         EXPECT_EQ(applied.oversamplingIndex, juce::roundToInt(c.next[ParameterIndex::oversampling] * 3.0f));
         const auto from = [](std::vector<float>& v, std::size_t at)
         { return v.begin() + static_cast<std::ptrdiff_t>(at); };
-        if (c.next[ParameterIndex::onBypass] < 0.5f)
+        if (c.next[ParameterIndex::onBypass] < 0.5f && c.stop != Stop::inTheFadeToSilence)
         {
             EXPECT_TRUE(std::equal(from(output, resumedAt), output.end(), from(input, resumedAt)))
                 << "the bypass did not pass the input untouched from the first block";
@@ -759,8 +810,8 @@ TEST_F(ProcessorTest, PlaybackStartingWhileAStoppedHostsChangeIsPutInPlaceFadesI
             std::all_of(from(output, resumedAt), from(output, setUpAt), [](float v) { return v == 0.0f; }))
             << "blocks that came while the circuit was set up were not silent";
 
-        // The new sound as an instance playing it from the first block after the set-up has it,
-        // fading in over the footswitch's time.
+        // The new sound (the untouched input, for the bypass) as an instance playing it from the
+        // first block after the set-up has it, fading in over the footswitch's time.
         float newPeak = 0.0f;
         const auto fadeIn = fadeInDeviation(output, setUpAt, input, c.next, block, footswitchFade, newPeak);
         EXPECT_LT(fadeIn.worst, 0.001f * newPeak)
