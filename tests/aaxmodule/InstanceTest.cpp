@@ -3,6 +3,7 @@
 #include "AAX_CString.h"
 #include "AAX_IParameter.h"
 #include "EditorWindow.h"
+#include "ParameterAt.h"
 #include "TrivaneSkyBiscuitAudioProcessor.h"
 #include "WaitUntil.h"
 
@@ -149,7 +150,7 @@ public:
         processor->prepareToPlay(48000.0, 1024);
     }
 
-    void set(int index, float value) { processor->getParameters()[index]->setValueNotifyingHost(value); }
+    void set(int index, float value) { tsbtest::parameterAt(*processor, index).setValueNotifyingHost(value); }
 
     std::vector<std::vector<float>> process(std::vector<std::vector<float>> audio, int blockSize)
     {

@@ -52,11 +52,14 @@ TEST_F(AboutOnASlowWindowManager, TheBoxComesUpAtItsSizeOverTheEditorAndStaysSo)
 
     showOnScreen();
     const auto editorCentre = editor().getScreenBounds().getCentre();
-    juce::Component::SafePointer<Box> box(Velnor::Trivane::About::launch(editor(), false));
-    ASSERT_NE(box, nullptr);
-    const auto placed = box->getScreenBounds();
+    // The box as launched, checked once: for all the compiler knows, each read through the safe
+    // pointer may come back empty (and at full optimisation it says so).
+    Box* const launched = Velnor::Trivane::About::launch(editor(), false);
+    ASSERT_NE(launched, nullptr);
+    juce::Component::SafePointer<Box> box(launched);
+    const auto placed = launched->getScreenBounds();
     ASSERT_EQ(placed.getCentre().toString(), editorCentre.toString());
-    const Geometries geometries(*box);
+    const Geometries geometries(*launched);
 
     // Until the window manager has granted every request and the framework has heard back.
     ASSERT_TRUE(tsbtest::messageLoopUntil(

@@ -1,3 +1,4 @@
+#include "ParameterAt.h"
 #include "PatchXml.h"
 #include "ProcessorTestSupport.h"
 
@@ -38,7 +39,7 @@ struct Snapshot
                 programs[i].values[c] = p.programs[i].channelValues(c);
         }
         for (int i = 0; i < 8; ++i)
-            live[static_cast<size_t>(i)] = p.getParameters()[i]->getValue();
+            live[static_cast<size_t>(i)] = tsbtest::parameterAt(p, i).getValue();
     }
 
     bool operator==(const Snapshot& o) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParameterAt.h"
 #include "TrivaneSkyBiscuitAudioProcessor.h"
 #include "WaitUntil.h"
 
@@ -33,12 +34,12 @@ protected:
     // Sets a parameter the way a host's automation does.
     static void hostSets(TrivaneSkyBiscuitAudioProcessor& p, int index, float value)
     {
-        p.getParameters()[index]->setValueNotifyingHost(value);
+        tsbtest::parameterAt(p, index).setValueNotifyingHost(value);
     }
 
     static float liveValue(const TrivaneSkyBiscuitAudioProcessor& p, int index)
     {
-        return p.getParameters()[index]->getValue();
+        return tsbtest::parameterAt(p, index).getValue();
     }
 
     // A program change, preset load, state restore or A/B switch sets the parameters at once;

@@ -1,6 +1,7 @@
 // The processor's threads as a host runs them: automation on its own thread, program changes,
 // preset loads, state saves and restores on the message thread, blocks on the audio thread.
 // Built as a program of its own, which the ThreadSanitizer build runs.
+#include "ParameterAt.h"
 #include "PatchXml.h"
 #include "ProcessorTestSupport.h"
 
@@ -49,7 +50,7 @@ namespace
 juce::String differences(TrivaneSkyBiscuitAudioProcessor& p)
 {
     const auto applied = p.fuzz.getAppliedSettings();
-    const auto value = [&](int index) { return p.getParameters()[index]->getValue(); };
+    const auto value = [&](int index) { return tsbtest::parameterAt(p, index).getValue(); };
     const auto index = [&](int parameter, float steps)
     { return static_cast<int>(std::nearbyint(static_cast<double>(value(parameter) * steps))); };
     juce::String found;

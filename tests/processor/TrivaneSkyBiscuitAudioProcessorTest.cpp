@@ -1,3 +1,4 @@
+#include "ParameterAt.h"
 #include "ProcessorTestSupport.h"
 
 #include <cmath>
@@ -264,7 +265,7 @@ TEST_F(ProcessorTest, UnusableHostValuesAreKeptInsideTheParameterRange)
             // What the host reads back from the parameter object itself: for a value that is no
             // number, what the program holds and plays (the framework's parameters would keep
             // NaN, or turn it into "off" and the first choice).
-            const float reported = processor->getParameters()[index]->getValue();
+            const float reported = tsbtest::parameterAt(*processor, index).getValue();
             EXPECT_TRUE(reported >= 0.0f && reported <= 1.0f) << reported;
             if (std::isnan(sent))
             {

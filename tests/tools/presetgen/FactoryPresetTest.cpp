@@ -1,5 +1,6 @@
 #include "FactoryPresetTable.h"
 #include "FactoryPresetWriter.h"
+#include "ParameterAt.h"
 #include "PatchXml.h"
 #include "TrivaneSkyBiscuitAudioProcessor.h"
 
@@ -33,8 +34,8 @@ std::array<float, 8> loadedValues(const juce::File& file, int& result, juce::Str
     result = processor.readPatchXml(xml.get(), true);
     std::array<float, 8> values{};
     for (int i = 0; i < 8; ++i)
-        values[static_cast<size_t>(i)] = processor.getParameters()[i]->getValue();
-    variant = processor.getParameters()[2]->getCurrentValueAsText();
+        values[static_cast<size_t>(i)] = tsbtest::parameterAt(processor, i).getValue();
+    variant = tsbtest::parameterAt(processor, 2).getCurrentValueAsText();
     return values;
 }
 } // namespace
@@ -141,7 +142,8 @@ TEST(FactoryPresets, AreWrittenAsPresetsTheProcessorLoadsBack)
     ASSERT_TRUE(FactoryPresetTable::parse("J CREATOR Plain", variants(), bare).wasOk());
     presets.insert(presets.end(), bare.begin(), bare.end());
     TrivaneSkyBiscuitAudioProcessor fresh;
-    const auto defaultOf = [&fresh](int index) { return fresh.getParameters()[index]->getDefaultValue(); };
+    const auto defaultOf = [&fresh](int index)
+    { return tsbtest::parameterAt(fresh, index).getDefaultValue(); };
 
     const auto folder = juce::File::createTempFile("presets");
     // A file from an earlier run whose preset has been renamed since.
