@@ -1,6 +1,7 @@
 #include "SafeFileWriter.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,6 +35,24 @@ bool isDeviceOrPipe(const juce::File& target)
            !S_ISDIR(info.st_mode);
 }
 
+// Every byte into the open file, each write checked: 0, or the system's reason for stopping. A
+// write that takes only part of what it is given is followed by one for the rest, which says why
+// (a full disk, a file size limit) where the first could not.
+int writeEveryByte(int fd, const juce::MemoryBlock& bytes)
+{
+    const auto* data = static_cast<const char*>(bytes.getData());
+    for (size_t done = 0; done < bytes.getSize();)
+    {
+        const auto count = ::write(fd, data + done, bytes.getSize() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return count < 0 ? errno : EIO;
+        done += static_cast<size_t>(count);
+    }
+    return 0;
+}
+
 // Straight into what is there, every write and the close checked: nothing can be read back from
 // a device or a pipe, but each of them says when it took less than it was given (/dev/full
 // takes nothing).
@@ -43,25 +62,42 @@ juce::Result writeInPlace(const juce::File& target, const juce::MemoryBlock& byt
     if (fd < 0)
         return writeFailed(target, errno);
 
-    const auto* data = static_cast<const char*>(bytes.getData());
-    for (size_t done = 0; done < bytes.getSize();)
+    if (const int error = writeEveryByte(fd, bytes); error != 0)
     {
-        const auto count = ::write(fd, data + done, bytes.getSize() - done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-        {
-            const int error = count < 0 ? errno : EIO;
-            ::close(fd);
-            return writeFailed(target, error);
-        }
-        done += static_cast<size_t>(count);
+        ::close(fd);
+        return writeFailed(target, error);
     }
 
     if (::close(fd) != 0)
         return writeFailed(target, errno);
     return juce::Result::ok();
 }
+
+// Writes the bytes into the file (made, or started afresh), on the disk before it is closed, and
+// reads them back. Failures name `named`, the file the caller was asked to write.
+juce::Result writeAndCheck(const juce::File& file, const juce::MemoryBlock& bytes, const juce::File& named)
+{
+    const int fd = ::open(file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return writeFailed(named, errno);
+
+    int error = writeEveryByte(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        return writeFailed(named, error);
+
+    juce::MemoryBlock written;
+    // (The framework's comparison may not be given two empty blocks.)
+    if (!file.loadFileAsData(written) || written.getSize() != bytes.getSize() ||
+        (!bytes.isEmpty() && written != bytes))
+        return juce::Result::fail("could not write '" + named.getFullPathName() +
+                                  "': the file did not read back as written");
+    return juce::Result::ok();
+}
+
 } // namespace
 
 juce::Result SafeFileWriter::writeBytes(const juce::File& target, const juce::MemoryBlock& bytes)
@@ -85,33 +121,17 @@ juce::Result SafeFileWriter::writeBytes(const juce::File& target, const juce::Me
     // Hidden, and named as the preset list knows a writer's temporary that a crash left behind.
     juce::TemporaryFile temporary(file, juce::TemporaryFile::useHiddenFile);
 
-    if (!writeAndReadBack(temporary.getFile(), bytes) || !temporary.overwriteTargetFileWithTemporary())
-        return juce::Result::fail("could not write '" + target.getFullPathName() + "'");
+    if (auto written = writeAndCheck(temporary.getFile(), bytes, target); written.failed())
+        return written;
+
+    if (std::rename(temporary.getFile().getFullPathName().toRawUTF8(), file.getFullPathName().toRawUTF8()) !=
+        0)
+        return writeFailed(target, errno);
 
     return juce::Result::ok();
 }
 
 bool SafeFileWriter::writeAndReadBack(const juce::File& file, const juce::MemoryBlock& bytes)
 {
-    {
-        juce::FileOutputStream out(file);
-
-        // The stream opens an existing file at its end: start it afresh, or the bytes would be
-        // added to whatever the file held.
-        if (!out.openedOk() || !out.setPosition(0) || out.truncate().failed())
-            return false;
-
-        if (bytes.getSize() > 0 && !out.write(bytes.getData(), bytes.getSize()))
-            return false;
-
-        out.flush();
-
-        if (out.getStatus().failed())
-            return false;
-    }
-
-    juce::MemoryBlock written;
-    // (The framework's comparison may not be given two empty blocks.)
-    return file.loadFileAsData(written) && written.getSize() == bytes.getSize() &&
-           (bytes.isEmpty() || written == bytes);
+    return writeAndCheck(file, bytes, file).wasOk();
 }

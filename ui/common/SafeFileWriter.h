@@ -4,6 +4,8 @@
 
 // Writes a file so that it is either complete or not there: the content goes to a temporary
 // file beside the target, which replaces the target only once it has been written in full.
+// A failure says which file, and the system's reason where the system gave one (a folder that
+// may not be written, a full disk).
 class SafeFileWriter final
 {
 public:

@@ -1,12 +1,15 @@
 #include "AudioFileIO.h"
 #include "FullDevice.h"
 #include "HandMadeWav.h"
+#include "WithoutFileRights.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_events/juce_events.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <ostream>
 
@@ -50,10 +53,14 @@ struct ToolRun
 
 // Only the error stream is kept (to check that an error is one line). A tool that is still
 // running after two minutes (waiting on a pipe, say) is stopped and the run reported as such.
-ToolRun runFrontEnd(const FrontEnd& frontEnd, const juce::StringArray& arguments)
+// Without file rights, the tool is held to file permissions even when the tests run as root.
+ToolRun runFrontEnd(const FrontEnd& frontEnd, const juce::StringArray& arguments,
+                    bool withoutFileRights = false)
 {
     juce::StringArray command{frontEnd.executable};
     command.addArray(arguments);
+    if (withoutFileRights)
+        command = tsbtest::withoutFileRightsCommand(command);
 
     juce::ChildProcess process;
     ToolRun run;
@@ -142,7 +149,10 @@ protected:
 class RenderTool : public ToolFiles, public ::testing::WithParamInterface<FrontEnd>
 {
 protected:
-    ToolRun runTool(const juce::StringArray& arguments) const { return runFrontEnd(GetParam(), arguments); }
+    ToolRun runTool(const juce::StringArray& arguments, bool withoutFileRights = false) const
+    {
+        return runFrontEnd(GetParam(), arguments, withoutFileRights);
+    }
 };
 } // namespace
 
@@ -396,6 +406,40 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
                                "deep.vtsbp", "huge.state", "pipe", "full", "late-format.wav"})
                 .contains(entry.getFile().getFileName()))
             << entry.getFile().getFileName();
+}
+
+// A write the system refuses says why, in the system's words. (The tests run as root in CI, where
+// the tool runs without the rights that let root write into any folder.)
+TEST_P(RenderTool, AWriteTheSystemRefusesSaysWhy)
+{
+    const auto input = writeInput("in.wav", 1, 48000.0).getFullPathName();
+    const auto readOnly = folder.getChildFile("read-only");
+    ASSERT_TRUE(readOnly.createDirectory());
+    ASSERT_EQ(chmod(readOnly.getFullPathName().toRawUTF8(), 0555), 0);
+    tsbtest::withoutFileRights([&] { ASSERT_FALSE(tsbtest::canMakeFilesIn(readOnly)); });
+
+    const struct
+    {
+        juce::StringArray arguments;
+        juce::String target;
+        bool presets;
+    } cases[] = {
+        {{"--in", input, "--out", path("read-only/x.wav")}, path("read-only/x.wav"), false},
+        {{"--save-state", path("read-only/x.state")}, path("read-only/x.state"), false},
+        {{"--save-preset", path("read-only/x.vtsbp")}, path("read-only/x.vtsbp"), true},
+    };
+    for (const auto& c : cases)
+    {
+        if (c.presets && !GetParam().presets)
+            continue;
+        SCOPED_TRACE(c.arguments.joinIntoString(" "));
+        const auto run = runTool(c.arguments, true);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors.trimEnd(), juce::String(GetParam().name) + ": error: could not write '" +
+                                            c.target + "': " + juce::String(std::strerror(EACCES)));
+        EXPECT_EQ(readOnly.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
+    }
+    chmod(readOnly.getFullPathName().toRawUTF8(), 0755);
 }
 
 // A recording or download cut short keeps the header of the whole file. What is there is still
