@@ -229,3 +229,51 @@ TEST_F(SafeFileWriterTest, ARefusedWriteGivesTheSystemsReason)
     if (!sharedMade)
         GTEST_SKIP() << "another user's file in a shared folder: only root can give files to another user";
 }
+
+// Files written together change together: when one of them cannot be written (a missing folder,
+// a folder in its place, a device that takes nothing), none is, and no temporary stays behind.
+TEST_F(SafeFileWriterTest, FilesWrittenTogetherAreAllWrittenOrNoneIs)
+{
+    const auto second = folder.getFile().getChildFile("second.bin");
+    const auto full = tsbtest::fullDevice(folder.getFile());
+    ASSERT_TRUE(folder.getFile().getChildFile("a-folder").createDirectory());
+    const struct
+    {
+        const char* what;
+        juce::File other;
+        const char* says;
+    } cases[] = {
+        {"a missing folder", folder.getFile().getChildFile("missing/other.bin"), "does not exist"},
+        {"a folder", folder.getFile().getChildFile("a-folder"), "it is a folder"},
+        {"a device that takes nothing", full, "could not write"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.other == juce::File())
+            continue; // no device that refuses writes is safe to use here
+        ASSERT_TRUE(target.replaceWithText("kept"));
+        ASSERT_TRUE(second.deleteFile());
+        for (const bool otherFirst : {false, true})
+        {
+            std::vector<SafeFileWriter::Content> files{{target, pattern(100)}, {second, pattern(200)}};
+            files.insert(otherFirst ? files.begin() : files.end(), {c.other, pattern(10)});
+            const auto result = SafeFileWriter::writeAll(files);
+            ASSERT_TRUE(result.failed());
+            EXPECT_TRUE(result.getErrorMessage().contains(c.says)) << result.getErrorMessage();
+            EXPECT_EQ(target.loadFileAsString(), "kept");
+            EXPECT_FALSE(second.exists());
+            auto names = filesInFolder();
+            names.removeString("full");
+            EXPECT_EQ(names, juce::StringArray{"saved.bin"});
+        }
+    }
+
+    ASSERT_TRUE(SafeFileWriter::writeAll({{target, pattern(100)}, {second, pattern(200)}}).wasOk());
+    juce::MemoryBlock first;
+    juce::MemoryBlock other;
+    ASSERT_TRUE(target.loadFileAsData(first));
+    ASSERT_TRUE(second.loadFileAsData(other));
+    EXPECT_TRUE(first == pattern(100));
+    EXPECT_TRUE(other == pattern(200));
+}

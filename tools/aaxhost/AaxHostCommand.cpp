@@ -153,7 +153,8 @@ int runEditor(aaxhost::StandInHost& host, const RenderOptions& options, const Ed
 int renderFiles(aaxhost::StandInHost& host, const RenderOptions& options, int editorTime, std::ostream& out,
                 std::ostream& err)
 {
-    const auto sessionSteps = [&](juce::AudioBuffer<float>& audio, double sampleRate, bool processing)
+    const auto sessionSteps =
+        [&](juce::AudioBuffer<float>& audio, double sampleRate, bool processing, FileRender::Saves& saves)
     {
         ModuleSession session(host);
         if (auto opened = session.open(processing ? audio.getNumChannels() : 2, sampleRate); opened.failed())
@@ -170,9 +171,13 @@ int renderFiles(aaxhost::StandInHost& host, const RenderOptions& options, int ed
             if (auto result = session.render(audio, sampleRate); result.failed())
                 return result;
         }
+        // Written with the audio, once everything is ready.
         if (options.saveStateFile != juce::File())
-            if (auto result = session.saveState(options.saveStateFile); result.failed())
+        {
+            saves.push_back({options.saveStateFile, {}});
+            if (auto result = session.takeState(saves.back().bytes); result.failed())
                 return result;
+        }
         return juce::Result::ok();
     };
     // Without input the instance is still made (for the editor and the saved state), as stereo at 48 kHz.

@@ -102,6 +102,15 @@ juce::Result AudioFileIO::writeWav(const juce::File& file, const juce::AudioBuff
 {
     // The whole file is made in memory first, so that what reaches the disk can be checked.
     juce::MemoryBlock bytes;
+    if (auto encoded = encodeWav(file, audio, sampleRate, bytes); encoded.failed())
+        return encoded;
+    return SafeFileWriter::writeBytes(file, bytes);
+}
+
+juce::Result AudioFileIO::encodeWav(const juce::File& file, const juce::AudioBuffer<float>& audio,
+                                    double sampleRate, juce::MemoryBlock& bytes)
+{
+    bytes.reset();
     {
         auto stream = std::make_unique<juce::MemoryOutputStream>(bytes, false);
         juce::WavAudioFormat wav;
@@ -117,5 +126,5 @@ juce::Result AudioFileIO::writeWav(const juce::File& file, const juce::AudioBuff
             return juce::Result::fail("cannot write '" + file.getFullPathName() + "' as a WAV file");
     } // the writer finishes the header as it goes
 
-    return SafeFileWriter::writeBytes(file, bytes);
+    return juce::Result::ok();
 }

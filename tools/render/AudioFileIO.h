@@ -28,4 +28,8 @@ public:
     // Writes 32-bit float samples; the file is complete or not written at all.
     static juce::Result writeWav(const juce::File& file, const juce::AudioBuffer<float>& audio,
                                  double sampleRate);
+    // The bytes writeWav writes, for a caller that writes them with other files; `file` names the
+    // file in messages.
+    static juce::Result encodeWav(const juce::File& file, const juce::AudioBuffer<float>& audio,
+                                  double sampleRate, juce::MemoryBlock& bytes);
 };

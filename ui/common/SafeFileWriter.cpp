@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,10 +13,14 @@
 
 namespace
 {
+juce::String writeFailedText(const juce::File& target, int error)
+{
+    return "could not write '" + target.getFullPathName() + "': " + juce::String(std::strerror(error));
+}
+
 juce::Result writeFailed(const juce::File& target, int error)
 {
-    return juce::Result::fail("could not write '" + target.getFullPathName() +
-                              "': " + juce::String(std::strerror(error)));
+    return juce::Result::fail(writeFailedText(target, error));
 }
 
 // What a link names, through every link on the way; the target itself when it does not exist yet.
@@ -98,16 +104,66 @@ juce::Result writeAndCheck(const juce::File& file, const juce::MemoryBlock& byte
     return juce::Result::ok();
 }
 
+using Pieces = std::vector<std::pair<juce::File, const juce::MemoryBlock*>>;
+
+juce::Result writeTogether(const Pieces& pieces)
+{
+    // Everything that can be known beforehand, before anything is written.
+    for (const auto& piece : pieces)
+        if (auto checked = SafeFileWriter::checkTarget(piece.first); checked.failed())
+            return checked;
+
+    // The files' new contents beside them, complete and read back; a failure discards them all.
+    struct Staged
+    {
+        juce::File target;
+        juce::File file;
+        std::unique_ptr<juce::TemporaryFile> temporary;
+    };
+    std::vector<Staged> staged;
+    for (const auto& [target, bytes] : pieces)
+    {
+        if (isDeviceOrPipe(target))
+            continue;
+        // A link is written through and stays a link.
+        const auto file = throughLinks(target);
+        // Hidden, and named as the preset list knows a writer's temporary that a crash left behind.
+        auto temporary = std::make_unique<juce::TemporaryFile>(file, juce::TemporaryFile::useHiddenFile);
+        if (auto written = writeAndCheck(temporary->getFile(), *bytes, target); written.failed())
+            return written;
+        staged.push_back({target, file, std::move(temporary)});
+    }
+
+    // What cannot be taken back once written, while the files are still as they were.
+    for (const auto& [target, bytes] : pieces)
+        if (isDeviceOrPipe(target))
+            if (auto written = writeInPlace(target, *bytes); written.failed())
+                return written;
+
+    juce::StringArray replaced;
+    for (const auto& piece : staged)
+    {
+        if (std::rename(piece.temporary->getFile().getFullPathName().toRawUTF8(),
+                        piece.file.getFullPathName().toRawUTF8()) != 0)
+        {
+            auto message = writeFailedText(piece.target, errno);
+            if (!replaced.isEmpty())
+                message << " (written before it: '" << replaced.joinIntoString("', '") << "')";
+            return juce::Result::fail(message);
+        }
+        replaced.add(piece.target.getFullPathName());
+    }
+    return juce::Result::ok();
+}
 } // namespace
 
-juce::Result SafeFileWriter::writeBytes(const juce::File& target, const juce::MemoryBlock& bytes)
+juce::Result SafeFileWriter::checkTarget(const juce::File& target)
 {
     // A device or a pipe is no file to replace: a temporary file renamed over it would take its
     // place in its folder (for a user who may write there, /dev/null or /dev/stdout itself).
     if (isDeviceOrPipe(target))
-        return writeInPlace(target, bytes);
+        return juce::Result::ok();
 
-    // A link is written through and stays a link.
     const auto file = throughLinks(target);
     const auto folder = file.getParentDirectory();
 
@@ -117,18 +173,20 @@ juce::Result SafeFileWriter::writeBytes(const juce::File& target, const juce::Me
     if (!folder.isDirectory())
         return juce::Result::fail("cannot write '" + target.getFullPathName() + "': folder '" +
                                   folder.getFullPathName() + "' does not exist");
-
-    // Hidden, and named as the preset list knows a writer's temporary that a crash left behind.
-    juce::TemporaryFile temporary(file, juce::TemporaryFile::useHiddenFile);
-
-    if (auto written = writeAndCheck(temporary.getFile(), bytes, target); written.failed())
-        return written;
-
-    if (std::rename(temporary.getFile().getFullPathName().toRawUTF8(), file.getFullPathName().toRawUTF8()) !=
-        0)
-        return writeFailed(target, errno);
-
     return juce::Result::ok();
+}
+
+juce::Result SafeFileWriter::writeBytes(const juce::File& target, const juce::MemoryBlock& bytes)
+{
+    return writeTogether({{target, &bytes}});
+}
+
+juce::Result SafeFileWriter::writeAll(const std::vector<Content>& files)
+{
+    Pieces pieces;
+    for (const auto& file : files)
+        pieces.emplace_back(file.target, &file.bytes);
+    return writeTogether(pieces);
 }
 
 bool SafeFileWriter::writeAndReadBack(const juce::File& file, const juce::MemoryBlock& bytes)

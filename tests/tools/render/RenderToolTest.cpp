@@ -408,6 +408,101 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
             << entry.getFile().getFileName();
 }
 
+// A run that fails leaves every file it was asked to write as it was: none is made, none changed,
+// whichever of them cannot be written and why (a missing folder, a folder in a file's place, a
+// folder that may not be written, a device that takes nothing).
+TEST_P(RenderTool, AFailedRunLeavesEveryFileItWasToWriteAsItWas)
+{
+    const auto input = writeInput("in.wav", 1, 48000.0).getFullPathName();
+    const juce::StringArray kept{"kept.wav", "kept.state", "kept.vtsbp"};
+    const auto keepAll = [&]
+    {
+        for (const auto& name : kept)
+            ASSERT_TRUE(folder.getChildFile(name).replaceWithText("previous " + name));
+        // What a wrong run made goes again, so that it fails that run only.
+        ASSERT_TRUE(folder.getChildFile("new.state").deleteFile());
+    };
+    ASSERT_TRUE(folder.getChildFile("a-folder").createDirectory());
+    const auto readOnly = folder.getChildFile("read-only");
+    ASSERT_TRUE(readOnly.createDirectory());
+    ASSERT_EQ(chmod(readOnly.getFullPathName().toRawUTF8(), 0555), 0);
+    tsbtest::withoutFileRights([&] { ASSERT_FALSE(tsbtest::canMakeFilesIn(readOnly)); });
+    const auto full = tsbtest::fullDevice(folder);
+
+    struct Case
+    {
+        juce::StringArray arguments;
+        const char* says;
+        bool presets = false;       // for the front end that writes presets only
+        bool withoutRights = false; // held to file permissions
+    };
+    const Case cases[] = {
+        {{"--in", input, "--out", path("nofolder/x.wav"), "--set", "sustain=0.1", "--save-state",
+          path("kept.state")},
+         "does not exist"},
+        {{"--in", input, "--out", path("nofolder/x.wav"), "--save-state", path("new.state")},
+         "does not exist"},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("nofolder/x.state")},
+         "does not exist"},
+        {{"--in", input, "--out", path("a-folder"), "--save-state", path("kept.state")}, "it is a folder"},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("a-folder")}, "it is a folder"},
+        {{"--in", input, "--out", path("nofolder/x.wav"), "--save-preset", path("kept.vtsbp")},
+         "does not exist",
+         true},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("kept.state"), "--save-preset",
+          path("nofolder/x.vtsbp")},
+         "does not exist",
+         true},
+        {{"--save-state", path("kept.state"), "--save-preset", path("nofolder/x.vtsbp")},
+         "does not exist",
+         true},
+        {{"--save-preset", path("kept.vtsbp"), "--save-state", path("nofolder/x.state")},
+         "does not exist",
+         true},
+        // Refused only when the files are written: none of them is changed all the same.
+        {{"--in", input, "--out", path("read-only/x.wav"), "--save-state", path("kept.state")},
+         "Permission denied",
+         false,
+         true},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("read-only/x.state")},
+         "Permission denied",
+         false,
+         true},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("new.state"), "--save-preset",
+          path("read-only/x.vtsbp")},
+         "Permission denied",
+         true,
+         true},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", full.getFullPathName()},
+         "could not write"},
+    };
+
+    for (const auto& c : cases)
+    {
+        if (c.presets && !GetParam().presets)
+            continue;
+        if (full == juce::File() && c.arguments.contains(full.getFullPathName()))
+            continue; // no device that refuses writes is safe to use here
+        SCOPED_TRACE(c.arguments.joinIntoString(" "));
+        keepAll();
+        const auto run = runTool(c.arguments, c.withoutRights);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.errors.contains(c.says)) << run.errors;
+        for (const auto& name : kept)
+            EXPECT_EQ(folder.getChildFile(name).loadFileAsString(), "previous " + name) << name;
+        EXPECT_FALSE(folder.getChildFile("new.state").exists());
+        EXPECT_EQ(readOnly.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
+        EXPECT_EQ(folder.getChildFile("a-folder").getNumberOfChildFiles(juce::File::findFilesAndDirectories),
+                  0);
+        // Nothing else either, not even a temporary.
+        for (const auto& entry : juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFiles))
+            EXPECT_TRUE(juce::StringArray({"in.wav", "kept.wav", "kept.state", "kept.vtsbp", "full"})
+                            .contains(entry.getFile().getFileName()))
+                << entry.getFile().getFileName();
+    }
+    chmod(readOnly.getFullPathName().toRawUTF8(), 0755);
+}
+
 // A write the system refuses says why, in the system's words. (The tests run as root in CI, where
 // the tool runs without the rights that let root write into any folder.)
 TEST_P(RenderTool, AWriteTheSystemRefusesSaysWhy)
