@@ -253,7 +253,8 @@ TEST_P(RenderTool, SavedStatesAndPresetsRenderLikeTheirSettings)
 TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
 {
     const auto input = writeInput("in.wav", 1, 48000.0).getFullPathName();
-    folder.getChildFile("text.wav").replaceWithText("this is not audio");
+    folder.getChildFile("text.wav").replaceWithText("this is not audio, only a text of some length");
+    folder.getChildFile("flac.wav").replaceWithText("fLaC" + juce::String::repeatedString("-", 60));
     folder.getChildFile("notes.txt").replaceWithText("not a state");
     folder.getChildFile("kept.wav").replaceWithText("previous contents");
     writeInput("quad.wav", 4, 48000.0);
@@ -304,7 +305,14 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
 
     const Case cases[] = {
         {{"--in", path("missing.wav"), "--out", path("kept.wav")}, 1, "does not exist", For::both},
-        {{"--in", path("text.wav"), "--out", path("kept.wav")}, 1, "is not a readable WAV file", For::both},
+        {{"--in", path("text.wav"), "--out", path("kept.wav")},
+         1,
+         "text.wav' is not a WAV file; the tools read",
+         For::both},
+        {{"--in", path("flac.wav"), "--out", path("kept.wav")},
+         1,
+         "flac.wav' is not a WAV file (it is a FLAC file); the tools read",
+         For::both},
         {{"--in", path("quad.wav"), "--out", path("kept.wav")}, 1, "has 4 channels", For::both},
         // An unknown name is a usage error, as a bad value is. The names listed are the ones the
         // front end knows: a host of the module sees the wrapper's master bypass as well.
@@ -402,8 +410,8 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
     // No temporary or partial files stay behind.
     for (const auto& entry : juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFiles))
         EXPECT_TRUE(
-            juce::StringArray({"in.wav", "text.wav", "notes.txt", "kept.wav", "quad.wav", "deep.state",
-                               "deep.vtsbp", "huge.state", "pipe", "full", "late-format.wav"})
+            juce::StringArray({"in.wav", "text.wav", "flac.wav", "notes.txt", "kept.wav", "quad.wav",
+                               "deep.state", "deep.vtsbp", "huge.state", "pipe", "full", "late-format.wav"})
                 .contains(entry.getFile().getFileName()))
             << entry.getFile().getFileName();
 }
