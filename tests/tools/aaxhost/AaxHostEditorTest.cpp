@@ -111,9 +111,23 @@ TEST(AaxHostEditor, RefusesEditorOptionsThatDoNotFit)
 
 // Without a display the editor cannot open, and the host says so and where a display comes from:
 // aaxhost itself shows its window, for a picture too, on the display DISPLAY names; scripts/run
-// starts a virtual one for a picture.
+// starts a virtual one for a picture. The input is read first, with its warning.
 TEST(AaxHostEditor, WithoutADisplayTheEditorSaysWhereOneComesFrom)
 {
+    // A WAV file cut short, as a download can be.
+    const auto cut = juce::File::createTempFile(".wav");
+    {
+        juce::MemoryBlock bytes;
+        {
+            std::unique_ptr<juce::AudioFormatWriter> writer(juce::WavAudioFormat().createWriterFor(
+                new juce::MemoryOutputStream(bytes, false), 48000.0, 1, 16, {}, 0));
+            ASSERT_NE(writer, nullptr);
+            juce::AudioBuffer<float> audio(1, 48000);
+            audio.clear();
+            ASSERT_TRUE(writer->writeFromAudioSampleBuffer(audio, 0, audio.getNumSamples()));
+        }
+        ASSERT_TRUE(cut.replaceWithData(bytes.getData(), 20000));
+    }
     const auto picture = juce::File::getCurrentWorkingDirectory().getChildFile("x.png");
     struct Case
     {
@@ -125,12 +139,20 @@ TEST(AaxHostEditor, WithoutADisplayTheEditorSaysWhereOneComesFrom)
         {{"--gui"},
          {"no X display to show the editor on (DISPLAY is not set)", "--gui needs a display",
           "scripts/run --screenshot FILE.png takes a picture of the editor without one"},
-         {"(--screenshot makes a virtual one"}},
+         {"(--screenshot makes a virtual one", "ends early"}},
         {{"--screenshot", "x.png"},
          {"no X display to show the editor on (DISPLAY is not set)",
           "--screenshot takes its picture of a window on a display (scripts/run --screenshot starts a "
           "virtual display for it)"},
-         {"--gui"}},
+         {"--gui", "ends early"}},
+        {{"--screenshot", "x.png", "--in", cut.getFullPathName()},
+         {"aaxhost: warning: '" + cut.getFullPathName() + "' ends early: its header announces 48000 frames",
+          "no X display", "scripts/run --screenshot starts a virtual display"},
+         {}},
+        {{"--gui", "--in", cut.getFullPathName()},
+         {"aaxhost: warning: '" + cut.getFullPathName() + "' ends early", "no X display",
+          "--gui needs a display"},
+         {}},
     };
     for (const auto& c : cases)
     {
@@ -144,6 +166,7 @@ TEST(AaxHostEditor, WithoutADisplayTheEditorSaysWhereOneComesFrom)
         EXPECT_FALSE(picture.exists());
         picture.deleteFile();
     }
+    cut.deleteFile();
 }
 
 // The module a person names is a file, wherever it lies: a bare name is one in the current folder,

@@ -327,6 +327,16 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
          "oversampling, Master Bypass)",
          For::withoutPresets},
         {{"--set", "treble=0.5"}, 2, "unknown parameter 'treble' (known: onBypass,", For::both},
+        // Names are told apart by case, as the plug-in tells them; the name is refused before the
+        // input is read, whether it is there or not.
+        {{"--in", input, "--out", path("kept.wav"), "--set", "Tone=0.5"},
+         2,
+         "unknown parameter 'Tone'",
+         For::both},
+        {{"--in", path("missing.wav"), "--out", path("kept.wav"), "--set", "Tone=0.5"},
+         2,
+         "unknown parameter 'Tone'",
+         For::both},
         {{"--in", input, "--out", path("kept.wav"), "--set", "tone=7"},
          2,
          "bad value '7' for tone",
