@@ -2,8 +2,12 @@
 
 #include "FileSizeLimit.h"
 #include "FullDevice.h"
+#include "WithoutFileRights.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -160,4 +164,116 @@ TEST_F(SafeFileWriterTest, DevicesAndPipesAreWrittenInPlaceAndEveryWriteIsChecke
     EXPECT_TRUE(result.getErrorMessage().contains("could not write '" + full.getFullPathName() + "'"))
         << result.getErrorMessage();
     EXPECT_EQ(kindOf(full), S_IFCHR) << "a file took the device's place";
+}
+
+// A write the system refuses says what the system said, at either step: making the temporary file
+// beside the target (in a folder that may not be written, on a disk that fills up) and moving it
+// into the target's place (over another user's file in a shared folder, where only a file's owner
+// may replace it). The target keeps what it held, and no temporary stays behind.
+TEST_F(SafeFileWriterTest, ARefusedWriteGivesTheSystemsReason)
+{
+    const auto readOnly = folder.getFile().getChildFile("read-only");
+    ASSERT_TRUE(readOnly.createDirectory());
+    ASSERT_TRUE(readOnly.getChildFile("saved.bin").replaceWithText("kept"));
+    ASSERT_EQ(chmod(readOnly.getFullPathName().toRawUTF8(), 0555), 0);
+
+    // Like /tmp, but owned by another user (nobody), as is the file in it: only a user who may
+    // change their owners (root) can make it.
+    const auto shared = folder.getFile().getChildFile("shared");
+    ASSERT_TRUE(shared.createDirectory());
+    ASSERT_TRUE(shared.getChildFile("saved.bin").replaceWithText("kept"));
+    const bool sharedMade =
+        chown(shared.getChildFile("saved.bin").getFullPathName().toRawUTF8(), 65534, 65534) == 0 &&
+        chown(shared.getFullPathName().toRawUTF8(), 65534, 65534) == 0 &&
+        chmod(shared.getFullPathName().toRawUTF8(), 01777) == 0;
+
+    const auto plain = folder.getFile().getChildFile("plain");
+    ASSERT_TRUE(plain.createDirectory());
+    ASSERT_TRUE(plain.getChildFile("saved.bin").replaceWithText("kept"));
+
+    const struct
+    {
+        const char* what;
+        juce::File folder;
+        int error;
+        rlim_t sizeLimit;
+    } cases[] = {
+        {"a folder that may not be written", readOnly, EACCES, RLIM_INFINITY},
+        {"another user's file in a shared folder", shared, EPERM, RLIM_INFINITY},
+        {"a disk that fills up", plain, EFBIG, 1000},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.folder == shared && !sharedMade)
+            continue; // skipped below
+        const auto saved = c.folder.getChildFile("saved.bin");
+        juce::Result result = juce::Result::ok();
+        tsbtest::withoutFileRights(
+            [&]
+            {
+                // The folder refuses new files exactly when it should.
+                ASSERT_EQ(tsbtest::canMakeFilesIn(c.folder), c.folder != readOnly);
+                if (c.sizeLimit == RLIM_INFINITY)
+                    result = SafeFileWriter::writeBytes(saved, pattern(5000));
+                else
+                    tsbtest::withFileSizeLimit(
+                        c.sizeLimit, [&] { result = SafeFileWriter::writeBytes(saved, pattern(5000)); });
+            });
+        EXPECT_EQ(result.getErrorMessage(), "could not write '" + saved.getFullPathName() +
+                                                "': " + juce::String(std::strerror(c.error)));
+        EXPECT_EQ(saved.loadFileAsString(), "kept");
+        EXPECT_EQ(c.folder.findChildFiles(juce::File::findFiles, false, "*").size(), 1);
+    }
+    chmod(readOnly.getFullPathName().toRawUTF8(), 0755);
+    if (!sharedMade)
+        GTEST_SKIP() << "another user's file in a shared folder: only root can give files to another user";
+}
+
+// Files written together change together: when one of them cannot be written (a missing folder,
+// a folder in its place, a device that takes nothing), none is, and no temporary stays behind.
+TEST_F(SafeFileWriterTest, FilesWrittenTogetherAreAllWrittenOrNoneIs)
+{
+    const auto second = folder.getFile().getChildFile("second.bin");
+    const auto full = tsbtest::fullDevice(folder.getFile());
+    ASSERT_TRUE(folder.getFile().getChildFile("a-folder").createDirectory());
+    const struct
+    {
+        const char* what;
+        juce::File other;
+        const char* says;
+    } cases[] = {
+        {"a missing folder", folder.getFile().getChildFile("missing/other.bin"), "does not exist"},
+        {"a folder", folder.getFile().getChildFile("a-folder"), "it is a folder"},
+        {"a device that takes nothing", full, "could not write"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.other == juce::File())
+            continue; // no device that refuses writes is safe to use here
+        ASSERT_TRUE(target.replaceWithText("kept"));
+        ASSERT_TRUE(second.deleteFile());
+        for (const bool otherFirst : {false, true})
+        {
+            std::vector<SafeFileWriter::Content> files{{target, pattern(100)}, {second, pattern(200)}};
+            files.insert(otherFirst ? files.begin() : files.end(), {c.other, pattern(10)});
+            const auto result = SafeFileWriter::writeAll(files);
+            ASSERT_TRUE(result.failed());
+            EXPECT_TRUE(result.getErrorMessage().contains(c.says)) << result.getErrorMessage();
+            EXPECT_EQ(target.loadFileAsString(), "kept");
+            EXPECT_FALSE(second.exists());
+            auto names = filesInFolder();
+            names.removeString("full");
+            EXPECT_EQ(names, juce::StringArray{"saved.bin"});
+        }
+    }
+
+    ASSERT_TRUE(SafeFileWriter::writeAll({{target, pattern(100)}, {second, pattern(200)}}).wasOk());
+    juce::MemoryBlock first;
+    juce::MemoryBlock other;
+    ASSERT_TRUE(target.loadFileAsData(first));
+    ASSERT_TRUE(second.loadFileAsData(other));
+    EXPECT_TRUE(first == pattern(100));
+    EXPECT_TRUE(other == pattern(200));
 }

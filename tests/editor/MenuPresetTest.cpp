@@ -4,6 +4,12 @@
 #include "PatchXml.h"
 #include "PresetFile.h"
 #include "ProductIdentity.h"
+#include "WithoutFileRights.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -570,6 +576,42 @@ TEST_F(MenuPresetTest, FailedSaveIsReportedAndChangesNothing)
     ASSERT_NE(waitForAlert(), nullptr);
     EXPECT_TRUE(answerAlert("OK"));
     EXPECT_EQ(presetPath(0), channelPreset);
+}
+
+// The alert says why the system refused the save, in the system's words: a preset folder that may
+// not be written (root, as the tests run in CI, gives up the rights that let it write there) and a
+// disk that fills up half-way.
+TEST_F(MenuPresetTest, FailedSaveSaysWhyInTheAlert)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the alert";
+
+    const auto existing = writeText(presetFolder().getChildFile("Keep.vtsbp"), "the old preset");
+    const auto folder = presetFolder().getFullPathName();
+    processor->presetModifiedCheckPending = false;
+
+    ASSERT_EQ(chmod(folder.toRawUTF8(), 0555), 0);
+    tsbtest::withoutFileRights(
+        [&]
+        {
+            ASSERT_FALSE(tsbtest::canMakeFilesIn(presetFolder()));
+            menu().savePreset(existing.getFullPathName());
+        });
+    chmod(folder.toRawUTF8(), 0755);
+    auto* alert = waitForAlert();
+    ASSERT_NE(alert, nullptr);
+    const juce::String says = "The preset could not be saved: could not write '" +
+                              existing.getFullPathName() + "': " + juce::String(std::strerror(EACCES));
+    EXPECT_TRUE(alert->getDescription().endsWith(says)) << alert->getDescription();
+    EXPECT_TRUE(answerAlert("OK"));
+
+    tsbtest::withFileSizeLimit(64, [&] { menu().savePreset(existing.getFullPathName()); });
+    alert = waitForAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->getDescription().endsWith(juce::String("': ") + juce::String(std::strerror(EFBIG))))
+        << alert->getDescription();
+    EXPECT_TRUE(answerAlert("OK"));
+    EXPECT_EQ(existing.loadFileAsString(), "the old preset");
 }
 
 TEST_F(MenuPresetTest, MenuButtonOpensThePopupAndItsChoiceIsCarriedOut)

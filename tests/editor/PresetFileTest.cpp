@@ -1,8 +1,12 @@
 #include "PresetFile.h"
 
 #include "FileSizeLimit.h"
+#include "WithoutFileRights.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,11 +39,6 @@ protected:
     {
         return root != nullptr ? root->getChildElementAllSubText("DeviceName", {}) : juce::String("(none)");
     }
-
-    static bool canWriteInto(const juce::File& dir)
-    {
-        return access(dir.getFullPathName().toRawUTF8(), W_OK) == 0;
-    }
 };
 
 TEST_F(PresetFileTest, WrittenDocumentReadsBackWholeAndLeavesNoOtherFile)
@@ -70,19 +69,25 @@ TEST_F(PresetFileTest, SavingOverALinkedPresetWritesTheFileItNames)
     EXPECT_EQ(deviceName(PresetFile::read(kept).get()), "second");
 }
 
-TEST_F(PresetFileTest, FailedWriteReportsAndKeepsTheOldFile)
+// A folder that may not be written: the message gives the system's reason, which the editor's
+// alert shows. (Root, as the tests run in CI, writes there unless it gives up its rights to.)
+TEST_F(PresetFileTest, FailedWriteReportsWhyAndKeepsTheOldFile)
 {
     const auto target = folder.getChildFile("Keep.vtsbp");
     ASSERT_TRUE(PresetFile::write(document("old"), target).wasOk());
     ASSERT_EQ(chmod(folder.getFullPathName().toRawUTF8(), 0555), 0);
 
-    if (canWriteInto(folder))
-        GTEST_SKIP() << "running with rights that ignore folder permissions (the disk-full case still runs)";
-
-    const auto result = PresetFile::write(document("new"), target);
+    juce::Result result = juce::Result::ok();
+    tsbtest::withoutFileRights(
+        [&]
+        {
+            ASSERT_FALSE(tsbtest::canMakeFilesIn(folder));
+            result = PresetFile::write(document("new"), target);
+        });
 
     EXPECT_TRUE(result.failed());
-    EXPECT_TRUE(result.getErrorMessage().contains("Keep.vtsbp"));
+    EXPECT_EQ(result.getErrorMessage(),
+              "could not write '" + target.getFullPathName() + "': " + juce::String(std::strerror(EACCES)));
     EXPECT_EQ(deviceName(PresetFile::read(target).get()), "old");
 }
 

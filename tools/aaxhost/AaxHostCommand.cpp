@@ -121,10 +121,18 @@ int runEditor(aaxhost::StandInHost& host, const RenderOptions& options, const Ed
 
     EditorSession editor(session, loop);
     if (auto opened = editor.open(); opened.failed())
-        return fail(err, opened.getErrorMessage() +
-                             (run.gui ? juce::String("; --gui needs a display to show the window on "
-                                                     "(--screenshot makes a virtual one for itself)")
-                                      : juce::String()));
+    {
+        // Where a display comes from: aaxhost takes the one DISPLAY names, for a picture too;
+        // scripts/run starts a virtual one for a picture.
+        auto message = opened.getErrorMessage();
+        if (!editor.hasDisplay())
+            message << (run.gui ? "; --gui needs a display to show the window on (a desktop session or X "
+                                  "forwarding; scripts/run --screenshot FILE.png takes a picture of the "
+                                  "editor without one)"
+                                : "; --screenshot takes its picture of a window on a display "
+                                  "(scripts/run --screenshot starts a virtual display for it)");
+        return fail(err, message);
+    }
     const auto size = editor.viewSize();
     if (run.width > 0 && (size.x != run.width || (run.height > 0 && std::abs(size.y - run.height) > 1)))
         out << "editor: opened at " << size.x << " x " << size.y << " (asked for " << run.width << " x "
@@ -153,7 +161,8 @@ int runEditor(aaxhost::StandInHost& host, const RenderOptions& options, const Ed
 int renderFiles(aaxhost::StandInHost& host, const RenderOptions& options, int editorTime, std::ostream& out,
                 std::ostream& err)
 {
-    const auto sessionSteps = [&](juce::AudioBuffer<float>& audio, double sampleRate, bool processing)
+    const auto sessionSteps =
+        [&](juce::AudioBuffer<float>& audio, double sampleRate, bool processing, FileRender::Saves& saves)
     {
         ModuleSession session(host);
         if (auto opened = session.open(processing ? audio.getNumChannels() : 2, sampleRate); opened.failed())
@@ -170,9 +179,13 @@ int renderFiles(aaxhost::StandInHost& host, const RenderOptions& options, int ed
             if (auto result = session.render(audio, sampleRate); result.failed())
                 return result;
         }
+        // Written with the audio, once everything is ready.
         if (options.saveStateFile != juce::File())
-            if (auto result = session.saveState(options.saveStateFile); result.failed())
+        {
+            saves.push_back({options.saveStateFile, {}});
+            if (auto result = session.takeState(saves.back().bytes); result.failed())
                 return result;
+        }
         return juce::Result::ok();
     };
     // Without input the instance is still made (for the editor and the saved state), as stereo at 48 kHz.
@@ -227,6 +240,10 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
         {
             if (i + 1 >= arguments.size())
                 return fail(err, "--module needs a value (see --help)", usageError);
+            // An empty path would read as the current folder.
+            if (arguments[i + 1].isEmpty())
+                return fail(err, "--module needs the module's file; the path given is empty (see --help)",
+                            usageError);
             modulePath = arguments[++i];
         }
         else if (arguments[i] == "--describe")
@@ -292,8 +309,12 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
         return fail(err, "--size goes with --gui or --screenshot", usageError);
     if (editorRun.gui && editorRun.screenshot != juce::File())
         return fail(err, "--gui and --screenshot do not go together", usageError);
-    if (editorMode &&
-        (options.outputFile != juce::File() || options.saveStateFile != juce::File() || describe))
+    if (editorMode && describe)
+        return fail(err,
+                    "--describe prints what the module registers and stops; it does not go with --gui "
+                    "or --screenshot",
+                    usageError);
+    if (editorMode && (options.outputFile != juce::File() || options.saveStateFile != juce::File()))
         return fail(err, "--gui and --screenshot show the editor; they write no audio or state", usageError);
     if (editorMode && editorTime > 0)
         return fail(err, "--editor is for a render; --gui and --screenshot open the editor themselves",

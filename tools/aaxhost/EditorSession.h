@@ -26,6 +26,8 @@ public:
 
     // Makes the window and puts the editor into it; fails without an X display.
     juce::Result open();
+    // Whether there is a display to show the window on (without one, open fails).
+    bool hasDisplay() const noexcept { return mWindow.valid(); }
 
     // Answers the window, plays and idles for the given time; answers false when the person
     // closed the window.

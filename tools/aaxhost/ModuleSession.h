@@ -26,6 +26,8 @@ public:
     // The plug-in's own state file (its framework chunk).
     juce::Result loadState(const juce::File& file);
     juce::Result saveState(const juce::File& file);
+    // What saveState writes: the plug-in's own state as its framework chunk holds it.
+    juce::Result takeState(juce::MemoryBlock& state) const;
     // By the parameter's name as the host shows it.
     juce::Result setParameter(const juce::String& name, float normalisedValue);
     // Every parameter's name as the host shows it, as setParameter takes it.
@@ -83,8 +85,7 @@ public:
 
 private:
     juce::String identifierOf(const juce::String& name);
-    // The plug-in's own state as its framework chunk holds it, and back.
-    juce::Result takeState(juce::MemoryBlock& state) const;
+    // The plug-in's own state back from what takeState gave.
     juce::Result giveState(const juce::MemoryBlock& state);
     juce::Result processBlock(const float* const* in, float* const* out, int count);
 

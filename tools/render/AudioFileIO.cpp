@@ -17,6 +17,75 @@ juce::Result channelCountRefused(const juce::String& name, int channels)
     return juce::Result::fail(name + " has " + juce::String(channels) +
                               " channels; only mono and stereo files can be processed");
 }
+
+bool startsWith(const char* bytes, int count, int offset, const char* expected, int length)
+{
+    return count >= offset + length &&
+           std::memcmp(bytes + offset, expected, static_cast<size_t>(length)) == 0;
+}
+
+// What a file whose first bytes are these is, in a few words, where it is a kind of audio file
+// people mistake for WAV (or another kind of RIFF file); empty otherwise.
+juce::String kindOf(const char* bytes, int count)
+{
+    // Wave64 begins with the GUID of its "riff" chunk.
+    static constexpr char wave64[16] = {'r',    'i',    'f',    'f',    '\x2E', '\x91', '\xCF', '\x11',
+                                        '\xA5', '\xD6', '\x28', '\xDB', '\x04', '\xC1', '\x00', '\x00'};
+    if (startsWith(bytes, count, 0, wave64, 16))
+        return "a Wave64 (W64) file";
+    if (startsWith(bytes, count, 0, "fLaC", 4))
+        return "a FLAC file";
+    if (startsWith(bytes, count, 0, "FORM", 4) && startsWith(bytes, count, 8, "AIFF", 4))
+        return "an AIFF file";
+    if (startsWith(bytes, count, 0, "FORM", 4) && startsWith(bytes, count, 8, "AIFC", 4))
+        return "an AIFF-C file";
+    if (startsWith(bytes, count, 0, "OggS", 4))
+        return "an Ogg file";
+    if (startsWith(bytes, count, 0, "ID3", 3))
+        return "an MP3 file";
+    if ((startsWith(bytes, count, 0, "RIFF", 4) || startsWith(bytes, count, 0, "RF64", 4)) && count >= 12)
+    {
+        juce::String type;
+        for (int i = 8; i < 12; ++i)
+            type << (bytes[i] >= ' ' && bytes[i] <= '~' ? juce::String::charToString(bytes[i])
+                                                        : juce::String("?"));
+        return (bytes[1] == 'I' ? "a RIFF" : "an RF64") + juce::String(" file of type '") + type +
+               "', not 'WAVE'";
+    }
+    return {};
+}
+
+// Fails unless the stream begins as a WAV file does: "RIFF" or "RF64", a size, then "WAVE". The
+// chunks after that header are for the reader to judge; a file that ends within it holds no audio.
+juce::Result checkWavHeader(juce::InputStream& stream, const juce::String& name)
+{
+    const auto start = stream.getPosition();
+    char bytes[16] = {};
+    const int count = juce::jmax(0, stream.read(bytes, static_cast<int>(sizeof bytes)));
+    stream.setPosition(start);
+
+    if (count == 0)
+        return juce::Result::fail(name + " is empty, not a WAV file");
+
+    // As far as the bytes go, the header of a RIFF or RF64 WAV file.
+    const auto agrees = [&](int offset, const char* expected)
+    {
+        return std::memcmp(bytes + offset, expected,
+                           static_cast<size_t>(juce::jlimit(0, 4, count - offset))) == 0;
+    };
+    if ((agrees(0, "RIFF") || agrees(0, "RF64")) && agrees(8, "WAVE"))
+    {
+        if (count < 12)
+            return juce::Result::fail(name + " ends within its WAV header (" + juce::String(count) +
+                                      " of its 12 bytes): it holds no audio");
+        return juce::Result::ok();
+    }
+
+    const auto kind = kindOf(bytes, count);
+    return juce::Result::fail(name + " is not a WAV file" +
+                              (kind.isEmpty() ? juce::String() : " (it is " + kind + ")") +
+                              "; the tools read WAV files (RIFF or RF64) only");
+}
 } // namespace
 
 juce::Result AudioFileIO::readWav(const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate,
@@ -44,6 +113,10 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
 
     if (stream == nullptr)
         return juce::Result::fail("cannot open input file " + name);
+
+    // Anything else (FLAC, AIFF, Wave64, text) would be walked as WAV chunks and called damaged.
+    if (auto header = checkWavHeader(*stream, name); header.failed())
+        return header;
 
     const juce::int64 streamLength = stream->getTotalLength();
     auto samplesOnly = std::make_unique<SamplesOnlyWavStream>(std::move(stream));
@@ -102,6 +175,15 @@ juce::Result AudioFileIO::writeWav(const juce::File& file, const juce::AudioBuff
 {
     // The whole file is made in memory first, so that what reaches the disk can be checked.
     juce::MemoryBlock bytes;
+    if (auto encoded = encodeWav(file, audio, sampleRate, bytes); encoded.failed())
+        return encoded;
+    return SafeFileWriter::writeBytes(file, bytes);
+}
+
+juce::Result AudioFileIO::encodeWav(const juce::File& file, const juce::AudioBuffer<float>& audio,
+                                    double sampleRate, juce::MemoryBlock& bytes)
+{
+    bytes.reset();
     {
         auto stream = std::make_unique<juce::MemoryOutputStream>(bytes, false);
         juce::WavAudioFormat wav;
@@ -117,5 +199,5 @@ juce::Result AudioFileIO::writeWav(const juce::File& file, const juce::AudioBuff
             return juce::Result::fail("cannot write '" + file.getFullPathName() + "' as a WAV file");
     } // the writer finishes the header as it goes
 
-    return SafeFileWriter::writeBytes(file, bytes);
+    return juce::Result::ok();
 }

@@ -107,18 +107,28 @@ juce::String PluginSession::parameterText(const juce::String& name, float normal
 
 juce::Result PluginSession::saveState(const juce::File& file)
 {
-    juce::MemoryBlock bytes;
-    processor->getStateInformation(bytes);
-    return SafeFileWriter::writeBytes(file, bytes);
+    return SafeFileWriter::writeBytes(file, stateBytes());
 }
 
 juce::Result PluginSession::savePreset(const juce::File& file)
+{
+    return SafeFileWriter::writeBytes(file, presetBytes());
+}
+
+juce::MemoryBlock PluginSession::stateBytes() const
+{
+    juce::MemoryBlock bytes;
+    processor->getStateInformation(bytes);
+    return bytes;
+}
+
+juce::MemoryBlock PluginSession::presetBytes() const
 {
     juce::XmlElement root(PatchXml::rootTag);
     patches->writePatchXml(root, true);
     juce::MemoryOutputStream text;
     root.writeTo(text, {});
-    return SafeFileWriter::writeBytes(file, text.getMemoryBlock());
+    return text.getMemoryBlock();
 }
 
 juce::Result PluginSession::render(juce::AudioBuffer<float>& audio, double sampleRate)

@@ -27,6 +27,9 @@ public:
     juce::StringArray parameterNames() const;
     juce::Result saveState(const juce::File& file);
     juce::Result savePreset(const juce::File& file);
+    // What saveState and savePreset write.
+    juce::MemoryBlock stateBytes() const;
+    juce::MemoryBlock presetBytes() const;
 
     // The text the plug-in shows for a parameter at a normalised value (e.g. a variant name).
     juce::String parameterText(const juce::String& name, float normalisedValue) const;

@@ -57,7 +57,8 @@ int renderDemo(const RenderOptions& options, std::ostream& out, std::ostream& er
 
 int renderFiles(const RenderOptions& options, std::ostream& out, std::ostream& err)
 {
-    const auto sessionSteps = [&](juce::AudioBuffer<float>& audio, double sampleRate, bool processing)
+    const auto sessionSteps =
+        [&](juce::AudioBuffer<float>& audio, double sampleRate, bool processing, FileRender::Saves& saves)
     {
         PluginSession session;
         if (auto result = applySettings(session, options); result.failed())
@@ -65,12 +66,11 @@ int renderFiles(const RenderOptions& options, std::ostream& out, std::ostream& e
         if (processing)
             if (auto result = session.render(audio, sampleRate); result.failed())
                 return result;
+        // Written with the audio, once everything is ready.
         if (options.saveStateFile != juce::File())
-            if (auto result = session.saveState(options.saveStateFile); result.failed())
-                return result;
+            saves.push_back({options.saveStateFile, session.stateBytes()});
         if (options.savePresetFile != juce::File())
-            if (auto result = session.savePreset(options.savePresetFile); result.failed())
-                return result;
+            saves.push_back({options.savePresetFile, session.presetBytes()});
         return juce::Result::ok();
     };
     // Without input nothing is prepared, so the rate is never used.

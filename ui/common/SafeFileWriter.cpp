@@ -1,8 +1,11 @@
 #include "SafeFileWriter.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,10 +13,14 @@
 
 namespace
 {
+juce::String writeFailedText(const juce::File& target, int error)
+{
+    return "could not write '" + target.getFullPathName() + "': " + juce::String(std::strerror(error));
+}
+
 juce::Result writeFailed(const juce::File& target, int error)
 {
-    return juce::Result::fail("could not write '" + target.getFullPathName() +
-                              "': " + juce::String(std::strerror(error)));
+    return juce::Result::fail(writeFailedText(target, error));
 }
 
 // What a link names, through every link on the way; the target itself when it does not exist yet.
@@ -34,6 +41,24 @@ bool isDeviceOrPipe(const juce::File& target)
            !S_ISDIR(info.st_mode);
 }
 
+// Every byte into the open file, each write checked: 0, or the system's reason for stopping. A
+// write that takes only part of what it is given is followed by one for the rest, which says why
+// (a full disk, a file size limit) where the first could not.
+int writeEveryByte(int fd, const juce::MemoryBlock& bytes)
+{
+    const auto* data = static_cast<const char*>(bytes.getData());
+    for (size_t done = 0; done < bytes.getSize();)
+    {
+        const auto count = ::write(fd, data + done, bytes.getSize() - done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return count < 0 ? errno : EIO;
+        done += static_cast<size_t>(count);
+    }
+    return 0;
+}
+
 // Straight into what is there, every write and the close checked: nothing can be read back from
 // a device or a pipe, but each of them says when it took less than it was given (/dev/full
 // takes nothing).
@@ -43,35 +68,102 @@ juce::Result writeInPlace(const juce::File& target, const juce::MemoryBlock& byt
     if (fd < 0)
         return writeFailed(target, errno);
 
-    const auto* data = static_cast<const char*>(bytes.getData());
-    for (size_t done = 0; done < bytes.getSize();)
+    if (const int error = writeEveryByte(fd, bytes); error != 0)
     {
-        const auto count = ::write(fd, data + done, bytes.getSize() - done);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-        {
-            const int error = count < 0 ? errno : EIO;
-            ::close(fd);
-            return writeFailed(target, error);
-        }
-        done += static_cast<size_t>(count);
+        ::close(fd);
+        return writeFailed(target, error);
     }
 
     if (::close(fd) != 0)
         return writeFailed(target, errno);
     return juce::Result::ok();
 }
+
+// Writes the bytes into the file (made, or started afresh), on the disk before it is closed, and
+// reads them back. Failures name `named`, the file the caller was asked to write.
+juce::Result writeAndCheck(const juce::File& file, const juce::MemoryBlock& bytes, const juce::File& named)
+{
+    const int fd = ::open(file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return writeFailed(named, errno);
+
+    int error = writeEveryByte(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        return writeFailed(named, error);
+
+    juce::MemoryBlock written;
+    // (The framework's comparison may not be given two empty blocks.)
+    if (!file.loadFileAsData(written) || written.getSize() != bytes.getSize() ||
+        (!bytes.isEmpty() && written != bytes))
+        return juce::Result::fail("could not write '" + named.getFullPathName() +
+                                  "': the file did not read back as written");
+    return juce::Result::ok();
+}
+
+using Pieces = std::vector<std::pair<juce::File, const juce::MemoryBlock*>>;
+
+juce::Result writeTogether(const Pieces& pieces)
+{
+    // Everything that can be known beforehand, before anything is written.
+    for (const auto& piece : pieces)
+        if (auto checked = SafeFileWriter::checkTarget(piece.first); checked.failed())
+            return checked;
+
+    // The files' new contents beside them, complete and read back; a failure discards them all.
+    struct Staged
+    {
+        juce::File target;
+        juce::File file;
+        std::unique_ptr<juce::TemporaryFile> temporary;
+    };
+    std::vector<Staged> staged;
+    for (const auto& [target, bytes] : pieces)
+    {
+        if (isDeviceOrPipe(target))
+            continue;
+        // A link is written through and stays a link.
+        const auto file = throughLinks(target);
+        // Hidden, and named as the preset list knows a writer's temporary that a crash left behind.
+        auto temporary = std::make_unique<juce::TemporaryFile>(file, juce::TemporaryFile::useHiddenFile);
+        if (auto written = writeAndCheck(temporary->getFile(), *bytes, target); written.failed())
+            return written;
+        staged.push_back({target, file, std::move(temporary)});
+    }
+
+    // What cannot be taken back once written, while the files are still as they were.
+    for (const auto& [target, bytes] : pieces)
+        if (isDeviceOrPipe(target))
+            if (auto written = writeInPlace(target, *bytes); written.failed())
+                return written;
+
+    juce::StringArray replaced;
+    for (const auto& piece : staged)
+    {
+        if (std::rename(piece.temporary->getFile().getFullPathName().toRawUTF8(),
+                        piece.file.getFullPathName().toRawUTF8()) != 0)
+        {
+            auto message = writeFailedText(piece.target, errno);
+            if (!replaced.isEmpty())
+                message << " (written before it: '" << replaced.joinIntoString("', '") << "')";
+            return juce::Result::fail(message);
+        }
+        replaced.add(piece.target.getFullPathName());
+    }
+    return juce::Result::ok();
+}
 } // namespace
 
-juce::Result SafeFileWriter::writeBytes(const juce::File& target, const juce::MemoryBlock& bytes)
+juce::Result SafeFileWriter::checkTarget(const juce::File& target)
 {
     // A device or a pipe is no file to replace: a temporary file renamed over it would take its
     // place in its folder (for a user who may write there, /dev/null or /dev/stdout itself).
     if (isDeviceOrPipe(target))
-        return writeInPlace(target, bytes);
+        return juce::Result::ok();
 
-    // A link is written through and stays a link.
     const auto file = throughLinks(target);
     const auto folder = file.getParentDirectory();
 
@@ -81,37 +173,23 @@ juce::Result SafeFileWriter::writeBytes(const juce::File& target, const juce::Me
     if (!folder.isDirectory())
         return juce::Result::fail("cannot write '" + target.getFullPathName() + "': folder '" +
                                   folder.getFullPathName() + "' does not exist");
-
-    // Hidden, and named as the preset list knows a writer's temporary that a crash left behind.
-    juce::TemporaryFile temporary(file, juce::TemporaryFile::useHiddenFile);
-
-    if (!writeAndReadBack(temporary.getFile(), bytes) || !temporary.overwriteTargetFileWithTemporary())
-        return juce::Result::fail("could not write '" + target.getFullPathName() + "'");
-
     return juce::Result::ok();
+}
+
+juce::Result SafeFileWriter::writeBytes(const juce::File& target, const juce::MemoryBlock& bytes)
+{
+    return writeTogether({{target, &bytes}});
+}
+
+juce::Result SafeFileWriter::writeAll(const std::vector<Content>& files)
+{
+    Pieces pieces;
+    for (const auto& file : files)
+        pieces.emplace_back(file.target, &file.bytes);
+    return writeTogether(pieces);
 }
 
 bool SafeFileWriter::writeAndReadBack(const juce::File& file, const juce::MemoryBlock& bytes)
 {
-    {
-        juce::FileOutputStream out(file);
-
-        // The stream opens an existing file at its end: start it afresh, or the bytes would be
-        // added to whatever the file held.
-        if (!out.openedOk() || !out.setPosition(0) || out.truncate().failed())
-            return false;
-
-        if (bytes.getSize() > 0 && !out.write(bytes.getData(), bytes.getSize()))
-            return false;
-
-        out.flush();
-
-        if (out.getStatus().failed())
-            return false;
-    }
-
-    juce::MemoryBlock written;
-    // (The framework's comparison may not be given two empty blocks.)
-    return file.loadFileAsData(written) && written.getSize() == bytes.getSize() &&
-           (bytes.isEmpty() || written == bytes);
+    return writeAndCheck(file, bytes, file).wasOk();
 }

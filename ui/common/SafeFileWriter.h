@@ -2,8 +2,12 @@
 
 #include <juce_core/juce_core.h>
 
+#include <vector>
+
 // Writes a file so that it is either complete or not there: the content goes to a temporary
 // file beside the target, which replaces the target only once it has been written in full.
+// A failure says which file, and the system's reason where the system gave one (a folder that
+// may not be written, a full disk).
 class SafeFileWriter final
 {
 public:
@@ -16,6 +20,24 @@ public:
     // (/dev/null, /dev/stdout into a pipe) is written in place instead, and fails when any write
     // or the close does.
     static juce::Result writeBytes(const juce::File& target, const juce::MemoryBlock& bytes);
+
+    // A file and what it is to hold.
+    struct Content
+    {
+        juce::File target;
+        juce::MemoryBlock bytes;
+    };
+
+    // Several files as one: every temporary is written and read back before any of them replaces
+    // its target, so that a failure on one leaves all the targets as they were. Devices and pipes,
+    // which nothing can take back, are written after the temporaries and before the files are
+    // replaced. Only a replacement refused after others were made (which the temporary beside the
+    // target makes unlikely) can leave some files new and the rest old; the result says which.
+    static juce::Result writeAll(const std::vector<Content>& files);
+
+    // What can be known before anything is written: that the target is no folder and its folder
+    // exists. A device or a pipe passes. writeBytes and writeAll check the same, in the same words.
+    static juce::Result checkTarget(const juce::File& target);
 
     // Writes the bytes into the file and reads them back: true only when the file holds exactly
     // them. For callers that place their own temporary file.

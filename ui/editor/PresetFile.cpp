@@ -31,10 +31,9 @@ juce::Result PresetFile::write(const juce::XmlElement& document, const juce::Fil
     juce::MemoryOutputStream text;
     document.writeTo(text, {});
 
-    if (SafeFileWriter::writeBytes(target, text.getMemoryBlock()).failed())
-        return juce::Result::fail(name + " cannot be written (is the folder writable, is the disk full?)");
-
-    return juce::Result::ok();
+    // The writer's words name the file and give the system's reason (a folder that may not be
+    // written, a full disk).
+    return SafeFileWriter::writeBytes(target, text.getMemoryBlock());
 }
 
 juce::File PresetFile::temporaryFor(const juce::File& target)

@@ -18,8 +18,17 @@ struct Run
     juce::String output;
 };
 
-Run runToEnd(const juce::StringArray& command)
+Run runToEnd(juce::StringArray command)
 {
+    // The framework's child process leaves out empty arguments: a command with one goes through
+    // the shell, every part quoted.
+    if (command.contains(juce::String()))
+    {
+        juce::String script = "exec";
+        for (const auto& part : command)
+            script << " '" << part.replace("'", "'\\''") << "'";
+        command = juce::StringArray{"/bin/sh", "-c", script};
+    }
     juce::ChildProcess process;
     Run run;
     if (!process.start(command))
@@ -82,6 +91,8 @@ TEST(AaxHostEditor, RefusesEditorOptionsThatDoNotFit)
         {{"--gui", "--in", "x.wav", "--out", "y.wav"}, "write no audio or state"},
         {{"--gui", "--out", "y.wav"}, "write no audio or state"},
         {{"--screenshot", "x.png", "--out", "y.wav"}, "write no audio or state"},
+        {{"--screenshot", "x.png", "--describe"}, "--describe prints what the module registers and stops"},
+        {{"--gui", "--describe"}, "--describe prints what the module registers and stops"},
         {{"--screenshot", "x.png", "--editor", "500"}, "open the editor themselves"},
         // --in alone goes with --screenshot as with --gui: what is refused here is --editor.
         {{"--screenshot", "x.png", "--in", "x.wav", "--editor", "500"}, "open the editor themselves"},
@@ -98,12 +109,64 @@ TEST(AaxHostEditor, RefusesEditorOptionsThatDoNotFit)
     }
 }
 
-TEST(AaxHostEditor, GuiSaysClearlyThatItNeedsADisplay)
+// Without a display the editor cannot open, and the host says so and where a display comes from:
+// aaxhost itself shows its window, for a picture too, on the display DISPLAY names; scripts/run
+// starts a virtual one for a picture. The input is read first, with its warning.
+TEST(AaxHostEditor, WithoutADisplayTheEditorSaysWhereOneComesFrom)
 {
-    const auto run = aaxhost({"--gui"}, {"DISPLAY="});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.output.contains("no X display")) << run.output;
-    EXPECT_TRUE(run.output.contains("DISPLAY is not set")) << run.output;
+    // A WAV file cut short, as a download can be.
+    const auto cut = juce::File::createTempFile(".wav");
+    {
+        juce::MemoryBlock bytes;
+        {
+            std::unique_ptr<juce::AudioFormatWriter> writer(juce::WavAudioFormat().createWriterFor(
+                new juce::MemoryOutputStream(bytes, false), 48000.0, 1, 16, {}, 0));
+            ASSERT_NE(writer, nullptr);
+            juce::AudioBuffer<float> audio(1, 48000);
+            audio.clear();
+            ASSERT_TRUE(writer->writeFromAudioSampleBuffer(audio, 0, audio.getNumSamples()));
+        }
+        ASSERT_TRUE(cut.replaceWithData(bytes.getData(), 20000));
+    }
+    const auto picture = juce::File::getCurrentWorkingDirectory().getChildFile("x.png");
+    struct Case
+    {
+        juce::StringArray arguments;
+        juce::StringArray says;
+        juce::StringArray saysNot;
+    };
+    const Case cases[] = {
+        {{"--gui"},
+         {"no X display to show the editor on (DISPLAY is not set)", "--gui needs a display",
+          "scripts/run --screenshot FILE.png takes a picture of the editor without one"},
+         {"(--screenshot makes a virtual one", "ends early"}},
+        {{"--screenshot", "x.png"},
+         {"no X display to show the editor on (DISPLAY is not set)",
+          "--screenshot takes its picture of a window on a display (scripts/run --screenshot starts a "
+          "virtual display for it)"},
+         {"--gui", "ends early"}},
+        {{"--screenshot", "x.png", "--in", cut.getFullPathName()},
+         {"aaxhost: warning: '" + cut.getFullPathName() + "' ends early: its header announces 48000 frames",
+          "no X display", "scripts/run --screenshot starts a virtual display"},
+         {}},
+        {{"--gui", "--in", cut.getFullPathName()},
+         {"aaxhost: warning: '" + cut.getFullPathName() + "' ends early", "no X display",
+          "--gui needs a display"},
+         {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.arguments.joinIntoString(" "));
+        const auto run = aaxhost(c.arguments, {"DISPLAY="});
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        for (const auto& text : c.says)
+            EXPECT_TRUE(run.output.contains(text)) << text << "\n" << run.output;
+        for (const auto& text : c.saysNot)
+            EXPECT_FALSE(run.output.contains(text)) << text << "\n" << run.output;
+        EXPECT_FALSE(picture.exists());
+        picture.deleteFile();
+    }
+    cut.deleteFile();
 }
 
 // The module a person names is a file, wherever it lies: a bare name is one in the current folder,
@@ -124,6 +187,8 @@ TEST(AaxHostCommandLine, TheModuleIsTheFileNamed)
         {"the same, as ./NAME", folder, "./" + module.getFileName(), 0, "manufacturer: Velnor"},
         {"a full path", "/", module.getFullPathName(), 0, "manufacturer: Velnor"},
         {"a system library's name, not in the folder", folder, "libc.so.6", 1, "cannot open"},
+        // Not the current folder, which an empty path would otherwise name.
+        {"an empty path", folder, "", 2, "--module needs the module's file; the path given is empty"},
     };
     for (const auto& c : cases)
     {

@@ -260,3 +260,66 @@ TEST_F(AudioFileIOTest, FilesWhoseSamplesComeBeforeTheirFormatAreRefusedNotReadA
             EXPECT_EQ(result.getErrorMessage().indexOfChar('\n'), -1);
         }
 }
+
+// Files of other kinds, named .wav or not, are refused as not WAV files, with their kind where it
+// is a common one; "damaged" is said only of a WAV file whose chunks are wrong. The reader goes by
+// the first bytes: "RIFF" or "RF64", a size, then "WAVE".
+TEST_F(AudioFileIOTest, WhatIsNotAWavFileIsSaidToBeNoneAndNotDamaged)
+{
+    const auto bytes = [](std::initializer_list<std::string> parts)
+    {
+        std::string joined;
+        for (const auto& part : parts)
+            joined += part;
+        return joined;
+    };
+    const std::string wave64Riff("riff\x2E\x91\xCF\x11\xA5\xD6\x28\xDB\x04\xC1\x00\x00", 16);
+    const std::string wave64Wave("wave\xF3\xAC\xD3\x11\x8C\xD1\x00\xC0\x4F\x8E\xDB\x8A", 16);
+    const std::string big(4, '\x7F'); // a chunk size far beyond the end, little- or big-endian
+    const std::string notWav = "' is not a WAV file";
+    const std::string only = "; the tools read WAV files (RIFF or RF64) only";
+
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        std::string says; // after the name
+    } cases[] = {
+        {"a RIFF file of another type", bytes({"RIFF", big, "AVI LIST", big, std::string(40, 'x')}),
+         notWav + " (it is a RIFF file of type 'AVI ', not 'WAVE')" + only},
+        {"an RF64 file of another type", bytes({"RF64", big, "XYZ\x01", "ds64", big, std::string(40, 'x')}),
+         notWav + " (it is an RF64 file of type 'XYZ?', not 'WAVE')" + only},
+        {"AIFF", bytes({"FORM", big, "AIFFCOMM", big, std::string(40, '\0')}),
+         notWav + " (it is an AIFF file)" + only},
+        {"AIFF-C", bytes({"FORM", big, "AIFCFVER", big, std::string(40, '\0')}),
+         notWav + " (it is an AIFF-C file)" + only},
+        {"FLAC", bytes({"fLaC", std::string("\x00\x00\x00\x22", 4), std::string(60, '\x10')}),
+         notWav + " (it is a FLAC file)" + only},
+        {"Wave64", bytes({wave64Riff, std::string(8, '\x7F'), wave64Wave, std::string(60, '\0')}),
+         notWav + " (it is a Wave64 (W64) file)" + only},
+        {"Ogg", bytes({"OggS", std::string(60, '\x01')}), notWav + " (it is an Ogg file)" + only},
+        {"MP3", bytes({"ID3\x04", std::string(60, '\x01')}), notWav + " (it is an MP3 file)" + only},
+        {"a text of 30 bytes and more", "this is some text and not audio at all, really\n", notWav + only},
+        {"a short text", "notes\n", notWav + only},
+        {"one byte", "R", "' ends within its WAV header (1 of its 12 bytes): it holds no audio"},
+        {"a WAV header cut short", bytes({"RIFF", big, "WA"}),
+         "' ends within its WAV header (10 of its 12 bytes): it holds no audio"},
+        {"an RF64 header cut short", "RF6",
+         "' ends within its WAV header (3 of its 12 bytes): it holds no audio"},
+        {"nothing at all", "", "' is empty, not a WAV file"},
+        // A WAV file whose chunk runs past the end is one, and damaged.
+        {"a WAV file with a chunk too long", bytes({"RIFF", big, "WAVELIST", big, std::string(40, 'x')}),
+         "' is damaged: a chunk claims more bytes than the file holds"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        juce::AudioBuffer<float> audio;
+        double rate = 0.0;
+        const auto result = AudioFileIO::readWav(
+            std::make_unique<juce::MemoryInputStream>(c.bytes.data(), c.bytes.size(), false), "'in.wav'",
+            audio, rate);
+        ASSERT_TRUE(result.failed());
+        EXPECT_EQ(result.getErrorMessage().toStdString(), "'in.wav" + c.says);
+    }
+}

@@ -1,12 +1,15 @@
 #include "AudioFileIO.h"
 #include "FullDevice.h"
 #include "HandMadeWav.h"
+#include "WithoutFileRights.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_formats/juce_audio_formats.h>
 #include <juce_events/juce_events.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <ostream>
 
@@ -50,10 +53,14 @@ struct ToolRun
 
 // Only the error stream is kept (to check that an error is one line). A tool that is still
 // running after two minutes (waiting on a pipe, say) is stopped and the run reported as such.
-ToolRun runFrontEnd(const FrontEnd& frontEnd, const juce::StringArray& arguments)
+// Without file rights, the tool is held to file permissions even when the tests run as root.
+ToolRun runFrontEnd(const FrontEnd& frontEnd, const juce::StringArray& arguments,
+                    bool withoutFileRights = false)
 {
     juce::StringArray command{frontEnd.executable};
     command.addArray(arguments);
+    if (withoutFileRights)
+        command = tsbtest::withoutFileRightsCommand(command);
 
     juce::ChildProcess process;
     ToolRun run;
@@ -142,7 +149,10 @@ protected:
 class RenderTool : public ToolFiles, public ::testing::WithParamInterface<FrontEnd>
 {
 protected:
-    ToolRun runTool(const juce::StringArray& arguments) const { return runFrontEnd(GetParam(), arguments); }
+    ToolRun runTool(const juce::StringArray& arguments, bool withoutFileRights = false) const
+    {
+        return runFrontEnd(GetParam(), arguments, withoutFileRights);
+    }
 };
 } // namespace
 
@@ -243,7 +253,8 @@ TEST_P(RenderTool, SavedStatesAndPresetsRenderLikeTheirSettings)
 TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
 {
     const auto input = writeInput("in.wav", 1, 48000.0).getFullPathName();
-    folder.getChildFile("text.wav").replaceWithText("this is not audio");
+    folder.getChildFile("text.wav").replaceWithText("this is not audio, only a text of some length");
+    folder.getChildFile("flac.wav").replaceWithText("fLaC" + juce::String::repeatedString("-", 60));
     folder.getChildFile("notes.txt").replaceWithText("not a state");
     folder.getChildFile("kept.wav").replaceWithText("previous contents");
     writeInput("quad.wav", 4, 48000.0);
@@ -294,7 +305,14 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
 
     const Case cases[] = {
         {{"--in", path("missing.wav"), "--out", path("kept.wav")}, 1, "does not exist", For::both},
-        {{"--in", path("text.wav"), "--out", path("kept.wav")}, 1, "is not a readable WAV file", For::both},
+        {{"--in", path("text.wav"), "--out", path("kept.wav")},
+         1,
+         "text.wav' is not a WAV file; the tools read",
+         For::both},
+        {{"--in", path("flac.wav"), "--out", path("kept.wav")},
+         1,
+         "flac.wav' is not a WAV file (it is a FLAC file); the tools read",
+         For::both},
         {{"--in", path("quad.wav"), "--out", path("kept.wav")}, 1, "has 4 channels", For::both},
         // An unknown name is a usage error, as a bad value is. The names listed are the ones the
         // front end knows: a host of the module sees the wrapper's master bypass as well.
@@ -309,6 +327,16 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
          "oversampling, Master Bypass)",
          For::withoutPresets},
         {{"--set", "treble=0.5"}, 2, "unknown parameter 'treble' (known: onBypass,", For::both},
+        // Names are told apart by case, as the plug-in tells them; the name is refused before the
+        // input is read, whether it is there or not.
+        {{"--in", input, "--out", path("kept.wav"), "--set", "Tone=0.5"},
+         2,
+         "unknown parameter 'Tone'",
+         For::both},
+        {{"--in", path("missing.wav"), "--out", path("kept.wav"), "--set", "Tone=0.5"},
+         2,
+         "unknown parameter 'Tone'",
+         For::both},
         {{"--in", input, "--out", path("kept.wav"), "--set", "tone=7"},
          2,
          "bad value '7' for tone",
@@ -392,10 +420,139 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
     // No temporary or partial files stay behind.
     for (const auto& entry : juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFiles))
         EXPECT_TRUE(
-            juce::StringArray({"in.wav", "text.wav", "notes.txt", "kept.wav", "quad.wav", "deep.state",
-                               "deep.vtsbp", "huge.state", "pipe", "full", "late-format.wav"})
+            juce::StringArray({"in.wav", "text.wav", "flac.wav", "notes.txt", "kept.wav", "quad.wav",
+                               "deep.state", "deep.vtsbp", "huge.state", "pipe", "full", "late-format.wav"})
                 .contains(entry.getFile().getFileName()))
             << entry.getFile().getFileName();
+}
+
+// A run that fails leaves every file it was asked to write as it was: none is made, none changed,
+// whichever of them cannot be written and why (a missing folder, a folder in a file's place, a
+// folder that may not be written, a device that takes nothing).
+TEST_P(RenderTool, AFailedRunLeavesEveryFileItWasToWriteAsItWas)
+{
+    const auto input = writeInput("in.wav", 1, 48000.0).getFullPathName();
+    const juce::StringArray kept{"kept.wav", "kept.state", "kept.vtsbp"};
+    const auto keepAll = [&]
+    {
+        for (const auto& name : kept)
+            ASSERT_TRUE(folder.getChildFile(name).replaceWithText("previous " + name));
+        // What a wrong run made goes again, so that it fails that run only.
+        ASSERT_TRUE(folder.getChildFile("new.state").deleteFile());
+    };
+    ASSERT_TRUE(folder.getChildFile("a-folder").createDirectory());
+    const auto readOnly = folder.getChildFile("read-only");
+    ASSERT_TRUE(readOnly.createDirectory());
+    ASSERT_EQ(chmod(readOnly.getFullPathName().toRawUTF8(), 0555), 0);
+    tsbtest::withoutFileRights([&] { ASSERT_FALSE(tsbtest::canMakeFilesIn(readOnly)); });
+    const auto full = tsbtest::fullDevice(folder);
+
+    struct Case
+    {
+        juce::StringArray arguments;
+        const char* says;
+        bool presets = false;       // for the front end that writes presets only
+        bool withoutRights = false; // held to file permissions
+    };
+    const Case cases[] = {
+        {{"--in", input, "--out", path("nofolder/x.wav"), "--set", "sustain=0.1", "--save-state",
+          path("kept.state")},
+         "does not exist"},
+        {{"--in", input, "--out", path("nofolder/x.wav"), "--save-state", path("new.state")},
+         "does not exist"},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("nofolder/x.state")},
+         "does not exist"},
+        {{"--in", input, "--out", path("a-folder"), "--save-state", path("kept.state")}, "it is a folder"},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("a-folder")}, "it is a folder"},
+        {{"--in", input, "--out", path("nofolder/x.wav"), "--save-preset", path("kept.vtsbp")},
+         "does not exist",
+         true},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("kept.state"), "--save-preset",
+          path("nofolder/x.vtsbp")},
+         "does not exist",
+         true},
+        {{"--save-state", path("kept.state"), "--save-preset", path("nofolder/x.vtsbp")},
+         "does not exist",
+         true},
+        {{"--save-preset", path("kept.vtsbp"), "--save-state", path("nofolder/x.state")},
+         "does not exist",
+         true},
+        // Refused only when the files are written: none of them is changed all the same.
+        {{"--in", input, "--out", path("read-only/x.wav"), "--save-state", path("kept.state")},
+         "Permission denied",
+         false,
+         true},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("read-only/x.state")},
+         "Permission denied",
+         false,
+         true},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("new.state"), "--save-preset",
+          path("read-only/x.vtsbp")},
+         "Permission denied",
+         true,
+         true},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", full.getFullPathName()},
+         "could not write"},
+    };
+
+    for (const auto& c : cases)
+    {
+        if (c.presets && !GetParam().presets)
+            continue;
+        if (full == juce::File() && c.arguments.contains(full.getFullPathName()))
+            continue; // no device that refuses writes is safe to use here
+        SCOPED_TRACE(c.arguments.joinIntoString(" "));
+        keepAll();
+        const auto run = runTool(c.arguments, c.withoutRights);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.errors.contains(c.says)) << run.errors;
+        for (const auto& name : kept)
+            EXPECT_EQ(folder.getChildFile(name).loadFileAsString(), "previous " + name) << name;
+        EXPECT_FALSE(folder.getChildFile("new.state").exists());
+        EXPECT_EQ(readOnly.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
+        EXPECT_EQ(folder.getChildFile("a-folder").getNumberOfChildFiles(juce::File::findFilesAndDirectories),
+                  0);
+        // Nothing else either, not even a temporary.
+        for (const auto& entry : juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFiles))
+            EXPECT_TRUE(juce::StringArray({"in.wav", "kept.wav", "kept.state", "kept.vtsbp", "full"})
+                            .contains(entry.getFile().getFileName()))
+                << entry.getFile().getFileName();
+    }
+    chmod(readOnly.getFullPathName().toRawUTF8(), 0755);
+}
+
+// A write the system refuses says why, in the system's words. (The tests run as root in CI, where
+// the tool runs without the rights that let root write into any folder.)
+TEST_P(RenderTool, AWriteTheSystemRefusesSaysWhy)
+{
+    const auto input = writeInput("in.wav", 1, 48000.0).getFullPathName();
+    const auto readOnly = folder.getChildFile("read-only");
+    ASSERT_TRUE(readOnly.createDirectory());
+    ASSERT_EQ(chmod(readOnly.getFullPathName().toRawUTF8(), 0555), 0);
+    tsbtest::withoutFileRights([&] { ASSERT_FALSE(tsbtest::canMakeFilesIn(readOnly)); });
+
+    const struct
+    {
+        juce::StringArray arguments;
+        juce::String target;
+        bool presets;
+    } cases[] = {
+        {{"--in", input, "--out", path("read-only/x.wav")}, path("read-only/x.wav"), false},
+        {{"--save-state", path("read-only/x.state")}, path("read-only/x.state"), false},
+        {{"--save-preset", path("read-only/x.vtsbp")}, path("read-only/x.vtsbp"), true},
+    };
+    for (const auto& c : cases)
+    {
+        if (c.presets && !GetParam().presets)
+            continue;
+        SCOPED_TRACE(c.arguments.joinIntoString(" "));
+        const auto run = runTool(c.arguments, true);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors.trimEnd(), juce::String(GetParam().name) + ": error: could not write '" +
+                                            c.target + "': " + juce::String(std::strerror(EACCES)));
+        EXPECT_EQ(readOnly.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
+    }
+    chmod(readOnly.getFullPathName().toRawUTF8(), 0755);
 }
 
 // A recording or download cut short keeps the header of the whole file. What is there is still
