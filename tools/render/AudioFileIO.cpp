@@ -124,6 +124,9 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
 
     if (samplesOnly->isDamaged())
         return juce::Result::fail(name + " is damaged: a chunk claims more bytes than the file holds");
+    if (const auto size = samplesOnly->getImpossibleDataSize(); size > 0)
+        return juce::Result::fail(name + " is damaged: its RF64 size table claims " + juce::String(size) +
+                                  " bytes of samples, more than any file can hold");
     if (const int channels = samplesOnly->getOtherChannelCount(); channels >= 0)
         return channelCountRefused(name, channels);
     if (samplesOnly->hasDataBeforeFormat())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -19,10 +20,25 @@ bool isKept(const char* id)
 SamplesOnlyWavStream::SamplesOnlyWavStream(std::unique_ptr<juce::InputStream> sourceStream)
     : source(std::move(sourceStream))
 {
-    // The chunks after the 12-byte RIFF (or RF64) header, walked as the framework's reader walks
-    // them: each is an identifier, a 32-bit length and that many bytes, padded to an even count.
     const juce::int64 start = source->getPosition();
     const juce::int64 total = source->getTotalLength();
+
+    // The framework's reader takes an RF64 file's sizes from a "ds64" chunk only where it is the
+    // first: its 64-bit RIFF size, then the data size.
+    char header[36] = {};
+    if (source->setPosition(0) && source->read(header, sizeof header) == sizeof header &&
+        std::memcmp(header, "RF64", 4) == 0 && std::memcmp(header + 12, "ds64", 4) == 0 &&
+        juce::ByteOrder::littleEndianInt(header + 16) >= 28)
+    {
+        // Past this, the reader's end of the data chunk (its start, the size and a pad byte)
+        // overflows; no file holds that much.
+        const auto largest = static_cast<juce::uint64>(std::numeric_limits<juce::int64>::max() - total - 1);
+        if (const auto dataSize = juce::ByteOrder::littleEndianInt64(header + 28); dataSize > largest)
+            impossibleDataSize = dataSize;
+    }
+
+    // The chunks after the 12-byte RIFF (or RF64) header, walked as the framework's reader walks
+    // them: each is an identifier, a 32-bit length and that many bytes, padded to an even count.
     juce::int64 position = 12;
     while (position + 8 <= total && source->setPosition(position))
     {

@@ -21,6 +21,11 @@ public:
     juce::int64 getDataStart() const noexcept { return dataStart; }
     // Whether a chunk before the sample data claims more bytes than the stream holds.
     bool isDamaged() const noexcept { return damaged; }
+    // The size of the sample data an RF64 file's size table ("ds64") claims, where it is more
+    // than any file can hold; 0 otherwise. The framework's reader adds that size to a position as
+    // a signed 64-bit value (undefined behaviour when it overflows), so such a file must not reach
+    // it. A size that is merely larger than this file is a file cut short, read as far as it goes.
+    juce::uint64 getImpossibleDataSize() const noexcept { return impossibleDataSize; }
     // A channel count other than 1 or 2 that a format chunk declares; -1 when none does. The
     // framework's reader numbers the channels of a file declaring more than 128 as values its
     // channel type cannot hold (undefined behaviour), so such a file must not reach it.
@@ -45,6 +50,7 @@ private:
     bool formatSeen = false;
     bool dataBeforeFormat = false;
     int otherChannelCount = -1;
+    juce::uint64 impossibleDataSize = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SamplesOnlyWavStream)
 };

@@ -120,6 +120,62 @@ TEST_F(AudioFileIOTest, ADataChunkLongerThanTheFileIsReadAsFarAsTheFileGoes)
     }
 }
 
+TEST_F(AudioFileIOTest, AnRF64FilesSizeTableIsBelievedAsFarAsTheFileGoesAndNoFurther)
+{
+    // An RF64 file gives the size of its sample data in its "ds64" table, 64 bits wide: a claim
+    // larger than the file is a file cut short, read as far as it goes; one no file could hold is
+    // damage, which the framework's reader would add to a position and overflow (found by fuzzing).
+    constexpr int frames = 500;
+    const auto written = ramp(1, frames);
+    const auto original = tsbtest::handMadeWav(written, true, true);
+    constexpr size_t dataSizeField = 28; // after "RF64", a size, "WAVE", "ds64", its length, the RIFF size
+
+    const struct
+    {
+        const char* what;
+        juce::uint64 claimedDataBytes;
+        const char* says; // the warning when read, or the refusal
+        bool read;
+    } cases[] = {
+        {"the table tells the truth", frames * 4, "", true},
+        {"a hundred frames too many", (frames + 100) * 4,
+         "ends early: its header announces 600 frames, the file holds 500", true},
+        {"a petabyte", juce::uint64(1) << 50, "ends early: its header announces 281474976710656 frames",
+         true},
+        {"the largest signed size", 0x7FFFFFFFFFFFFFFFull,
+         "is damaged: its RF64 size table claims 9223372036854775807 bytes of samples, more than any file "
+         "can hold",
+         false},
+        {"a size with the top bit set", 0xFFFFFFFFFFFFFFF0ull,
+         "is damaged: its RF64 size table claims 18446744073709551600 bytes", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto bytes = original;
+        const auto claimed = juce::ByteOrder::swapIfBigEndian(c.claimedDataBytes);
+        std::memcpy(juce::addBytesToPointer(bytes.getData(), dataSizeField), &claimed, sizeof claimed);
+
+        juce::AudioBuffer<float> audio;
+        double rate = 0.0;
+        juce::String warning;
+        const auto result = AudioFileIO::readWav(std::make_unique<juce::MemoryInputStream>(bytes, false),
+                                                 "'in.wav'", audio, rate, &warning);
+        if (!c.read)
+        {
+            ASSERT_TRUE(result.failed()) << audio.getNumSamples() << " samples read";
+            EXPECT_TRUE(result.getErrorMessage().startsWith("'in.wav' " + juce::String(c.says)))
+                << result.getErrorMessage();
+            continue;
+        }
+        ASSERT_TRUE(result.wasOk()) << result.getErrorMessage();
+        EXPECT_EQ(warning.isEmpty(), *c.says == '\0') << warning;
+        EXPECT_TRUE(warning.contains(c.says)) << warning;
+        ASSERT_EQ(audio.getNumSamples(), frames);
+        EXPECT_EQ(audio.getSample(0, 321), written.getSample(0, 321));
+    }
+}
+
 TEST_F(AudioFileIOTest, AChunkClaimingMoreThanTheFileHoldsIsRefused)
 {
     // The framework's reader allocates room for some chunks (sampler, broadcast, instrument data)
