@@ -410,6 +410,9 @@ TEST_F(PresetListTest, ArrowsMoveOnPastADamagedFirstPresetWhenTheChannelsPresetI
         EXPECT_EQ(alert->getName(), "a damaged.vtsbp");
         EXPECT_TRUE(answerAlert("OK"));
         EXPECT_EQ(presetPath(0), channelPreset);
+        // The arrows step from the damaged first preset: there is nothing before it.
+        EXPECT_FALSE(previous().isEnabled()) << "previous is on at the first preset";
+        EXPECT_TRUE(next().isEnabled());
 
         next().triggerClick();
         ASSERT_TRUE(tsbtest::deliverPostedMessages());
