@@ -4,6 +4,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include "DisplayRequests.h"
+#include "XErrorReporter.h"
 
 #if JUCE_LINUX
 #include <juce_events/native/juce_linux_EventLoopInternal.h>
@@ -88,6 +89,73 @@ WindowOnTheDisplay askTheDisplayAbout(juce::ComponentPeer& peer)
     return answer;
 }
 
+struct WindowManagerRoundTrip::Watch
+{
+    ::Display* display = nullptr;
+    ::Window window = 0;
+    bool answer = false;
+    // A refused request (the window gone meanwhile) is reported, instead of ending the program in
+    // Xlib's own handler; the answer then never comes, and the wait for it says so.
+    std::unique_ptr<XErrorReporter> errors;
+
+    ~Watch()
+    {
+        if (display != nullptr)
+            juce::X11Symbols::getInstance()->xCloseDisplay(display);
+    }
+};
+
+WindowManagerRoundTrip::WindowManagerRoundTrip(juce::ComponentPeer& peer) : watch(std::make_unique<Watch>())
+{
+    auto* x = juce::X11Symbols::getInstance();
+    watch->window = windowOf(peer);
+    if (frameworkDisplay() == nullptr || (watch->display = x->xOpenDisplay(nullptr)) == nullptr)
+    {
+        watch->answer = true;
+        return;
+    }
+    watch->errors = std::make_unique<XErrorReporter>("test's watch on the window manager",
+                                                     [display = watch->display](_XDisplay* connection)
+                                                     { return connection == display; });
+    // Watched before it is asked, so that the answer cannot slip by.
+    x->xSelectInput(watch->display, watch->window, StructureNotifyMask);
+    XWindowAttributes attributes{};
+    if (x->xGetWindowAttributes(watch->display, watch->window, &attributes) == 0)
+    {
+        watch->answer = true;
+        return;
+    }
+    x->xResizeWindow(watch->display, watch->window, static_cast<unsigned int>(attributes.width),
+                     static_cast<unsigned int>(attributes.height));
+    x->xFlush(watch->display);
+}
+
+WindowManagerRoundTrip::~WindowManagerRoundTrip() = default;
+
+bool WindowManagerRoundTrip::answered()
+{
+    if (watch->answer)
+        return true;
+    auto* x = juce::X11Symbols::getInstance();
+    while (!watch->answer && x->xPending(watch->display) > 0)
+    {
+        XEvent event;
+        x->xNextEvent(watch->display, &event);
+        watch->answer = event.type == ConfigureNotify && event.xconfigure.window == watch->window;
+    }
+    if (!watch->answer)
+        return false;
+    // The display sent the framework's connection the same answer when it sent it here: the reply
+    // to a question asked now comes after it, so Xlib has read it, and all before it, by then.
+    if (auto* display = frameworkDisplay())
+    {
+        const juce::XWindowSystemUtilities::ScopedXLock lock;
+        x->xSync(display, False);
+    }
+    deliverEventsXlibHasRead();
+    return true;
+}
+
 bool announceFrameExtents(juce::ComponentPeer& peer, juce::BorderSize<int> frame)
 {
     auto* display = frameworkDisplay();
@@ -108,6 +176,18 @@ void deliverEventsXlibHasRead() {}
 int eventsXlibHolds()
 {
     return 0;
+}
+
+struct WindowManagerRoundTrip::Watch
+{
+};
+
+WindowManagerRoundTrip::WindowManagerRoundTrip(juce::ComponentPeer&) {}
+WindowManagerRoundTrip::~WindowManagerRoundTrip() = default;
+
+bool WindowManagerRoundTrip::answered()
+{
+    return true;
 }
 
 WindowOnTheDisplay askTheDisplayAbout(juce::ComponentPeer&)

@@ -6,6 +6,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <memory>
+
 namespace tsbtest
 {
 // Delivers to the framework the display's events that Xlib has already read off the framework's
@@ -31,6 +33,33 @@ struct WindowOnTheDisplay
     bool focused = false;
 };
 WindowOnTheDisplay askTheDisplayAbout(juce::ComponentPeer& peer);
+
+// A request that the window manager answers only once it has dealt with every request made
+// before it, by the framework or anyone else: the window's own size, asked for again. A window
+// manager answers it with the window's place and size although nothing changes (as the
+// conventions between clients and window managers, ICCCM 4.1.5, require); without a window
+// manager nothing answers it. It is asked and watched on a connection of its own; once the answer
+// is there, a question on the framework's connection brings in everything the display sent the
+// framework until then, and that is delivered. Until then the window manager may still send news
+// of what it was asked before (to bring the window to the front, say); the framework takes any
+// such news of a window with a title bar as a move of it, and closes a popup menu open over it.
+class WindowManagerRoundTrip
+{
+public:
+    explicit WindowManagerRoundTrip(juce::ComponentPeer& peer);
+    ~WindowManagerRoundTrip();
+
+    WindowManagerRoundTrip(const WindowManagerRoundTrip&) = delete;
+    WindowManagerRoundTrip& operator=(const WindowManagerRoundTrip&) = delete;
+
+    // Whether the answer has come (true at once where there is no X display, never where there is
+    // no window manager).
+    bool answered();
+
+private:
+    struct Watch;
+    std::unique_ptr<Watch> watch;
+};
 
 // Gives the window the frame extents a window manager announces, as one does, on the framework's
 // own connection, then asks the display a question and waits for the answer, as the framework's
