@@ -1,8 +1,11 @@
 #include "PanelTestSupport.h"
 
+#include "DisplayRequests.h"
 #include "EditorLayout.h"
 #include "MouseActions.h"
 #include "PatchXml.h"
+
+#include <string>
 
 namespace paneltest
 {
@@ -135,31 +138,46 @@ void PanelTest::showOnScreen()
     shown.toFront(true);
     const auto showing = [&shown] { return shown.isShowing() && shown.getPeer() != nullptr; };
     ASSERT_TRUE(tsbtest::messageLoopUntil("the editor's window to show", showing));
-
-    // The window manager frames the window a moment later and may move its content down by the
-    // title bar; on a loaded machine that can come long after a box was already placed over it.
-    // Wait for the frame, then until the window has stayed where it is for a while (the window
-    // manager's last moves, and the events that follow them, have then come through).
     auto* peer = shown.getPeer();
-    ASSERT_TRUE(tsbtest::messageLoopUntil("the window manager to frame the editor's window", [peer]
+
+    // The window manager frames the window, places it (which may move its content down by the
+    // title bar) and then maps it, each a while after it was asked on a loaded machine: until
+    // the display has the window on the screen, its place may still change.
+    const auto onTheScreen = [peer] { return tsbtest::askTheDisplayAbout(*peer).viewable; };
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the window manager to put the editor's window on the screen",
+                                          onTheScreen));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the framework to hear of the editor's window's frame", [peer]
                                           { return static_cast<bool>(peer->getFrameSizeIfPresent()); }));
-    auto last = shown.getScreenBounds();
-    auto since = juce::Time::getMillisecondCounter();
-    const auto settled = [&]
-    {
-        const auto now = juce::Time::getMillisecondCounter();
-        if (shown.getScreenBounds() != last)
-        {
-            last = shown.getScreenBounds();
-            since = now;
-        }
-        return now - since >= 200;
-    };
-    ASSERT_TRUE(tsbtest::messageLoopUntil("the editor's window to stay where it is", settled));
+
     // A popup menu closes itself while the program does not know that one of its windows has the
     // focus, which it learns from the display's focus event some time after the window shows.
-    const auto focused = [peer] { return peer->isFocused() && juce::Process::isForegroundProcess(); };
-    ASSERT_TRUE(tsbtest::messageLoopUntil("the editor's window to get the focus", focused));
+    const auto focused = [peer] { return tsbtest::askTheDisplayAbout(*peer).focused; };
+    ASSERT_TRUE(
+        tsbtest::messageLoopUntil("the window manager to give the editor's window the focus", focused));
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the framework to hear that its window has the focus",
+                                          [] { return juce::Process::isForegroundProcess(); }));
+
+    // The window manager may still be at work on what it was asked before (to bring the window to
+    // the front, to frame and place it), and its news of that closes a popup menu opened over the
+    // window meanwhile: wait until it has answered a request made after them all.
+    tsbtest::WindowManagerRoundTrip roundTrip(*peer);
+    ASSERT_TRUE(tsbtest::messageLoopUntil("the window manager to answer a request made after the framework's",
+                                          [&roundTrip] { return roundTrip.answered(); }));
+    ASSERT_TRUE(tsbtest::deliverPostedMessages());
+
+    // Mouse events and boxes over the editor are placed where the framework believes the window
+    // is, from the display's news of its moves.
+    std::string placed;
+    const auto frameworkKnowsThePlace = [peer, &placed]
+    {
+        const auto onTheDisplay = tsbtest::askTheDisplayAbout(*peer).bounds;
+        placed = "the display has " + onTheDisplay.toString().toStdString() + ", the framework " +
+                 peer->getBounds().toString().toStdString();
+        return onTheDisplay == peer->getBounds();
+    };
+    ASSERT_TRUE(tsbtest::messageLoopUntil(
+        "the framework to know where the window manager placed the editor's window", frameworkKnowsThePlace))
+        << placed;
 }
 
 float PanelTest::live(int index) const

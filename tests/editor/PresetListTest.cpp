@@ -410,6 +410,9 @@ TEST_F(PresetListTest, ArrowsMoveOnPastADamagedFirstPresetWhenTheChannelsPresetI
         EXPECT_EQ(alert->getName(), "a damaged.vtsbp");
         EXPECT_TRUE(answerAlert("OK"));
         EXPECT_EQ(presetPath(0), channelPreset);
+        // The arrows step from the damaged first preset: there is nothing before it.
+        EXPECT_FALSE(previous().isEnabled()) << "previous is on at the first preset";
+        EXPECT_TRUE(next().isEnabled());
 
         next().triggerClick();
         ASSERT_TRUE(tsbtest::deliverPostedMessages());
@@ -421,7 +424,9 @@ TEST_F(PresetListTest, ArrowsMoveOnPastADamagedFirstPresetWhenTheChannelsPresetI
 }
 
 // A session the host restores after a failed step brings its own channel's preset, and the
-// arrows step from that one, not from the preset that failed before.
+// arrows step from that one, not from the preset that failed before. A preset loaded after the
+// failure ends it: a restored session of the preset the failure left in place then steps from
+// that preset, and "next" tries the damaged one again instead of passing it unseen.
 TEST_F(PresetListTest, ArrowsStepFromTheRestoredPresetAfterAFailedStep)
 {
     if (!tsbtest::hasDisplay())
@@ -430,23 +435,80 @@ TEST_F(PresetListTest, ArrowsStepFromTheRestoredPresetAfterAFailedStep)
     preset("a first.vtsbp", 0.2f);
     writeText(presetFolder().getChildFile("b damaged.vtsbp"), "<velnorPatch><Prop");
     preset("c third.vtsbp", 0.4f);
-    const auto fourth = preset("d fourth.vtsbp", 0.6f);
-    const auto fifth = preset("e fifth.vtsbp", 0.8f);
-    choose("d fourth");
-    juce::MemoryBlock session;
-    processor->getStateInformation(session);
-    choose("a first");
+    preset("d newer.vtsbp", 0.5f, "1.1");
+    preset("e fifth.vtsbp", 0.6f);
+    preset("f sixth.vtsbp", 0.8f);
+    const auto path = [this](const juce::String& name)
+    { return presetFolder().getChildFile(name + ".vtsbp").getFullPathName(); };
 
-    next().triggerClick();
-    EXPECT_TRUE(answerAlert("OK")) << "the damaged preset was not reported";
+    const struct
+    {
+        const char* what;
+        // The channel's preset in the session the host restores.
+        const char* session;
+        // Chosen from the list between the failed step and the restore (nullptr: none); a newer
+        // preset is applied and then warned about.
+        const char* loadedBetween;
+        // The preset "next" then tries: it loads, or it is the damaged one and is reported.
+        const char* nextTries;
+    } cases[] = {
+        {"a preset loaded, then the session of the preset the failure left", "a first", "c third",
+         "b damaged"},
+        {"a newer preset loaded, then the session of the preset the failure left", "a first", "d newer",
+         "b damaged"},
+        {"the session of another preset", "e fifth", nullptr, "f sixth"},
+    };
 
-    processor->setStateInformation(session.getData(), static_cast<int>(session.getSize()));
-    ASSERT_EQ(presetPath(0), fourth.getFullPathName());
-    next().triggerClick();
-    ASSERT_TRUE(tsbtest::deliverPostedMessages());
-    dismissAlerts();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        // Each row starts from a preset loaded from the list, which ends the failure of the row
+        // before.
+        choose("f sixth");
+        choose(c.session);
+        ASSERT_EQ(presetPath(0), path(c.session));
+        juce::MemoryBlock session;
+        processor->getStateInformation(session);
+        choose("a first");
 
-    EXPECT_EQ(presetPath(0), fifth.getFullPathName());
-    EXPECT_NEAR(live(Index::tone), 0.8f, 1e-6f);
+        next().triggerClick();
+        ASSERT_TRUE(tsbtest::deliverPostedMessages());
+        ASSERT_EQ(presetPath(0), path("a first")) << "next passed the damaged preset without a word";
+        ASSERT_TRUE(answerAlert("OK")) << "the damaged preset was not reported";
+        if (c.loadedBetween != nullptr)
+        {
+            choose(c.loadedBetween);
+            if (juce::String(c.loadedBetween) == "d newer")
+            {
+                EXPECT_TRUE(answerAlert("OK")) << "the newer preset was not warned about";
+            }
+            ASSERT_EQ(presetPath(0), path(c.loadedBetween));
+        }
+
+        processor->setStateInformation(session.getData(), static_cast<int>(session.getSize()));
+        ASSERT_EQ(presetPath(0), path(c.session));
+        // As the editor's timer does after a restore: the header shows the channel's preset.
+        ASSERT_TRUE(processor->presetNameNeedsRefresh);
+        top().switchChannel(static_cast<int>(Velnor::CurrentProgram::activeChannel(*processor)), false);
+        ASSERT_EQ(box().getText(), c.session);
+        next().triggerClick();
+        ASSERT_TRUE(tsbtest::deliverPostedMessages());
+
+        if (juce::String(c.nextTries) == "b damaged")
+        {
+            ASSERT_EQ(presetPath(0), path(c.session)) << "next passed the damaged preset without a word";
+            auto* alert = waitForAlert();
+            ASSERT_NE(alert, nullptr) << "the damaged preset was not reported";
+            EXPECT_EQ(alert->getName(), "b damaged.vtsbp");
+            EXPECT_TRUE(answerAlert("OK"));
+        }
+        else
+        {
+            EXPECT_EQ(foremostAlert(), nullptr) << "next tried the damaged preset again";
+            dismissAlerts();
+            EXPECT_EQ(presetPath(0), path(c.nextTries));
+            EXPECT_NEAR(live(Index::tone), 0.8f, 1e-6f);
+        }
+    }
 }
 } // namespace

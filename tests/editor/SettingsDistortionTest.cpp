@@ -156,6 +156,10 @@ TEST_F(SettingsDistortionTest, ControlsReportWhatTheUserDoes)
     { *processor->inputVolParam = static_cast<float>(s.inputKnob->getValue()); };
     for (int i = 0; i < 4; ++i)
         toggle(i).onClick = [this, i] { *processor->oversamplingParam = i; };
+    // Waits, each in turn, for the window on the screen, its frame, the focus and its place as
+    // the display has them and as the framework heard of them. The drag and the click go to the
+    // window's peer as the display's events would, and reach the controls before they return:
+    // what they changed is there at once.
     showOnScreen();
 
     drag(*s.inputKnob, s.inputKnob->getLocalBounds().getCentre(), {0, -60});

@@ -37,6 +37,31 @@ struct SlowWindowManager::State
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 
+    static bool changesNothing(const XConfigureRequestEvent& request, const XWindowAttributes& before)
+    {
+        const auto mask = request.value_mask;
+        return (mask & CWStackMode) == 0 && ((mask & CWX) == 0 || request.x == before.x) &&
+               ((mask & CWY) == 0 || request.y == before.y) &&
+               ((mask & CWWidth) == 0 || request.width == before.width) &&
+               ((mask & CWHeight) == 0 || request.height == before.height) &&
+               ((mask & CWBorderWidth) == 0 || request.border_width == before.border_width);
+    }
+
+    void tellUnchanged(Window window, const XWindowAttributes& geometry) const
+    {
+        XEvent notify{};
+        notify.xconfigure.type = ConfigureNotify;
+        notify.xconfigure.event = window;
+        notify.xconfigure.window = window;
+        // Its windows are not framed: their place in the root window is their place on the screen.
+        notify.xconfigure.x = geometry.x;
+        notify.xconfigure.y = geometry.y;
+        notify.xconfigure.width = geometry.width;
+        notify.xconfigure.height = geometry.height;
+        notify.xconfigure.border_width = geometry.border_width;
+        ::XSendEvent(display, window, False, StructureNotifyMask, &notify);
+    }
+
     void grant(XEvent& event)
     {
         if (event.type == MapRequest)
@@ -54,6 +79,8 @@ struct SlowWindowManager::State
         else if (event.type == ConfigureRequest)
         {
             const auto& request = event.xconfigurerequest;
+            XWindowAttributes before{};
+            const bool known = ::XGetWindowAttributes(display, request.window, &before) != 0;
             XWindowChanges changes{};
             changes.x = request.x;
             changes.y = request.y;
@@ -63,6 +90,11 @@ struct SlowWindowManager::State
             changes.sibling = request.above;
             changes.stack_mode = request.detail;
             ::XConfigureWindow(display, request.window, static_cast<unsigned>(request.value_mask), &changes);
+            // A request that changes nothing the display answers with nothing; a window manager
+            // answers it with the window's unchanged place and size, as the conventions between
+            // clients and window managers (ICCCM 4.1.5) have it.
+            if (known && changesNothing(request, before))
+                tellUnchanged(request.window, before);
             ::XSync(display, False);
             if ((request.value_mask & (CWX | CWY | CWWidth | CWHeight)) != 0)
                 waitAfterAChange();

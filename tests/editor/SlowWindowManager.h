@@ -11,7 +11,8 @@ namespace tsbtest
 // each one as asked and in order, but after each move or resize it waits a while before it
 // looks at the next request. A program then hears of each of its own geometry requests long
 // after it made the next ones. Windows it maps get empty frame extents, as a real window
-// manager's frameless windows do, and the keyboard focus.
+// manager's frameless windows do, and the keyboard focus; a request that changes nothing is
+// answered with the window's unchanged place and size, as a real window manager answers it.
 class SlowWindowManager final
 {
 public:

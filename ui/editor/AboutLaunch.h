@@ -41,6 +41,12 @@ DialogWindow* launch(Editor& editor, bool showExtraCredit)
     window->setContentOwned(options.content.release(), true);
     window->centreAroundComponent(&editor, window->getWidth(), window->getHeight());
     window->setResizable(false, false);
+    // Visible before it goes onto the desktop, so that the framework draws its first picture there
+    // and then: after a window's first picture the framework asks for the window's place once
+    // more, as it then believes it to be. Drawn later, that belief could be what the display said
+    // while the window manager framed the window (the frame still in the corner of the screen),
+    // and the box was asked into the corner for good.
+    window->setVisible(true);
     window->addToDesktop();
     window->enterModalState(true, nullptr, true);
     return window;

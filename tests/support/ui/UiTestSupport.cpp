@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "DisplayRequests.h"
 #include "FrameworkDisplayErrors.h"
 
 #include <gtest/gtest.h>
@@ -81,11 +82,52 @@ juce::File saveArtefact(const juce::Image& image, const juce::String& name)
     return file;
 }
 
+namespace
+{
+// The message loop hears of the display only when its connection has something to read; events
+// Xlib has already read off it (while the condition, a paint or a timer waited for the answer to
+// a request) wait until the display sends something more. On a desktop more always comes soon;
+// on a test's quiet display it may never come. Events that have waited so for a while are
+// delivered, as the next news from the display would deliver them: not at once, which would
+// hand the framework news of a window while the window manager still works on what the
+// framework asked of it after that news, earlier than a host's loop could hear of it.
+class EventsXlibHolds
+{
+public:
+    void deliverOnceTheyHaveWaited()
+    {
+        const auto held = eventsXlibHolds();
+        const auto now = std::chrono::steady_clock::now();
+        if (held == 0 || held < lastHeld)
+            since = now;
+        lastHeld = held;
+        if (held > 0 && now - since >= waitedLongEnough)
+        {
+            deliverEventsXlibHasRead();
+            lastHeld = 0;
+            since = now;
+        }
+    }
+
+private:
+    static constexpr std::chrono::milliseconds waitedLongEnough{100};
+    int lastHeld = 0;
+    std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
+};
+} // namespace
+
 ::testing::AssertionResult messageLoopUntil(const std::string& what, const std::function<bool()>& condition,
                                             std::chrono::milliseconds bound)
 {
-    return waitUntil(
-        what, condition, [] { juce::MessageManager::getInstance()->runDispatchLoopUntil(5); }, bound);
+    // One for the program: the framework's display connection is one, and so is its message thread.
+    static EventsXlibHolds held;
+    const auto turn = []
+    {
+        held.deliverOnceTheyHaveWaited();
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+        held.deliverOnceTheyHaveWaited();
+    };
+    return waitUntil(what, condition, turn, bound);
 }
 
 ::testing::AssertionResult deliverPostedMessages()
