@@ -24,7 +24,9 @@ SamplesOnlyWavStream::SamplesOnlyWavStream(std::unique_ptr<juce::InputStream> so
     const juce::int64 total = source->getTotalLength();
 
     // The framework's reader takes an RF64 file's sizes from a "ds64" chunk only where it is the
-    // first: its 64-bit RIFF size, then the data size.
+    // first: its 64-bit RIFF size, then the data size. Where that size is above 0 it stands for
+    // the 32-bit one of every data chunk.
+    juce::int64 rf64DataSize = 0;
     char header[36] = {};
     if (source->setPosition(0) && source->read(header, sizeof header) == sizeof header &&
         std::memcmp(header, "RF64", 4) == 0 && std::memcmp(header + 12, "ds64", 4) == 0 &&
@@ -35,19 +37,24 @@ SamplesOnlyWavStream::SamplesOnlyWavStream(std::unique_ptr<juce::InputStream> so
         const auto largest = static_cast<juce::uint64>(std::numeric_limits<juce::int64>::max() - total - 1);
         if (const auto dataSize = juce::ByteOrder::littleEndianInt64(header + 28); dataSize > largest)
             impossibleDataSize = dataSize;
+        else
+            rf64DataSize = static_cast<juce::int64>(dataSize);
     }
 
     // The chunks after the 12-byte RIFF (or RF64) header, walked as the framework's reader walks
     // them: each is an identifier, a 32-bit length and that many bytes, padded to an even count.
+    // Were the walks to part, the reader would meet chunks that were not renamed.
     juce::int64 position = 12;
     while (position + 8 <= total && source->setPosition(position))
     {
         char id[4];
         if (source->read(id, 4) != 4)
             break;
-        const auto size = static_cast<juce::uint32>(source->readInt());
-        const juce::int64 end = position + 8 + static_cast<juce::int64>(size);
-        if (std::memcmp(id, "data", 4) == 0)
+        const bool data = std::memcmp(id, "data", 4) == 0;
+        const auto declared = static_cast<juce::uint32>(source->readInt());
+        const juce::int64 size = data && rf64DataSize > 0 ? rf64DataSize : declared;
+        const juce::int64 end = position + 8 + size;
+        if (data)
         {
             if (dataStart < 0)
             {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -243,6 +244,43 @@ TEST_F(AudioFileIOTest, MetadataChunksNeverReachTheFrameworksParsers)
             for (int i = 0; i < 300; ++i)
                 ASSERT_EQ(audio.getSample(ch, i), written.getSample(ch, i));
     }
+
+    // An RF64 file keeps the true size of its sample data in its size table, and the reader goes
+    // by that one: the 32-bit size in the data chunk's header may be anything (-1 by the
+    // standard, the low bits by some writers). Metadata after the samples is as common there.
+    const auto mono = ramp(1, 300);
+    for (const auto& c : cases)
+        for (const juce::uint32 dataChunkSize : {0xFFFFFFFFu, 0u, 1u})
+        {
+            SCOPED_TRACE(juce::String(c.id) + " after the samples of an RF64 file, 32-bit data size " +
+                         juce::String(dataChunkSize));
+            juce::MemoryOutputStream out;
+            out << tsbtest::handMadeWav(mono, true, true);
+            out.write(c.id, 4);
+            out.writeInt(static_cast<int>(c.contents.size()));
+            out.write(c.contents.data(), c.contents.size());
+            if (c.contents.size() % 2 != 0)
+                out.writeByte(0);
+            auto bytes = out.getMemoryBlock();
+            auto* data = static_cast<char*>(bytes.getData());
+            // The table's RIFF size, after "RF64", a size, "WAVE", "ds64" and its length, covers it.
+            const auto riffSize =
+                juce::ByteOrder::swapIfBigEndian(static_cast<juce::uint64>(bytes.getSize() - 8));
+            std::memcpy(data + 20, &riffSize, sizeof riffSize);
+            const auto dataSizeField =
+                static_cast<size_t>(std::search(data, data + bytes.getSize(), "data", "data" + 4) - data + 4);
+            const auto declared = juce::ByteOrder::swapIfBigEndian(dataChunkSize);
+            std::memcpy(data + dataSizeField, &declared, sizeof declared);
+
+            juce::AudioBuffer<float> audio;
+            double rate = 0.0;
+            const auto result = AudioFileIO::readWav(std::make_unique<juce::MemoryInputStream>(bytes, false),
+                                                     "'in.wav'", audio, rate);
+            ASSERT_TRUE(result.wasOk()) << result.getErrorMessage();
+            ASSERT_EQ(audio.getNumSamples(), 300);
+            for (int i = 0; i < 300; ++i)
+                ASSERT_EQ(audio.getSample(0, i), mono.getSample(0, i));
+        }
 }
 
 TEST_F(AudioFileIOTest, FilesDeclaringOtherChannelCountsAreRefusedBeforeTheFrameworkReadsThem)
