@@ -138,13 +138,23 @@ TEST(BMFuzzThreads, MovingEveryControlWhileProcessingIsRaceFreeFiniteAndBounded)
                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
             // End in a known state: blocks take the last changes, the timer sets the circuit up
-            // for the new factor, and the switch comes on again.
+            // for the new factor, and the switch comes on again. A change of factor taken during
+            // the footswitch's fade waits for its end: the block after the one that ends the fade
+            // starts the fade to silence, so "on" must still hold two blocks after it was seen.
             changeParameter(fuzz, 0, 1.0f);
             changeParameter(fuzz, 7, factorValue(2));
             const long last = blocks.load() + 1;
-            EXPECT_TRUE(tsbtest::waitUntil(
-                "the switch on again, blocks after the last changes",
-                [&] { return blocks.load() > last && fuzz.getSwitchState() == BMFuzz::SwitchState::on; }));
+            long onSince = -1;
+            const auto staysOn = [&]
+            {
+                const long now = blocks.load();
+                if (fuzz.getSwitchState() != BMFuzz::SwitchState::on)
+                    onSince = -1;
+                else if (onSince < 0)
+                    onSince = now;
+                return onSince >= 0 && now >= onSince + 2 && now > last;
+            };
+            EXPECT_TRUE(tsbtest::waitUntil("the switch on again, and still on two blocks later", staysOn));
             stopAudio.store(true);
             moved.store(true);
         });
