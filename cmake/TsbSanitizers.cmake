@@ -7,6 +7,11 @@ endif()
 # Applied to everything, JUCE included, so that instrumented and plain code never mix.
 if(TSB_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer)
+    # Optimised as AddressSanitizer's authors advise for its runs (-O1), with line tables only:
+    # its reports still name each frame's function, file and line, and the build (the longest of
+    # scripts/test) takes about half the time it takes at -O2 with full debugging information.
+    # Coming after the build type's flags, these take their place.
+    add_compile_options(-O1 -g1)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
