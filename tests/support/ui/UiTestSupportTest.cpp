@@ -28,7 +28,9 @@ TEST(MessageLoopUntil, DeliversTheEventsXlibHasAlreadyRead)
     ASSERT_TRUE(tsbtest::messageLoopUntil("the window to be on the screen",
                                           [peer] { return tsbtest::askTheDisplayAbout(*peer).viewable; }));
     ASSERT_TRUE(tsbtest::deliverPostedMessages());
-    ASSERT_FALSE(peer->getFrameSizeIfPresent()) << "no window manager has framed the window";
+    ASSERT_FALSE(peer->getFrameSizeIfPresent())
+        << "a window manager framed the window: this test needs a display without one "
+           "(scripts/with-display --no-window-manager)";
 
     const juce::BorderSize<int> frame(24, 2, 3, 4);
     ASSERT_TRUE(tsbtest::announceFrameExtents(*peer, frame));
