@@ -6,6 +6,7 @@
 #include "EditorSettingsFile.h"
 #include "FactoryPresetCopy.h"
 #include "Meter.h"
+#include "PanelTestSupport.h"
 #include "PanelTop.h"
 #include "ParameterGesture.h"
 #include "SettingsDistortion.h"
@@ -292,6 +293,131 @@ TEST_F(Editor, AProgramChangeShowsWithinOneTick)
     dynamic_cast<juce::Timer&>(*editor).timerCallback();
     EXPECT_EQ(typed.topPanel_->presetList->comboBox->getText(), "");
     EXPECT_FALSE(typed.topPanel_->page->copyButton->getToggleState());
+}
+
+// A switch between A and B, a host's program change and a restored session each bring another
+// preset into the box without loading one. The arrows follow it as after a load: at the end of
+// the list "next" is off, so a click on it changes nothing and leaves the box as it is, and going
+// back brings back the arrows of the preset left.
+TEST_F(Editor, PresetArrowsFollowThePresetAChannelOrProgramBrings)
+{
+    using Processor = TrivaneSkyBiscuitAudioProcessor;
+    using Top = Velnor::Trivane::Panel::Top<Processor, TrivaneSkyBiscuitAudioProcessorEditor>;
+
+    const auto folder = FactoryPresetCopy::installedFolders().destination;
+    const auto path = [&folder](const char* name) { return folder.getChildFile(name).getFullPathName(); };
+    // The last preset holds the default tone, so a channel at the defaults shows it unmarked.
+    for (const auto* name : {"a first.vtsbp", "b middle.vtsbp", "c last.vtsbp"})
+        paneltest::writePresetFile(folder.getChildFile(name), {{"tone", "0.54100"}});
+
+    // Sessions the host keeps and gives back, each with program 0's channel A on one preset.
+    const auto session = [&path](const char* name)
+    {
+        Processor kept;
+        kept.programs[0].presetPath[0] = path(name);
+        juce::MemoryBlock state;
+        kept.getStateInformation(state);
+        return state;
+    };
+    const auto sessionOfFirst = session("a first.vtsbp");
+    const auto sessionOfLast = session("c last.vtsbp");
+    const auto restore = [](Processor& p, const juce::MemoryBlock& state)
+    { p.setStateInformation(state.getData(), static_cast<int>(state.getSize())); };
+    const auto click = [](juce::Button& button)
+    {
+        button.triggerClick();
+        EXPECT_TRUE(tsbtest::deliverPostedMessages());
+    };
+    const auto channel = [click](int ch) {
+        return [click, ch](Processor&, Top& top)
+        { click(*top.page->channelButtons[static_cast<size_t>(ch)]); };
+    };
+
+    struct Shown
+    {
+        const char* text;
+        bool previousOn;
+        bool nextOn;
+    };
+    const Shown first{"a first", false, true};
+    const Shown last{"c last", true, false};
+
+    const struct
+    {
+        const char* what;
+        // Before the editor opens: program 0 on its first place.
+        std::function<void(Processor&)> prepare;
+        // Brings the last preset of the list, then goes back.
+        std::function<void(Processor&, Top&)> toLast, back;
+        Shown before;
+    } cases[] = {
+        {"A on the first preset, B on the last: a switch to B",
+         [&path](Processor& p)
+         {
+             p.programs[0].presetPath[0] = path("a first.vtsbp");
+             p.programs[0].presetPath[1] = path("c last.vtsbp");
+         },
+         channel(1), channel(0), first},
+        {"program 0 on the first preset, program 3 on the last: a host's program change",
+         [&path](Processor& p)
+         {
+             p.programs[0].presetPath[0] = path("a first.vtsbp");
+             p.programs[3].presetPath[0] = path("c last.vtsbp");
+         },
+         [](Processor& p, Top&) { p.setCurrentProgram(3); },
+         [](Processor& p, Top&) { p.setCurrentProgram(0); }, first},
+        {"a session of the first preset, then one of the last restored",
+         [&](Processor& p) { restore(p, sessionOfFirst); },
+         [&](Processor& p, Top&) { restore(p, sessionOfLast); },
+         [&](Processor& p, Top&) { restore(p, sessionOfFirst); }, first},
+        // The box's item of the preset still carries A's mark when B shows the same file
+        // unmarked: the arrows go by the channel's preset, not by what the box's text matches.
+        {"A and B on the last preset, A changed since: a switch to B",
+         [&path](Processor& p)
+         {
+             p.programs[0].presetPath[0] = path("c last.vtsbp");
+             p.programs[0].presetPath[1] = path("c last.vtsbp");
+             p.toneParam->setValueNotifyingHost(0.9f);
+         },
+         channel(1),
+         channel(0),
+         {"c last*", true, false}},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Processor p;
+        c.prepare(p);
+        auto editor = openEditor(p);
+        auto& top = *dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor&>(*editor).topPanel_;
+        auto& list = *top.presetList;
+        auto& tick = dynamic_cast<juce::Timer&>(*editor);
+        ASSERT_EQ(list.comboBox->getNumItems(), 3);
+        const auto expectShown = [&list](const Shown& shown, const char* when)
+        {
+            EXPECT_EQ(list.comboBox->getText(), juce::String(shown.text)) << when;
+            EXPECT_EQ(list.navigationButtons[0]->isEnabled(), shown.previousOn) << "previous, " << when;
+            EXPECT_EQ(list.navigationButtons[1]->isEnabled(), shown.nextOn) << "next, " << when;
+        };
+        expectShown(c.before, "when the editor opens");
+
+        c.toLast(p, top);
+        tick.timerCallback();
+        expectShown(last, "on the last preset");
+
+        const auto tone = p.toneParam->get();
+        click(*list.navigationButtons[1]);
+        expectShown(last, "after a click on next");
+        tick.timerCallback();
+        expectShown(last, "a tick after a click on next");
+        EXPECT_EQ(Velnor::CurrentProgram::presetPath(p), path("c last.vtsbp"));
+        EXPECT_EQ(p.toneParam->get(), tone) << "the sound changed";
+
+        c.back(p, top);
+        tick.timerCallback();
+        expectShown(c.before, "back");
+    }
 }
 
 // The tick shows the switch on the LED and the input level on the settings meter, which goes

@@ -96,7 +96,9 @@ public:
         return presetFiles.indexOf(getInitPresetFile(processor.presetExtension, false));
     }
 
-    // Shows the preset's name in the box, without selecting or loading anything.
+    // Shows the preset's name in the box, without selecting or loading anything, and sets the
+    // arrows for the channel's preset: a switch of channel or program brings another preset
+    // without a load.
     void showPreset(const juce::String& path)
     {
         const auto index = indexOfPreset(path);
@@ -104,6 +106,7 @@ public:
                               ? presetFiles.getReference(index).getFileNameWithoutExtension()
                               : juce::String();
         comboBox->setText(text, juce::dontSendNotification);
+        updateNavigationButtons(arrowPosition());
     }
 
     // Marks the shown preset with "*" while the current values differ from its file.
@@ -216,16 +219,16 @@ private:
     // could be reached only from the list. A step past either end selects nothing.
     void step(int direction)
     {
-        const auto refusedIndex = indexOfRefused();
-        const auto index = refusedIndex >= 0 ? refusedIndex : indexOfChannelPreset();
-        comboBox->setSelectedItemIndex(index + direction, juce::sendNotificationAsync);
+        comboBox->setSelectedItemIndex(arrowPosition() + direction, juce::sendNotificationAsync);
     }
 
-    // The position the arrows are enabled for: the one they step from.
+    // The position the arrows step from and are enabled for. It is the channel's preset, not the
+    // box's selection, which the box's text may leave empty: the item of a preset marked "*"
+    // for one channel does not match its name shown for the other.
     int arrowPosition() const
     {
         const auto refusedIndex = indexOfRefused();
-        return refusedIndex >= 0 ? refusedIndex : comboBox->getSelectedItemIndex();
+        return refusedIndex >= 0 ? refusedIndex : indexOfChannelPreset();
     }
 
     // Selects the channel's preset in the box (nothing when it is not listed), then sets the
