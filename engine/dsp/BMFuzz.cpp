@@ -226,7 +226,7 @@ void BMFuzz::reset()
 void BMFuzz::update()
 {
     acquireExclusive();
-    updateBypassCrossfade();
+    updateBypassCrossfade(footswitchTarget.load());
     inputSmoother.update();
     refreshAll(settingsForSetUp(), silenceFadeLength());
     releaseEngine();
@@ -507,12 +507,12 @@ void BMFuzz::startOversamplingChange()
 //==============================================================================
 // Applying changes (engine owned)
 
-void BMFuzz::syncChainControls()
+void BMFuzz::syncChainControls(const AppliedSettings& settings)
 {
-    chain.setVariant(variantIndex.load());
-    chain.setSustain(sustainValue.load());
-    chain.setTone(toneValue.load());
-    chain.setLevel(levelValue.load());
+    chain.setVariant(settings.variant);
+    chain.setSustain(settings.sustain);
+    chain.setTone(settings.tone);
+    chain.setLevel(settings.level);
 }
 
 void BMFuzz::noteStagesApplied() noexcept
@@ -527,9 +527,12 @@ void BMFuzz::applyRequests()
 {
     followLiveMix();
     // Values stored for a reload wait for it: the old sound must not change while it fades out.
-    // The count is read before the check and read again after the take (load-bearing, as in
-    // readStoredSettings): a change that began in between may have posted some of these requests
-    // for its own values, which are then given back for its reload to answer, and nothing is applied.
+    // The count is read before the check, the requests are taken, the values they ask for are read,
+    // and only then is the count read again (load-bearing, as in readStoredSettings): a change that
+    // began in between may have posted some of these requests, or stored some of these values, for
+    // itself. Then the requests are given back for its reload to answer, and nothing read is applied.
+    // Checked before the reads, a change beginning between the check and the reads would reach the
+    // old sound.
     const unsigned asked = reloadsAsked.load();
     if (asked != reloadsTaken.load())
         return;
@@ -538,6 +541,7 @@ void BMFuzz::applyRequests()
     const unsigned requests = pendingRequests.exchange(0);
     if (requests == 0)
         return;
+    const AppliedSettings wanted = readRequestedValues();
     if (reloadHolds.load() != 0 || reloadsAsked.load() != asked)
     {
         pendingRequests.fetch_or(requests);
@@ -546,7 +550,7 @@ void BMFuzz::applyRequests()
 
     if ((requests & (stagesRequest | sustainRequest | toneRequest | levelRequest)) != 0)
     {
-        syncChainControls();
+        syncChainControls(wanted);
         if ((requests & stagesRequest) != 0)
         {
             chain.updateStages();
@@ -569,9 +573,16 @@ void BMFuzz::applyRequests()
         }
     }
     if ((requests & footswitchRequest) != 0)
-        updateBypassCrossfade();
+        updateBypassCrossfade(wanted.footswitch);
     if ((requests & oversamplingRequest) != 0)
-        beginOversamplingChange();
+        beginOversamplingChange(wanted.oversamplingIndex);
+}
+
+BMFuzz::AppliedSettings BMFuzz::readRequestedValues()
+{
+    if (beforeRequestedValuesRead)
+        beforeRequestedValuesRead();
+    return storedSettings();
 }
 
 void BMFuzz::followLiveMix() noexcept
@@ -589,9 +600,8 @@ void BMFuzz::followLiveMix() noexcept
     inputSmoother.setTarget(gain);
 }
 
-void BMFuzz::updateBypassCrossfade()
+void BMFuzz::updateBypassCrossfade(bool target)
 {
-    const bool target = footswitchTarget.load();
     if (footswitchApplied == target)
         return;
 
@@ -687,9 +697,8 @@ void BMFuzz::startFade(SwitchState fading, int length) noexcept
     setState(fading);
 }
 
-void BMFuzz::beginOversamplingChange()
+void BMFuzz::beginOversamplingChange(int index)
 {
-    const int index = oversamplingIndex.load();
     if (index == appliedOversamplingIndex)
         return;
     appliedOversamplingIndex = index;
@@ -721,10 +730,7 @@ void BMFuzz::beginFadeToSilence()
 void BMFuzz::refreshAll(const AppliedSettings& settings, int fadeInLength)
 {
     appliedOversamplingIndex = settings.oversamplingIndex;
-    chain.setVariant(settings.variant);
-    chain.setSustain(settings.sustain);
-    chain.setTone(settings.tone);
-    chain.setLevel(settings.level);
+    syncChainControls(settings);
     chain.setOversamplingFactor(appliedOversamplingIndex);
     dryAligner.setOversamplingFactor(appliedOversamplingIndex);
     applied.dryWet = settings.dryWet;

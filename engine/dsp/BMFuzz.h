@@ -172,6 +172,10 @@ public:
     // the requests that setters posted, where a change can start. Empty in the plug-in; tests start
     // a change there.
     std::function<void()> beforeRequestsTaken;
+    // Runs on the audio thread when a block has taken the requests that setters posted, just before
+    // it reads the values they ask for, where a change can start. Empty in the plug-in; tests start a
+    // change there.
+    std::function<void()> beforeRequestedValuesRead;
     // The timer's clock, in milliseconds, by which it tells that no blocks come. Empty in the
     // plug-in (the system's clock); tests that play at a pace of their own give theirs.
     std::function<double()> millisecondClock;
@@ -232,6 +236,7 @@ private:
     void initialiseOwned();
     void updateAllParametersOwned();
     void applyRequests();
+    AppliedSettings readRequestedValues();
     void followLiveMix() noexcept;
     void steerTowardsReload();
     bool reloadWanted() const noexcept { return reloadsAsked.load() != reloadsTaken.load(); }
@@ -247,10 +252,10 @@ private:
     void noteBlockPeriod() noexcept;
     void completeTimerWork();
     void noteStagesApplied() noexcept;
-    void syncChainControls();
+    void syncChainControls(const AppliedSettings& settings);
     void continueFromSilence() noexcept;
-    void updateBypassCrossfade();
-    void beginOversamplingChange();
+    void updateBypassCrossfade(bool target);
+    void beginOversamplingChange(int index);
     void beginFadeToSilence();
     int footswitchFadeLength() const noexcept;
     int silenceFadeLength() const noexcept;

@@ -485,6 +485,9 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
         // A program change made while a block runs, between its check that no change is under way
         // and its taking the requests that setters posted.
         programWithinABlock,
+        // A program change made while a block runs, after it has taken a request (the host's
+        // automation re-sending the variant) and before it reads the values the request asks for.
+        programWhileABlockReadsTheRequestedValues,
         // A program change in a bounce: the circuit takes the new sound within the block where the
         // fade-out ends, and the fade-in follows there.
         programOffline
@@ -514,6 +517,8 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
         {Kind::preset, "preset load of another input volume only", with(loud, ParameterIndex::inputVol, 1.0f),
          64},
         {Kind::programWithinABlock, "program change within a block", quiet, 64},
+        {Kind::programWhileABlockReadsTheRequestedValues, "program change while a block reads the values",
+         quiet, 64},
         {Kind::programOffline, "program change to another mix only, offline",
          with(loud, ParameterIndex::dryWet, 0.0f), 512},
         {Kind::program, "program change, ten ticks a block", quiet, 512},
@@ -556,19 +561,25 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
             }
         };
         play(static_cast<int>(0.4 * rate));
-        if (c.kind == Kind::programWithinABlock)
+        if (c.kind == Kind::programWithinABlock || c.kind == Kind::programWhileABlockReadsTheRequestedValues)
         {
+            const bool afterTheTake = c.kind == Kind::programWhileABlockReadsTheRequestedValues;
+            // A value re-sent as it is: a request for the block to take, which changes nothing.
+            if (afterTheTake)
+                hostSets(*p, ParameterIndex::type, loud[ParameterIndex::type]);
             // The block that sees the change under way fades the old sound out from its start.
             changedAt = output.size();
             bool changed = false;
-            p->fuzz.beforeRequestsTaken = [&]
+            auto& seam = afterTheTake ? p->fuzz.beforeRequestedValuesRead : p->fuzz.beforeRequestsTaken;
+            seam = [&]
             {
                 if (!std::exchange(changed, true))
                     soundChange();
             };
             blockStates.push_back(host.playWhileTheMessageThreadIsBusy(input, output));
-            p->fuzz.beforeRequestsTaken = nullptr;
-            ASSERT_TRUE(changed) << "the block did not come to taking the requests";
+            seam = nullptr;
+            ASSERT_TRUE(changed) << (afterTheTake ? "the block did not come to reading the requested values"
+                                                  : "the block did not come to taking the requests");
         }
         else
         {
