@@ -170,6 +170,7 @@ void BMFuzz::setSampleRateOwned(float rate)
 {
     sampleRate = rate;
     inputSmoother.setSampleRate(rate);
+    mixSmoother.setSampleRate(rate);
     chain.setSampleRate(rate);
     dryAligner.setSampleRate(rate);
     noteBlockPeriod();
@@ -207,6 +208,7 @@ void BMFuzz::initialise()
 void BMFuzz::initialiseOwned()
 {
     inputSmoother.initialise();
+    mixSmoother.initialise();
     chain.initialise();
     dryAligner.initialise();
 }
@@ -325,6 +327,7 @@ void BMFuzz::allocate(int size, bool reallocate)
         for (auto* buffers : {fadeBuffer, dryBuffer})
             for (int c = 0; c < 2; ++c)
                 buffers[c] = std::make_unique<float[]>(static_cast<std::size_t>(count));
+        mixGains = std::make_unique<float[]>(static_cast<std::size_t>(count));
         bufferCapacity = count;
     }
     for (auto* buffers : {fadeBuffer, dryBuffer})
@@ -588,15 +591,16 @@ BMFuzz::AppliedSettings BMFuzz::readRequestedValues()
 void BMFuzz::followLiveMix() noexcept
 {
     // Outside a change, automation of the mix and of the input volume is heard from the next block
-    // (the input gain glides there). A change's own values wait for its reload, so that the old
-    // sound fades out as it was. Read before the check: a value stored by a change already begun
-    // is then seen with that change counted, and held back.
+    // (both glide there). A change's own values wait for its reload, so that the old sound fades out
+    // as it was. Read before the check: a value stored by a change already begun is then seen with
+    // that change counted, and held back.
     const float mix = dryWet.load();
     const float gain = inputGain.load();
     if (reloadWanted())
         return;
     applied.dryWet = mix;
     applied.inputGain = gain;
+    mixSmoother.setTarget(mix);
     inputSmoother.setTarget(gain);
 }
 
@@ -735,8 +739,11 @@ void BMFuzz::refreshAll(const AppliedSettings& settings, int fadeInLength)
     dryAligner.setOversamplingFactor(appliedOversamplingIndex);
     applied.dryWet = settings.dryWet;
     applied.inputGain = settings.inputGain;
+    mixSmoother.setTarget(settings.dryWet);
     inputSmoother.setTarget(settings.inputGain);
 
+    // A new sound starts with its own mix and gain, not with a glide from the old sound's.
+    mixSmoother.jumpToTarget();
     inputSmoother.jumpToTarget();
     chain.reinitialise();
     noteStagesApplied();
@@ -1358,8 +1365,20 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
         }
     }
 
-    const float mix = applied.dryWet;
-    const float dryMix = 1.0f - mix;
+    // A new mix glides in as the input gain does (a jump between two samples clicks); a block
+    // with no glide under way mixes at the one value.
+    const float mix = mixSmoother.getCurrentGain();
+    if (!mixSmoother.isRamping() && mixSmoother.getTarget() == mix)
+    {
+        const float dryMix = 1.0f - mix;
+        for (int c = 0; c < NumChannels; ++c)
+            FloatBlock::mix(channels[c], dryBuffer[c].get(), numSamples, dryMix, mix);
+        return;
+    }
+    // The smoother's gain for each sample: what it makes of a block of ones.
+    float* const wetGains = mixGains.get();
+    std::fill_n(wetGains, numSamples, 1.0f);
+    mixSmoother.processMono(wetGains, numSamples);
     for (int c = 0; c < NumChannels; ++c)
-        FloatBlock::mix(channels[c], dryBuffer[c].get(), numSamples, dryMix, mix);
+        FloatBlock::mixGliding(channels[c], dryBuffer[c].get(), wetGains, numSamples);
 }

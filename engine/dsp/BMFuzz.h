@@ -142,7 +142,7 @@ public:
     // A whole sound: the model reads the stored values into one to set the circuit up with it.
     // getAppliedSettings gives the one the circuit was last set up with (the stages recomputed for
     // a variant and controls, the factor it was re-initialised for, the footswitch position the
-    // output switch heads for, the mix and input gain the blocks play), for tests and
+    // output switch heads for, the mix and input gain the blocks play or glide to), for tests and
     // diagnostics; read while no block is being processed.
     struct AppliedSettings
     {
@@ -335,6 +335,8 @@ private:
     // The engine: touched only by its current owner.
     BMAllstages chain;
     SmoothVolumeFx inputSmoother;
+    // The dry/wet mix, gliding to each new value as the input gain does.
+    SmoothVolumeFx mixSmoother;
     OversamplingAlignment dryAligner;
     bool curveLoaded = false;
     bool footswitchApplied = true;
@@ -342,6 +344,8 @@ private:
     int bufferCapacity = 0;
     std::unique_ptr<float[]> fadeBuffer[2];
     std::unique_ptr<float[]> dryBuffer[2];
+    // Per block while the mix glides: the weight of the processed signal at each sample.
+    std::unique_ptr<float[]> mixGains;
     int fadeLength = 1;
     // Per sample, the rising gain moves by fadeStep and the falling one by fallStep, so that both
     // arrive together also when a fade starts where the two do not add up to one (a footswitch
@@ -358,8 +362,8 @@ private:
     // The factor the circuit was last re-initialised for; -1 until it has been.
     int appliedOversamplingIndex = -1;
     // The controls the stages were last recomputed with, and the mix and input gain the blocks
-    // play; the footswitch and the factor of getAppliedSettings are read where the engine keeps
-    // them.
+    // play or glide to; the footswitch and the factor of getAppliedSettings are read where the
+    // engine keeps them.
     AppliedSettings applied;
 
     float curveMin = -4.5f;
