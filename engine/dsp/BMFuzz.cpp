@@ -170,6 +170,7 @@ void BMFuzz::setSampleRateOwned(float rate)
 {
     sampleRate = rate;
     inputSmoother.setSampleRate(rate);
+    mixSmoother.setSampleRate(rate);
     chain.setSampleRate(rate);
     dryAligner.setSampleRate(rate);
     noteBlockPeriod();
@@ -207,6 +208,7 @@ void BMFuzz::initialise()
 void BMFuzz::initialiseOwned()
 {
     inputSmoother.initialise();
+    mixSmoother.initialise();
     chain.initialise();
     dryAligner.initialise();
 }
@@ -226,7 +228,7 @@ void BMFuzz::reset()
 void BMFuzz::update()
 {
     acquireExclusive();
-    updateBypassCrossfade();
+    updateBypassCrossfade(footswitchTarget.load());
     inputSmoother.update();
     refreshAll(settingsForSetUp(), silenceFadeLength());
     releaseEngine();
@@ -325,6 +327,7 @@ void BMFuzz::allocate(int size, bool reallocate)
         for (auto* buffers : {fadeBuffer, dryBuffer})
             for (int c = 0; c < 2; ++c)
                 buffers[c] = std::make_unique<float[]>(static_cast<std::size_t>(count));
+        mixGains = std::make_unique<float[]>(static_cast<std::size_t>(count));
         bufferCapacity = count;
     }
     for (auto* buffers : {fadeBuffer, dryBuffer})
@@ -507,12 +510,12 @@ void BMFuzz::startOversamplingChange()
 //==============================================================================
 // Applying changes (engine owned)
 
-void BMFuzz::syncChainControls()
+void BMFuzz::syncChainControls(const AppliedSettings& settings)
 {
-    chain.setVariant(variantIndex.load());
-    chain.setSustain(sustainValue.load());
-    chain.setTone(toneValue.load());
-    chain.setLevel(levelValue.load());
+    chain.setVariant(settings.variant);
+    chain.setSustain(settings.sustain);
+    chain.setTone(settings.tone);
+    chain.setLevel(settings.level);
 }
 
 void BMFuzz::noteStagesApplied() noexcept
@@ -527,9 +530,12 @@ void BMFuzz::applyRequests()
 {
     followLiveMix();
     // Values stored for a reload wait for it: the old sound must not change while it fades out.
-    // The count is read before the check and read again after the take (load-bearing, as in
-    // readStoredSettings): a change that began in between may have posted some of these requests
-    // for its own values, which are then given back for its reload to answer, and nothing is applied.
+    // The count is read before the check, the requests are taken, the values they ask for are read,
+    // and only then is the count read again (load-bearing, as in readStoredSettings): a change that
+    // began in between may have posted some of these requests, or stored some of these values, for
+    // itself. Then the requests are given back for its reload to answer, and nothing read is applied.
+    // Checked before the reads, a change beginning between the check and the reads would reach the
+    // old sound.
     const unsigned asked = reloadsAsked.load();
     if (asked != reloadsTaken.load())
         return;
@@ -538,6 +544,7 @@ void BMFuzz::applyRequests()
     const unsigned requests = pendingRequests.exchange(0);
     if (requests == 0)
         return;
+    const AppliedSettings wanted = readRequestedValues();
     if (reloadHolds.load() != 0 || reloadsAsked.load() != asked)
     {
         pendingRequests.fetch_or(requests);
@@ -546,7 +553,7 @@ void BMFuzz::applyRequests()
 
     if ((requests & (stagesRequest | sustainRequest | toneRequest | levelRequest)) != 0)
     {
-        syncChainControls();
+        syncChainControls(wanted);
         if ((requests & stagesRequest) != 0)
         {
             chain.updateStages();
@@ -569,29 +576,36 @@ void BMFuzz::applyRequests()
         }
     }
     if ((requests & footswitchRequest) != 0)
-        updateBypassCrossfade();
+        updateBypassCrossfade(wanted.footswitch);
     if ((requests & oversamplingRequest) != 0)
-        beginOversamplingChange();
+        beginOversamplingChange(wanted.oversamplingIndex);
+}
+
+BMFuzz::AppliedSettings BMFuzz::readRequestedValues()
+{
+    if (beforeRequestedValuesRead)
+        beforeRequestedValuesRead();
+    return storedSettings();
 }
 
 void BMFuzz::followLiveMix() noexcept
 {
     // Outside a change, automation of the mix and of the input volume is heard from the next block
-    // (the input gain glides there). A change's own values wait for its reload, so that the old
-    // sound fades out as it was. Read before the check: a value stored by a change already begun
-    // is then seen with that change counted, and held back.
+    // (both glide there). A change's own values wait for its reload, so that the old sound fades out
+    // as it was. Read before the check: a value stored by a change already begun is then seen with
+    // that change counted, and held back.
     const float mix = dryWet.load();
     const float gain = inputGain.load();
     if (reloadWanted())
         return;
     applied.dryWet = mix;
     applied.inputGain = gain;
+    mixSmoother.setTarget(mix);
     inputSmoother.setTarget(gain);
 }
 
-void BMFuzz::updateBypassCrossfade()
+void BMFuzz::updateBypassCrossfade(bool target)
 {
-    const bool target = footswitchTarget.load();
     if (footswitchApplied == target)
         return;
 
@@ -687,9 +701,8 @@ void BMFuzz::startFade(SwitchState fading, int length) noexcept
     setState(fading);
 }
 
-void BMFuzz::beginOversamplingChange()
+void BMFuzz::beginOversamplingChange(int index)
 {
-    const int index = oversamplingIndex.load();
     if (index == appliedOversamplingIndex)
         return;
     appliedOversamplingIndex = index;
@@ -721,16 +734,16 @@ void BMFuzz::beginFadeToSilence()
 void BMFuzz::refreshAll(const AppliedSettings& settings, int fadeInLength)
 {
     appliedOversamplingIndex = settings.oversamplingIndex;
-    chain.setVariant(settings.variant);
-    chain.setSustain(settings.sustain);
-    chain.setTone(settings.tone);
-    chain.setLevel(settings.level);
+    syncChainControls(settings);
     chain.setOversamplingFactor(appliedOversamplingIndex);
     dryAligner.setOversamplingFactor(appliedOversamplingIndex);
     applied.dryWet = settings.dryWet;
     applied.inputGain = settings.inputGain;
+    mixSmoother.setTarget(settings.dryWet);
     inputSmoother.setTarget(settings.inputGain);
 
+    // A new sound starts with its own mix and gain, not with a glide from the old sound's.
+    mixSmoother.jumpToTarget();
     inputSmoother.jumpToTarget();
     chain.reinitialise();
     noteStagesApplied();
@@ -1352,8 +1365,20 @@ void BMFuzz::processWet(float* const* channels, int numSamples)
         }
     }
 
-    const float mix = applied.dryWet;
-    const float dryMix = 1.0f - mix;
+    // A new mix glides in as the input gain does (a jump between two samples clicks); a block
+    // with no glide under way mixes at the one value.
+    const float mix = mixSmoother.getCurrentGain();
+    if (!mixSmoother.isRamping() && mixSmoother.getTarget() == mix)
+    {
+        const float dryMix = 1.0f - mix;
+        for (int c = 0; c < NumChannels; ++c)
+            FloatBlock::mix(channels[c], dryBuffer[c].get(), numSamples, dryMix, mix);
+        return;
+    }
+    // The smoother's gain for each sample: what it makes of a block of ones.
+    float* const wetGains = mixGains.get();
+    std::fill_n(wetGains, numSamples, 1.0f);
+    mixSmoother.processMono(wetGains, numSamples);
     for (int c = 0; c < NumChannels; ++c)
-        FloatBlock::mix(channels[c], dryBuffer[c].get(), numSamples, dryMix, mix);
+        FloatBlock::mixGliding(channels[c], dryBuffer[c].get(), wetGains, numSamples);
 }

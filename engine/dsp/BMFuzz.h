@@ -142,7 +142,7 @@ public:
     // A whole sound: the model reads the stored values into one to set the circuit up with it.
     // getAppliedSettings gives the one the circuit was last set up with (the stages recomputed for
     // a variant and controls, the factor it was re-initialised for, the footswitch position the
-    // output switch heads for, the mix and input gain the blocks play), for tests and
+    // output switch heads for, the mix and input gain the blocks play or glide to), for tests and
     // diagnostics; read while no block is being processed.
     struct AppliedSettings
     {
@@ -172,6 +172,10 @@ public:
     // the requests that setters posted, where a change can start. Empty in the plug-in; tests start
     // a change there.
     std::function<void()> beforeRequestsTaken;
+    // Runs on the audio thread when a block has taken the requests that setters posted, just before
+    // it reads the values they ask for, where a change can start. Empty in the plug-in; tests start a
+    // change there.
+    std::function<void()> beforeRequestedValuesRead;
     // The timer's clock, in milliseconds, by which it tells that no blocks come. Empty in the
     // plug-in (the system's clock); tests that play at a pace of their own give theirs.
     std::function<double()> millisecondClock;
@@ -232,6 +236,7 @@ private:
     void initialiseOwned();
     void updateAllParametersOwned();
     void applyRequests();
+    AppliedSettings readRequestedValues();
     void followLiveMix() noexcept;
     void steerTowardsReload();
     bool reloadWanted() const noexcept { return reloadsAsked.load() != reloadsTaken.load(); }
@@ -247,10 +252,10 @@ private:
     void noteBlockPeriod() noexcept;
     void completeTimerWork();
     void noteStagesApplied() noexcept;
-    void syncChainControls();
+    void syncChainControls(const AppliedSettings& settings);
     void continueFromSilence() noexcept;
-    void updateBypassCrossfade();
-    void beginOversamplingChange();
+    void updateBypassCrossfade(bool target);
+    void beginOversamplingChange(int index);
     void beginFadeToSilence();
     int footswitchFadeLength() const noexcept;
     int silenceFadeLength() const noexcept;
@@ -330,6 +335,8 @@ private:
     // The engine: touched only by its current owner.
     BMAllstages chain;
     SmoothVolumeFx inputSmoother;
+    // The dry/wet mix, gliding to each new value as the input gain does.
+    SmoothVolumeFx mixSmoother;
     OversamplingAlignment dryAligner;
     bool curveLoaded = false;
     bool footswitchApplied = true;
@@ -337,6 +344,8 @@ private:
     int bufferCapacity = 0;
     std::unique_ptr<float[]> fadeBuffer[2];
     std::unique_ptr<float[]> dryBuffer[2];
+    // Per block while the mix glides: the weight of the processed signal at each sample.
+    std::unique_ptr<float[]> mixGains;
     int fadeLength = 1;
     // Per sample, the rising gain moves by fadeStep and the falling one by fallStep, so that both
     // arrive together also when a fade starts where the two do not add up to one (a footswitch
@@ -353,8 +362,8 @@ private:
     // The factor the circuit was last re-initialised for; -1 until it has been.
     int appliedOversamplingIndex = -1;
     // The controls the stages were last recomputed with, and the mix and input gain the blocks
-    // play; the footswitch and the factor of getAppliedSettings are read where the engine keeps
-    // them.
+    // play or glide to; the footswitch and the factor of getAppliedSettings are read where the
+    // engine keeps them.
     AppliedSettings applied;
 
     float curveMin = -4.5f;

@@ -89,4 +89,12 @@ public:
         for (; i < numSamples; ++i)
             out[i] = dryGain * dry[i] + wetGain * out[i];
     }
+
+    // The mix above with a wet gain of its own for every sample, and the dry gain its complement:
+    // out[i] = (1 - wetGains[i]) * dry[i] + wetGains[i] * out[i].
+    static void mixGliding(float* out, const float* dry, const float* wetGains, int numSamples) noexcept
+    {
+        for (int i = 0; i < numSamples; ++i)
+            out[i] = (1.0f - wetGains[i]) * dry[i] + wetGains[i] * out[i];
+    }
 };

@@ -1,6 +1,6 @@
 // Program changes, preset loads, state restores and A/B switches while audio plays: the sound
 // changes over through short fades, never with a jump, and a value that automation sets in the
-// middle of such a change is the one the circuit ends with.
+// middle of such a change is the one the circuit ends with. Automation of the mix alone glides.
 #include "PatchXml.h"
 #include "ProcessorTestSupport.h"
 
@@ -485,6 +485,9 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
         // A program change made while a block runs, between its check that no change is under way
         // and its taking the requests that setters posted.
         programWithinABlock,
+        // A program change made while a block runs, after it has taken a request (the host's
+        // automation re-sending the variant) and before it reads the values the request asks for.
+        programWhileABlockReadsTheRequestedValues,
         // A program change in a bounce: the circuit takes the new sound within the block where the
         // fade-out ends, and the fade-in follows there.
         programOffline
@@ -514,6 +517,8 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
         {Kind::preset, "preset load of another input volume only", with(loud, ParameterIndex::inputVol, 1.0f),
          64},
         {Kind::programWithinABlock, "program change within a block", quiet, 64},
+        {Kind::programWhileABlockReadsTheRequestedValues, "program change while a block reads the values",
+         quiet, 64},
         {Kind::programOffline, "program change to another mix only, offline",
          with(loud, ParameterIndex::dryWet, 0.0f), 512},
         {Kind::program, "program change, ten ticks a block", quiet, 512},
@@ -556,19 +561,25 @@ TEST_F(ProcessorTest, EachChangeFadesTheOldSoundOutAndTheNewOneInWithABriefSilen
             }
         };
         play(static_cast<int>(0.4 * rate));
-        if (c.kind == Kind::programWithinABlock)
+        if (c.kind == Kind::programWithinABlock || c.kind == Kind::programWhileABlockReadsTheRequestedValues)
         {
+            const bool afterTheTake = c.kind == Kind::programWhileABlockReadsTheRequestedValues;
+            // A value re-sent as it is: a request for the block to take, which changes nothing.
+            if (afterTheTake)
+                hostSets(*p, ParameterIndex::type, loud[ParameterIndex::type]);
             // The block that sees the change under way fades the old sound out from its start.
             changedAt = output.size();
             bool changed = false;
-            p->fuzz.beforeRequestsTaken = [&]
+            auto& seam = afterTheTake ? p->fuzz.beforeRequestedValuesRead : p->fuzz.beforeRequestsTaken;
+            seam = [&]
             {
                 if (!std::exchange(changed, true))
                     soundChange();
             };
             blockStates.push_back(host.playWhileTheMessageThreadIsBusy(input, output));
-            p->fuzz.beforeRequestsTaken = nullptr;
-            ASSERT_TRUE(changed) << "the block did not come to taking the requests";
+            seam = nullptr;
+            ASSERT_TRUE(changed) << (afterTheTake ? "the block did not come to reading the requested values"
+                                                  : "the block did not come to taking the requests");
         }
         else
         {
@@ -817,5 +828,104 @@ TEST_F(ProcessorTest, PlaybackStartingWhileAStoppedHostsChangeIsPutInPlaceFadesI
         EXPECT_LT(fadeIn.worst, 0.001f * newPeak)
             << "the new sound did not fade in from the silence: " << fadeIn.worst << " off, " << fadeIn.at
             << " samples after the set-up";
+    }
+}
+
+namespace
+{
+// The largest step from one sample to the next in [from, to).
+float largestSampleStep(const std::vector<float>& samples, std::size_t from, std::size_t to)
+{
+    float largest = 0.0f;
+    for (std::size_t n = std::max<std::size_t>(from, 1); n < std::min(to, samples.size()); ++n)
+        largest = std::max(largest, std::abs(samples[n] - samples[n - 1]));
+    return largest;
+}
+
+// Plays a 110 Hz tone at -26 dBFS through p in blocks of `block`, calling `automate` before each
+// block with the number of samples played so far; returns the left output.
+std::vector<float> playLowTone(TrivaneSkyBiscuitAudioProcessor& p, int block, int samples,
+                               const std::function<void(std::size_t)>& automate)
+{
+    const float amplitude = std::pow(10.0f, -26.0f / 20.0f);
+    std::vector<float> output;
+    juce::AudioBuffer<float> buffer(2, block);
+    juce::MidiBuffer midi;
+    while (output.size() < static_cast<std::size_t>(samples))
+    {
+        automate(output.size());
+        for (int i = 0; i < block; ++i)
+        {
+            const auto n = static_cast<double>(output.size() + static_cast<std::size_t>(i));
+            const auto v =
+                static_cast<float>(static_cast<double>(amplitude) * std::sin(2.0 * pi * 110.0 * n / rate));
+            buffer.setSample(0, i, v);
+            buffer.setSample(1, i, v);
+        }
+        p.processBlock(buffer, midi);
+        output.insert(output.end(), buffer.getReadPointer(0), buffer.getReadPointer(0) + block);
+        p.fuzz.timerCallback();
+    }
+    return output;
+}
+} // namespace
+
+TEST_F(ProcessorTest, AChangeOfTheMixGlidesWithoutAClick)
+{
+    // On a clean, low-gain setting the processed and the dry signal differ little from sample to
+    // sample, so a mix that jumps between two samples is heard as a click: a host's automation of
+    // DRY/WET, a double-click reset, a knob dragged (a new value every block). The mix glides from
+    // the value it has to the new one instead, whatever the block size, and lands on the new mix
+    // exactly (the dry signal alone at 0, the processed one alone at 1).
+    struct Case
+    {
+        float from;
+        float to;
+        int block;
+        // Blocks over which the knob is dragged from `from` to `to`, one new value each; 1 for a jump.
+        int dragBlocks;
+    };
+    const Case cases[] = {
+        {1.0f, 0.0f, 512, 1}, {0.0f, 1.0f, 512, 1}, {1.0f, 0.5f, 512, 1}, {0.5f, 1.0f, 512, 1},
+        {1.0f, 0.0f, 32, 1},  {0.0f, 1.0f, 32, 1},  {1.0f, 0.5f, 32, 1},  {0.5f, 1.0f, 32, 1},
+        {1.0f, 0.0f, 32, 4},  {0.0f, 1.0f, 512, 4},
+    };
+    const Values lowGain{1.0f, 0.5f, 0.666f, 0.0f, 0.541f, 0.534f, 1.0f, 0.0f};
+    const int length = static_cast<int>(rate);
+    const std::size_t changedAt = static_cast<std::size_t>(rate / 2);
+    const std::size_t steady = static_cast<std::size_t>(rate / 10);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(juce::String(c.from) + " to " + juce::String(c.to) + ", blocks of " +
+                     juce::String(c.block) +
+                     (c.dragBlocks > 1 ? ", dragged over " + juce::String(c.dragBlocks) + " blocks" : ""));
+        auto p = playingFromTheStart(with(lowGain, ParameterIndex::dryWet, c.from), c.block);
+        int moves = 0;
+        std::size_t movedAt = 0;
+        const auto output = playLowTone(*p, c.block, length,
+                                        [&](std::size_t played)
+                                        {
+                                            if (played < changedAt || moves == c.dragBlocks)
+                                                return;
+                                            if (moves++ == 0)
+                                                movedAt = played;
+                                            hostSets(*p, ParameterIndex::dryWet,
+                                                     c.from + (c.to - c.from) * static_cast<float>(moves) /
+                                                                  static_cast<float>(c.dragBlocks));
+                                        });
+
+        // An instance that played the new mix all along: the circuit is the same, only the mix differs.
+        auto settled = playingFromTheStart(with(lowGain, ParameterIndex::dryWet, c.to), c.block);
+        const auto newMix = playLowTone(*settled, c.block, length, [](std::size_t) {});
+
+        const float before = largestSampleStep(output, movedAt - steady, movedAt);
+        const float after = largestSampleStep(output, output.size() - steady, output.size());
+        const float atTheChange = largestSampleStep(output, movedAt, output.size());
+        EXPECT_LE(atTheChange, 2.0f * std::max(before, after))
+            << "a step of " << atTheChange << " at the change, " << atTheChange / std::max(before, after)
+            << " times the steady sound's largest (" << before << " before, " << after << " after)";
+        EXPECT_TRUE(std::equal(output.end() - static_cast<std::ptrdiff_t>(steady), output.end(),
+                               newMix.end() - static_cast<std::ptrdiff_t>(steady)))
+            << "the mix did not land on the new value exactly";
     }
 }
