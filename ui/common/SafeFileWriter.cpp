@@ -8,7 +8,9 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace
@@ -32,6 +34,22 @@ juce::File throughLinks(const juce::File& target)
     const juce::File resolved(juce::String::fromUTF8(real));
     std::free(real);
     return resolved;
+}
+
+// The rule of a folder with the sticky bit (as /tmp): only the file's owner, the folder's owner or
+// a user who may act as any file's owner may replace a file in it.
+bool keptByStickyFolder(const juce::File& folder, const struct stat& file)
+{
+    struct stat info = {};
+    if (::stat(folder.getFullPathName().toRawUTF8(), &info) != 0 || (info.st_mode & S_ISVTX) == 0)
+        return false;
+    const auto user = ::geteuid();
+    if (file.st_uid == user || info.st_uid == user)
+        return false;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[2] = {};
+    return ::syscall(SYS_capget, &header, rights) != 0 ||
+           (rights[CAP_FOWNER / 32].effective & (1u << (CAP_FOWNER % 32))) == 0;
 }
 
 bool isDeviceOrPipe(const juce::File& target)
@@ -171,8 +189,30 @@ juce::Result SafeFileWriter::checkTarget(const juce::File& target)
         return juce::Result::fail("cannot write '" + target.getFullPathName() + "': it is a folder");
 
     if (!folder.isDirectory())
+    {
+        // A file where a folder should be is named as what it is.
+        auto existing = folder;
+        while (!existing.exists() && existing != existing.getParentDirectory())
+            existing = existing.getParentDirectory();
+        if (existing.exists() && !existing.isDirectory())
+            return juce::Result::fail("cannot write '" + target.getFullPathName() + "': '" +
+                                      existing.getFullPathName() + "' is not a folder");
         return juce::Result::fail("cannot write '" + target.getFullPathName() + "': folder '" +
                                   folder.getFullPathName() + "' does not exist");
+    }
+
+    // The temporary file replaces the target by a rename, which only the folder's permissions
+    // govern: a file the user may not write, or may not replace, is refused here, as cp refuses it,
+    // and before any file of a run is replaced.
+    struct stat info = {};
+    if (::stat(file.getFullPathName().toRawUTF8(), &info) != 0)
+        return juce::Result::ok();
+    if (::faccessat(AT_FDCWD, file.getFullPathName().toRawUTF8(), W_OK, AT_EACCESS) != 0)
+        return writeFailed(target, errno);
+    if (keptByStickyFolder(folder, info))
+        return juce::Result::fail(writeFailedText(target, EPERM) +
+                                  " (the file is another user's, in a folder that lets only a file's owner "
+                                  "replace it)");
     return juce::Result::ok();
 }
 

@@ -51,11 +51,12 @@ struct ToolRun
     juce::String errors;
 };
 
-// Only the error stream is kept (to check that an error is one line). A tool that is still
-// running after two minutes (waiting on a pipe, say) is stopped and the run reported as such.
-// Without file rights, the tool is held to file permissions even when the tests run as root.
+// Only the error stream is kept (to check that an error is one line), unless the reports on the
+// standard output are wanted too, in the same text. A tool that is still running after two minutes
+// (waiting on a pipe, say) is stopped and the run reported as such. Without file rights, the tool
+// is held to file permissions even when the tests run as root.
 ToolRun runFrontEnd(const FrontEnd& frontEnd, const juce::StringArray& arguments,
-                    bool withoutFileRights = false)
+                    bool withoutFileRights = false, bool withReports = false)
 {
     juce::StringArray command{frontEnd.executable};
     command.addArray(arguments);
@@ -65,7 +66,8 @@ ToolRun runFrontEnd(const FrontEnd& frontEnd, const juce::StringArray& arguments
     juce::ChildProcess process;
     ToolRun run;
 
-    if (!process.start(command, juce::ChildProcess::wantStdErr))
+    if (!process.start(command,
+                       juce::ChildProcess::wantStdErr | (withReports ? juce::ChildProcess::wantStdOut : 0)))
         return run;
 
     // Its errors are a line or two, which the pipe holds until the tool has finished.
@@ -149,9 +151,10 @@ protected:
 class RenderTool : public ToolFiles, public ::testing::WithParamInterface<FrontEnd>
 {
 protected:
-    ToolRun runTool(const juce::StringArray& arguments, bool withoutFileRights = false) const
+    ToolRun runTool(const juce::StringArray& arguments, bool withoutFileRights = false,
+                    bool withReports = false) const
     {
-        return runFrontEnd(GetParam(), arguments, withoutFileRights);
+        return runFrontEnd(GetParam(), arguments, withoutFileRights, withReports);
     }
 };
 } // namespace
@@ -427,8 +430,11 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
 }
 
 // A run that fails leaves every file it was asked to write as it was: none is made, none changed,
-// whichever of them cannot be written and why (a missing folder, a folder in a file's place, a
-// folder that may not be written, a device that takes nothing).
+// whichever of them cannot be written and why (a missing folder, a file or a folder in a folder's
+// place, a folder that may not be written, a file the user may not write or replace, a device
+// that takes nothing). What can be known beforehand is found before the input is read, so the
+// run names the folder even when the input would fail too; and nothing reports audio that was
+// never written.
 TEST_P(RenderTool, AFailedRunLeavesEveryFileItWasToWriteAsItWas)
 {
     const auto input = writeInput("in.wav", 1, 48000.0).getFullPathName();
@@ -441,18 +447,55 @@ TEST_P(RenderTool, AFailedRunLeavesEveryFileItWasToWriteAsItWas)
         ASSERT_TRUE(folder.getChildFile("new.state").deleteFile());
     };
     ASSERT_TRUE(folder.getChildFile("a-folder").createDirectory());
+    ASSERT_TRUE(folder.getChildFile("plain").replaceWithText("a file, not a folder"));
     const auto readOnly = folder.getChildFile("read-only");
     ASSERT_TRUE(readOnly.createDirectory());
     ASSERT_EQ(chmod(readOnly.getFullPathName().toRawUTF8(), 0555), 0);
     tsbtest::withoutFileRights([&] { ASSERT_FALSE(tsbtest::canMakeFilesIn(readOnly)); });
     const auto full = tsbtest::fullDevice(folder);
 
+    // Files the user may not replace, in folders they may write: write-protected ones of their own
+    // and of another user, and another user's file that anyone may write, in a folder with the
+    // sticky bit (as /tmp) that is not theirs either. Only a user who may give files away (root)
+    // can make another user's; no run may change any of them.
+    const auto makeFile = [](const juce::File& file, mode_t mode, uid_t owner)
+    {
+        return file.replaceWithText("previous " + file.getFileName()) &&
+               chmod(file.getFullPathName().toRawUTF8(), mode) == 0 &&
+               (owner == getuid() || chown(file.getFullPathName().toRawUTF8(), owner, owner) == 0);
+    };
+    constexpr uid_t nobody = 65534;
+    for (const char* name : {"protected.wav", "protected.state", "protected.vtsbp"})
+        ASSERT_TRUE(makeFile(folder.getChildFile(name), 0444, getuid()));
+    const auto shared = folder.getChildFile("shared");
+    ASSERT_TRUE(shared.createDirectory());
+    const bool othersMade = makeFile(folder.getChildFile("theirs.wav"), 0444, nobody) &&
+                            makeFile(shared.getChildFile("t.wav"), 0644, getuid()) &&
+                            makeFile(shared.getChildFile("t.state"), 0666, nobody) &&
+                            chown(shared.getFullPathName().toRawUTF8(), nobody, nobody) == 0 &&
+                            chmod(shared.getFullPathName().toRawUTF8(), 01777) == 0;
+    const auto unchangeable = [&]
+    {
+        juce::Array<juce::File> files;
+        for (const char* name : {"protected.wav", "protected.state", "protected.vtsbp"})
+            files.add(folder.getChildFile(name));
+        if (othersMade)
+            files.addArray({folder.getChildFile("theirs.wav"), shared.getChildFile("t.wav"),
+                            shared.getChildFile("t.state")});
+        return files;
+    }();
+    const auto missingFolder = [&](const char* name)
+    { return "cannot write '" + path(name) + "': folder '" + path("nofolder") + "' does not exist"; };
+    const auto notAFolder = [&](const char* name)
+    { return "cannot write '" + path(name) + "': '" + path("plain") + "' is not a folder"; };
+
     struct Case
     {
         juce::StringArray arguments;
-        const char* says;
+        juce::String says;
         bool presets = false;       // for the front end that writes presets only
         bool withoutRights = false; // held to file permissions
+        bool others = false;        // needs another user's files
     };
     const Case cases[] = {
         {{"--in", input, "--out", path("nofolder/x.wav"), "--set", "sustain=0.1", "--save-state",
@@ -477,6 +520,21 @@ TEST_P(RenderTool, AFailedRunLeavesEveryFileItWasToWriteAsItWas)
         {{"--save-preset", path("kept.vtsbp"), "--save-state", path("nofolder/x.state")},
          "does not exist",
          true},
+        // Found before the input is read: the folder is named, not the input's fault.
+        {{"--in", path("missing.wav"), "--out", path("nofolder/x.wav")}, missingFolder("nofolder/x.wav")},
+        {{"--in", path("missing.wav"), "--out", path("kept.wav"), "--save-state", path("nofolder/x.state")},
+         missingFolder("nofolder/x.state")},
+        {{"--in", path("missing.wav"), "--out", path("kept.wav"), "--save-preset", path("nofolder/x.vtsbp")},
+         missingFolder("nofolder/x.vtsbp"),
+         true},
+        // A file where a folder should be is named as such.
+        {{"--in", input, "--out", path("plain/o.wav"), "--save-state", path("kept.state")},
+         notAFolder("plain/o.wav")},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("plain/deeper/x.state")},
+         notAFolder("plain/deeper/x.state")},
+        {{"--in", input, "--out", path("kept.wav"), "--save-preset", path("plain/x.vtsbp")},
+         notAFolder("plain/x.vtsbp"),
+         true},
         // Refused only when the files are written: none of them is changed all the same.
         {{"--in", input, "--out", path("read-only/x.wav"), "--save-state", path("kept.state")},
          "Permission denied",
@@ -491,8 +549,38 @@ TEST_P(RenderTool, AFailedRunLeavesEveryFileItWasToWriteAsItWas)
          "Permission denied",
          true,
          true},
+        {{"--in", input, "--out", path("read-only/x.wav"), "--save-preset", path("kept.vtsbp")},
+         "Permission denied",
+         true,
+         true},
         {{"--in", input, "--out", path("kept.wav"), "--save-state", full.getFullPathName()},
          "could not write"},
+        // Files the user may not replace, refused before any file is replaced.
+        {{"--in", input, "--out", path("protected.wav"), "--save-state", path("new.state")},
+         "could not write '" + path("protected.wav") + "': Permission denied",
+         false,
+         true},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("protected.state")},
+         "could not write '" + path("protected.state") + "': Permission denied",
+         false,
+         true},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("kept.state"), "--save-preset",
+          path("protected.vtsbp")},
+         "could not write '" + path("protected.vtsbp") + "': Permission denied",
+         true,
+         true},
+        {{"--in", input, "--out", path("theirs.wav"), "--save-state", path("kept.state")},
+         "could not write '" + path("theirs.wav") + "': Permission denied",
+         false,
+         true,
+         true},
+        {{"--in", input, "--out", shared.getChildFile("t.wav").getFullPathName(), "--save-state",
+          shared.getChildFile("t.state").getFullPathName()},
+         "could not write '" + shared.getChildFile("t.state").getFullPathName() +
+             "': Operation not permitted",
+         false,
+         true,
+         true},
     };
 
     for (const auto& c : cases)
@@ -501,24 +589,38 @@ TEST_P(RenderTool, AFailedRunLeavesEveryFileItWasToWriteAsItWas)
             continue;
         if (full == juce::File() && c.arguments.contains(full.getFullPathName()))
             continue; // no device that refuses writes is safe to use here
+        if (c.others && !othersMade)
+            continue; // said below
         SCOPED_TRACE(c.arguments.joinIntoString(" "));
         keepAll();
-        const auto run = runTool(c.arguments, c.withoutRights);
+        const auto run = runTool(c.arguments, c.withoutRights, true);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.errors.contains(c.says)) << run.errors;
+        // The error alone: no report of audio that was never written.
+        EXPECT_TRUE(run.errors.startsWith(juce::String(GetParam().name) + ": error: ")) << run.errors;
+        EXPECT_EQ(run.errors.trimEnd().indexOfChar('\n'), -1) << run.errors;
         for (const auto& name : kept)
             EXPECT_EQ(folder.getChildFile(name).loadFileAsString(), "previous " + name) << name;
+        for (const auto& file : unchangeable)
+            EXPECT_EQ(file.loadFileAsString(), "previous " + file.getFileName()) << file.getFullPathName();
         EXPECT_FALSE(folder.getChildFile("new.state").exists());
         EXPECT_EQ(readOnly.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
         EXPECT_EQ(folder.getChildFile("a-folder").getNumberOfChildFiles(juce::File::findFilesAndDirectories),
                   0);
         // Nothing else either, not even a temporary.
         for (const auto& entry : juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFiles))
-            EXPECT_TRUE(juce::StringArray({"in.wav", "kept.wav", "kept.state", "kept.vtsbp", "full"})
-                            .contains(entry.getFile().getFileName()))
+            EXPECT_TRUE(
+                juce::StringArray({"in.wav", "kept.wav", "kept.state", "kept.vtsbp", "full", "plain",
+                                   "protected.wav", "protected.state", "protected.vtsbp", "theirs.wav"})
+                    .contains(entry.getFile().getFileName()))
+                << entry.getFile().getFileName();
+        for (const auto& entry : juce::RangedDirectoryIterator(shared, false, "*", juce::File::findFiles))
+            EXPECT_TRUE(juce::StringArray({"t.wav", "t.state"}).contains(entry.getFile().getFileName()))
                 << entry.getFile().getFileName();
     }
     chmod(readOnly.getFullPathName().toRawUTF8(), 0755);
+    if (!othersMade)
+        GTEST_SKIP() << "another user's files: only a user who may give files away (root) can make them";
 }
 
 // A write the system refuses says why, in the system's words. (The tests run as root in CI, where
