@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <ostream>
 
 #include <fcntl.h>
@@ -138,6 +139,38 @@ protected:
         EXPECT_TRUE(
             AudioFileIO::writeWav(file, sineBurst(channels, samples, sampleRate), sampleRate).wasOk());
         return file;
+    }
+
+    // Every entry of the folder, hidden ones too, with what it holds; a link with where it points.
+    using Snapshot = std::map<juce::String, juce::MemoryBlock>;
+    Snapshot snapshot() const
+    {
+        Snapshot entries;
+        for (const auto& entry :
+             juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFilesAndDirectories))
+        {
+            const auto& file = entry.getFile();
+            auto& held = entries[file.getFileName()];
+            struct stat info = {};
+            EXPECT_EQ(lstat(file.getFullPathName().toRawUTF8(), &info), 0) << file.getFullPathName();
+            // (A pipe is not opened: that would wait for a writer.)
+            if (S_ISLNK(info.st_mode))
+                held.append(file.getLinkedTarget().getFullPathName().toRawUTF8(),
+                            file.getLinkedTarget().getFullPathName().getNumBytesAsUTF8());
+            else if (S_ISREG(info.st_mode))
+            {
+                EXPECT_TRUE(file.loadFileAsData(held)) << file.getFullPathName();
+            }
+        }
+        return entries;
+    }
+
+    static juce::String namesIn(const Snapshot& entries)
+    {
+        juce::StringArray names;
+        for (const auto& [name, bytes] : entries)
+            names.add(name);
+        return names.joinIntoString(", ");
     }
 
     static juce::AudioBuffer<float> read(const juce::String& file, double& sampleRate)
@@ -427,6 +460,121 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
                                "deep.state", "deep.vtsbp", "huge.state", "pipe", "full", "late-format.wav"})
                 .contains(entry.getFile().getFileName()))
             << entry.getFile().getFileName();
+}
+
+// An output that is one of the run's inputs, or another of its outputs, is a mistake on the command
+// line: the run would replace what it reads (a recording would become a state), or keep only one
+// of two files while it says it wrote both. It is refused before anything is read or written,
+// naming both options, whether the two names are the same or reach the same file through a link.
+// A session or a preset updated in place is what those pairs of options are for.
+TEST_P(RenderTool, AnOutputThatIsAnInputOrAnotherOutputIsRefused)
+{
+    const bool presets = GetParam().presets;
+    const auto take = writeInput("take.wav", 1, 48000.0).getFullPathName();
+    juce::StringArray saving{"--save-state", path("session.state")};
+    if (presets)
+        saving.addArray({"--save-preset", path("sound.vtsbp")});
+    const auto saved = runTool(saving);
+    ASSERT_EQ(saved.exitCode, 0) << saved.errors;
+    const auto state = path("session.state");
+    const auto preset = path("sound.vtsbp");
+    ASSERT_TRUE(folder.getChildFile("x.wav").replaceWithText("previous x.wav"));
+    ASSERT_EQ(symlink(take.toRawUTF8(), path("link.wav").toRawUTF8()), 0);
+    ASSERT_EQ(link(take.toRawUTF8(), path("hard.wav").toRawUTF8()), 0);
+    ASSERT_EQ(symlink(state.toRawUTF8(), path("state-link").toRawUTF8()), 0);
+    // The folder itself by another name, for files that are not there yet.
+    ASSERT_EQ(symlink(folder.getFullPathName().toRawUTF8(), path("alias").toRawUTF8()), 0);
+
+    const auto sameAs = [](const char* output, const juce::String& outputPath, const char* input,
+                           const juce::String& inputPath)
+    {
+        return juce::String(output) + " '" + outputPath + "' is the same file as " + input + " '" +
+               inputPath + "': a run does not write over what it reads";
+    };
+    const auto bothAre = [](const char* first, const juce::String& firstPath, const char* second,
+                            const juce::String& secondPath)
+    {
+        return juce::String(first) + " '" + firstPath + "' and " + second + " '" + secondPath +
+               "' are the same file: each output needs a file of its own";
+    };
+    struct Case
+    {
+        juce::StringArray arguments;
+        juce::String says;
+        bool presets = false; // for the front end that reads and writes presets only
+    };
+    const Case cases[] = {
+        {{"--in", take, "--out", path("fuzzed.wav"), "--save-state", take},
+         sameAs("--save-state", take, "--in", take)},
+        {{"--in", take, "--out", take}, sameAs("--out", take, "--in", take)},
+        {{"--in", take, "--out", path("link.wav")}, sameAs("--out", path("link.wav"), "--in", take)},
+        {{"--in", path("link.wav"), "--out", take}, sameAs("--out", take, "--in", path("link.wav"))},
+        {{"--in", take, "--out", path("hard.wav")}, sameAs("--out", path("hard.wav"), "--in", take)},
+        {{"--in", take, "--out", path("out.wav"), "--state", state, "--save-state", path("out.wav")},
+         bothAre("--out", path("out.wav"), "--save-state", path("out.wav"))},
+        {{"--in", take, "--out", path("x.wav"), "--save-state", path("x.wav")},
+         bothAre("--out", path("x.wav"), "--save-state", path("x.wav"))},
+        {{"--in", take, "--out", path("y.wav"), "--save-state", path("alias/y.wav")},
+         bothAre("--out", path("y.wav"), "--save-state", path("alias/y.wav"))},
+        {{"--in", take, "--out", state, "--state", state}, sameAs("--out", state, "--state", state)},
+        {{"--in", take, "--out", path("out.wav"), "--state", state, "--save-preset", state},
+         sameAs("--save-preset", state, "--state", state),
+         true},
+        {{"--save-state", path("x.state"), "--save-preset", path("x.state")},
+         bothAre("--save-state", path("x.state"), "--save-preset", path("x.state")),
+         true},
+        {{"--save-state", state, "--save-preset", path("state-link")},
+         bothAre("--save-state", state, "--save-preset", path("state-link")),
+         true},
+        {{"--preset", preset, "--save-state", preset},
+         sameAs("--save-state", preset, "--preset", preset),
+         true},
+        {{"--in", take, "--out", preset, "--preset", preset, "--save-preset", preset},
+         sameAs("--out", preset, "--preset", preset),
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        if (c.presets && !presets)
+            continue;
+        SCOPED_TRACE(c.arguments.joinIntoString(" "));
+        const auto before = snapshot();
+        const auto run = runTool(c.arguments, false, true);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.errors.trimEnd(), juce::String(GetParam().name) + ": error: " + c.says);
+        const auto after = snapshot();
+        EXPECT_EQ(namesIn(after), namesIn(before));
+        EXPECT_TRUE(after == before) << "a file changed";
+    }
+
+    // In place, also through a link: the session or the preset takes the new settings.
+    struct InPlace
+    {
+        juce::StringArray arguments;
+        juce::String updated;
+        bool presets = false;
+    };
+    const InPlace updates[] = {
+        {{"--state", state, "--save-state", state, "--set", "tone=0.3"}, state},
+        {{"--in", take, "--out", path("out.wav"), "--state", state, "--save-state", path("state-link"),
+          "--set", "tone=0.6"},
+         state},
+        {{"--preset", preset, "--save-preset", preset, "--set", "tone=0.3"}, preset, true},
+    };
+    for (const auto& update : updates)
+    {
+        if (update.presets && !presets)
+            continue;
+        SCOPED_TRACE(update.arguments.joinIntoString(" "));
+        juce::MemoryBlock before;
+        ASSERT_TRUE(juce::File(update.updated).loadFileAsData(before));
+        const auto run = runTool(update.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        juce::MemoryBlock after;
+        ASSERT_TRUE(juce::File(update.updated).loadFileAsData(after));
+        EXPECT_FALSE(after == before) << "not updated";
+    }
+    EXPECT_TRUE(juce::File(path("state-link")).isSymbolicLink());
 }
 
 // A run that fails leaves every file it was asked to write as it was: none is made, none changed,
