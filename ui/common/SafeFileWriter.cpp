@@ -1,5 +1,7 @@
 #include "SafeFileWriter.h"
 
+#include "StagedFiles.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -131,25 +133,34 @@ juce::Result writeTogether(const Pieces& pieces)
         if (auto checked = SafeFileWriter::checkTarget(piece.first); checked.failed())
             return checked;
 
-    // The files' new contents beside them, complete and read back; a failure discards them all.
+    // The files' new contents beside them, complete and read back; a failure discards them all, and
+    // so does a signal that ends the program meanwhile.
     struct Staged
     {
         juce::File target;
         juce::File file;
+        // Let go of only once the file is gone (the members go in the reverse order).
+        StagedFiles::Entry entry;
         std::unique_ptr<juce::TemporaryFile> temporary;
     };
     std::vector<Staged> staged;
+    staged.reserve(pieces.size());
     for (const auto& [target, bytes] : pieces)
     {
         if (isDeviceOrPipe(target))
             continue;
         // A link is written through and stays a link.
         const auto file = throughLinks(target);
-        // Hidden, and named as the preset list knows a writer's temporary that a crash left behind.
-        auto temporary = std::make_unique<juce::TemporaryFile>(file, juce::TemporaryFile::useHiddenFile);
-        if (auto written = writeAndCheck(temporary->getFile(), *bytes, target); written.failed())
+        // Hidden, and named as the preset list knows a writer's temporary that a crash left behind;
+        // held for the signal handlers before it is made.
+        Staged piece{target,
+                     file,
+                     {},
+                     std::make_unique<juce::TemporaryFile>(file, juce::TemporaryFile::useHiddenFile)};
+        piece.entry = StagedFiles::Entry(piece.temporary->getFile());
+        if (auto written = writeAndCheck(piece.temporary->getFile(), *bytes, target); written.failed())
             return written;
-        staged.push_back({target, file, std::move(temporary)});
+        staged.push_back(std::move(piece));
     }
 
     // What cannot be taken back once written, while the files are still as they were.
@@ -158,6 +169,8 @@ juce::Result writeTogether(const Pieces& pieces)
             if (auto written = writeInPlace(target, *bytes); written.failed())
                 return written;
 
+    // All of them, or, should the system refuse one, the ones before it: never a signal in between.
+    const StagedFiles::MovingIntoPlace moving;
     juce::StringArray replaced;
     for (const auto& piece : staged)
     {

@@ -33,6 +33,9 @@ public:
     // which nothing can take back, are written after the temporaries and before the files are
     // replaced. Only a replacement refused after others were made (a fault none of the checks made
     // beforehand could foresee) can leave some files new and the rest old; the result says which.
+    // A program that removes staged files on signals (StagedFiles) ends by a signal that comes
+    // while the files are staged with none of them replaced, and by one that comes while they
+    // are replaced once all of them are.
     static juce::Result writeAll(const std::vector<Content>& files);
 
     // What can be known before anything is written: that the target is no folder and its folder

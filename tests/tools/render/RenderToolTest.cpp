@@ -1,6 +1,7 @@
 #include "AudioFileIO.h"
 #include "FullDevice.h"
 #include "HandMadeWav.h"
+#include "WaitUntil.h"
 #include "WithoutFileRights.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,16 @@
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <ostream>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // The two command-line front ends share one command line: tsb_render drives the processor
@@ -863,6 +867,106 @@ TEST_P(RenderTool, WritesIntoAPipe)
     ASSERT_TRUE(result.wasOk()) << result.getErrorMessage();
     EXPECT_EQ(audio.getNumSamples(), 2000);
     EXPECT_EQ(rate, 48000.0);
+}
+
+// Ctrl+C (SIGINT), a closed terminal (SIGHUP) or kill (SIGTERM) while a run stages its files leaves
+// the files it was to write as they were and nothing beside them, and the run ends by that signal,
+// as the shell that started it expects (exit status 128 + the signal's number). The signal comes
+// as soon as a temporary file is there, most often while it is still being written; the state goes
+// into a pipe that nobody reads, whose opening holds the run after its staging for as long as it
+// takes, so that the signal always comes before any file is replaced.
+TEST_P(RenderTool, AnInterruptedRunLeavesNothingBesideItsTargets)
+{
+    // Long enough that its temporary file takes a moment to write.
+    const auto input = writeInput("long.wav", 2, 48000.0, 48000 * 30).getFullPathName();
+    const auto gate = folder.getChildFile("gate");
+    ASSERT_EQ(mkfifo(gate.getFullPathName().toRawUTF8(), 0600), 0);
+    std::vector<std::string> arguments{GetParam().executable,
+                                       "--in",
+                                       input.toStdString(),
+                                       "--out",
+                                       path("kept.wav").toStdString(),
+                                       "--save-state",
+                                       gate.getFullPathName().toStdString()};
+    juce::StringArray kept{"kept.wav"};
+    if (GetParam().presets)
+    {
+        arguments.insert(arguments.end(), {"--save-preset", path("kept.vtsbp").toStdString()});
+        kept.add("kept.vtsbp");
+    }
+    std::vector<char*> argv;
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const juce::TemporaryFile log;
+    const auto logPath = log.getFile().getFullPathName().toStdString();
+
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+    {
+        SCOPED_TRACE(strsignal(signalNumber));
+        // What an earlier row left behind goes, so that it fails that row only.
+        for (const auto& entry : juce::RangedDirectoryIterator(folder, false, ".*", juce::File::findFiles))
+            ASSERT_TRUE(entry.getFile().deleteFile());
+        for (const auto& name : kept)
+            ASSERT_TRUE(folder.getChildFile(name).replaceWithText("previous " + name));
+        const auto before = snapshot();
+
+        // The tool starts with every signal's default action and none held back, whatever this
+        // process was given (a background job of a shell ignores Ctrl+C).
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t signals;
+        sigemptyset(&signals);
+        posix_spawnattr_setsigmask(&attributes, &signals);
+        for (const int each : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&signals, each);
+        posix_spawnattr_setsigdefault(&attributes, &signals);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t tool = -1;
+        const int spawned = posix_spawn(&tool, argv[0], &actions, &attributes, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        ASSERT_EQ(spawned, 0) << std::strerror(spawned);
+
+        int status = 0;
+        bool ended = false;
+        const auto endsNow = [&]
+        {
+            ended = ended || waitpid(tool, &status, WNOHANG) == tool;
+            return ended;
+        };
+        const auto staging = [&]
+        {
+            for (const auto& entry :
+                 juce::RangedDirectoryIterator(folder, false, ".kept*", juce::File::findFiles))
+                if (entry.getFile().getFileName().contains("_temp"))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(
+            tsbtest::waitUntil("a temporary file beside the target", [&] { return staging() || endsNow(); }));
+        EXPECT_FALSE(ended) << "the run ended before it staged a file: " << log.getFile().loadFileAsString();
+        if (!ended)
+            kill(tool, signalNumber);
+        EXPECT_TRUE(tsbtest::waitUntil("the run to end", endsNow));
+        if (!ended)
+        {
+            kill(tool, SIGKILL);
+            waitpid(tool, &status, 0);
+        }
+
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber)
+            << (WIFEXITED(status) ? "exited with " + std::to_string(WEXITSTATUS(status))
+                                  : "ended by signal " + std::to_string(WTERMSIG(status)))
+            << ": " << log.getFile().loadFileAsString();
+        const auto after = snapshot();
+        EXPECT_EQ(namesIn(after), namesIn(before));
+        EXPECT_TRUE(after == before) << "a target changed";
+    }
 }
 
 TEST_P(RenderTool, DemoRendersEveryVariantIntoTheOutFolder)
