@@ -2,6 +2,7 @@
 
 #include "FileSizeLimit.h"
 #include "FullDevice.h"
+#include "OtherFileSystem.h"
 #include "WithoutFileRights.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,15 @@ TEST_F(SafeFileWriterTest, ReplacesTheTargetWithExactlyTheBytesAndLeavesNothingE
         EXPECT_EQ(filesInFolder(), juce::StringArray{"saved.bin"});
     }
 
+    // A new file is made as any program makes one: others may read it, as the umask allows.
+    ASSERT_TRUE(target.deleteFile());
+    const auto usersMask = umask(022);
+    const auto result = SafeFileWriter::writeBytes(target, pattern(10));
+    umask(usersMask);
+    ASSERT_TRUE(result.wasOk()) << result.getErrorMessage();
+    struct stat info = {};
+    ASSERT_EQ(stat(target.getFullPathName().toRawUTF8(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
 }
 
 TEST_F(SafeFileWriterTest, AWriteCutShortFailsAndKeepsTheFileThatWasThere)
@@ -149,6 +159,23 @@ TEST_F(SafeFileWriterTest, ALinkIsWrittenThroughAndStaysALink)
     names.sort(false);
     EXPECT_EQ(names, juce::StringArray({"link.bin", "saved.bin"}));
 
+    // The new content is made beside the file the link names, so that it can move into place there
+    // when that lies on another file system.
+    const tsbtest::OtherFileSystem other(folder.getFile());
+    if (other.folder() == juce::File())
+        GTEST_SKIP() << "no file system other than the test folder's to link to (tried /dev/shm, "
+                        "/run/user, /tmp and /var/tmp)";
+    const auto away = other.folder().getChildFile("away.bin");
+    ASSERT_TRUE(away.replaceWithText("what was there before"));
+    const auto farLink = folder.getFile().getChildFile("far.bin");
+    ASSERT_EQ(symlink(away.getFullPathName().toRawUTF8(), farLink.getFullPathName().toRawUTF8()), 0);
+    const auto result = SafeFileWriter::writeBytes(farLink, pattern(5000));
+    ASSERT_TRUE(result.wasOk()) << result.getErrorMessage();
+    EXPECT_TRUE(farLink.isSymbolicLink());
+    juce::MemoryBlock writtenAway;
+    ASSERT_TRUE(away.loadFileAsData(writtenAway));
+    EXPECT_TRUE(writtenAway == pattern(5000));
+    EXPECT_EQ(other.folder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
 }
 
 TEST_F(SafeFileWriterTest, DevicesAndPipesAreWrittenInPlaceAndEveryWriteIsChecked)

@@ -1,6 +1,7 @@
 #include "AudioFileIO.h"
 #include "FullDevice.h"
 #include "HandMadeWav.h"
+#include "OtherFileSystem.h"
 #include "WaitUntil.h"
 #include "WithoutFileRights.h"
 
@@ -260,8 +261,20 @@ TEST_P(RenderTool, SavedStatesAndPresetsRenderLikeTheirSettings)
                              "--set",        "oversampling=0.3333333"};
     if (presets)
         direct.addArray({"--save-preset", path("sound.vtsbp")});
+    // New files are made as any other program makes them: others may read them, as the user's
+    // umask (inherited by the tool) allows.
+    const auto usersMask = umask(022);
     const auto directRun = runTool(direct);
+    umask(usersMask);
     ASSERT_EQ(directRun.exitCode, 0) << directRun.errors;
+    for (const char* name : {"direct.wav", "session.state", "sound.vtsbp"})
+    {
+        if (!presets && juce::String(name) == "sound.vtsbp")
+            continue;
+        struct stat info = {};
+        ASSERT_EQ(stat(path(name).toRawUTF8(), &info), 0) << name;
+        EXPECT_EQ(info.st_mode & 07777, 0644u) << name;
+    }
 
     ASSERT_EQ(runTool({"--in", input, "--out", path("state.wav"), "--state", path("session.state")}).exitCode,
               0);
@@ -867,6 +880,35 @@ TEST_P(RenderTool, WritesIntoAPipe)
     ASSERT_TRUE(result.wasOk()) << result.getErrorMessage();
     EXPECT_EQ(audio.getNumSamples(), 2000);
     EXPECT_EQ(rate, 48000.0);
+}
+
+// A link is written through to the file it names, wherever that lies: the new content is made
+// beside that file, on its file system, since a file moves into place only within one.
+TEST_P(RenderTool, WritesThroughALinkToAnotherFileSystem)
+{
+    const tsbtest::OtherFileSystem other(folder);
+    if (other.folder() == juce::File())
+        GTEST_SKIP() << "no file system other than the test folder's to link to (tried /dev/shm, "
+                        "/run/user, /tmp and /var/tmp)";
+    const auto input = writeInput("in.wav", 1, 48000.0, 2000).getFullPathName();
+    const auto audio = other.folder().getChildFile("take.wav");
+    const auto state = other.folder().getChildFile("session.state");
+    for (const auto& file : {audio, state})
+    {
+        ASSERT_TRUE(file.replaceWithText("previous"));
+        const auto link = folder.getChildFile("link" + file.getFileExtension());
+        ASSERT_EQ(symlink(file.getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()), 0);
+    }
+
+    const auto run = runTool({"--in", input, "--out", path("link.wav"), "--save-state", path("link.state")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(juce::File(path("link.wav")).isSymbolicLink());
+    EXPECT_TRUE(juce::File(path("link.state")).isSymbolicLink());
+    double rate = 0.0;
+    EXPECT_EQ(read(audio.getFullPathName(), rate).getNumSamples(), 2000);
+    EXPECT_NE(state.loadFileAsString(), "previous");
+    EXPECT_EQ(namesIn(snapshot()), "in.wav, link.state, link.wav");
+    EXPECT_EQ(other.folder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 2);
 }
 
 // Ctrl+C (SIGINT), a closed terminal (SIGHUP) or kill (SIGTERM) while a run stages its files leaves
