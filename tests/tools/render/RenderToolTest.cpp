@@ -16,6 +16,7 @@
 #include <limits>
 #include <map>
 #include <ostream>
+#include <string>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -146,8 +147,9 @@ protected:
         return file;
     }
 
-    // Every entry of the folder, hidden ones too, with what it holds; a link with where it points.
-    using Snapshot = std::map<juce::String, juce::MemoryBlock>;
+    // Every entry of the folder, hidden ones too, with its kind and what it holds; a link with where
+    // it points.
+    using Snapshot = std::map<juce::String, std::string>;
     Snapshot snapshot() const
     {
         Snapshot entries;
@@ -160,12 +162,17 @@ protected:
             EXPECT_EQ(lstat(file.getFullPathName().toRawUTF8(), &info), 0) << file.getFullPathName();
             // (A pipe is not opened: that would wait for a writer.)
             if (S_ISLNK(info.st_mode))
-                held.append(file.getLinkedTarget().getFullPathName().toRawUTF8(),
-                            file.getLinkedTarget().getFullPathName().getNumBytesAsUTF8());
+                held = "link to " + file.getLinkedTarget().getFullPathName().toStdString();
             else if (S_ISREG(info.st_mode))
             {
-                EXPECT_TRUE(file.loadFileAsData(held)) << file.getFullPathName();
+                juce::MemoryBlock bytes;
+                EXPECT_TRUE(file.loadFileAsData(bytes)) << file.getFullPathName();
+                held = "file of " + std::to_string(bytes.getSize()) + " bytes: ";
+                if (!bytes.isEmpty())
+                    held.append(static_cast<const char*>(bytes.getData()), bytes.getSize());
             }
+            else
+                held = "kind " + std::to_string(info.st_mode & S_IFMT);
         }
         return entries;
     }
