@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -612,6 +613,97 @@ TEST_F(MenuPresetTest, FailedSaveSaysWhyInTheAlert)
         << alert->getDescription();
     EXPECT_TRUE(answerAlert("OK"));
     EXPECT_EQ(existing.loadFileAsString(), "the old preset");
+}
+
+// A preset the user may not replace stays as it is, whether "Save Preset" is answered "YES" or
+// "Save Preset As..." picks it: one that is write-protected (their own or another user's), and
+// another user's that anyone may write, in a folder with the sticky bit that is not theirs either
+// (as /tmp), where only a file's owner may replace it. The alert says why and names the file, and
+// the channel keeps its preset. (Root, as the tests run in CI, gives up the rights that let it
+// write and replace any file.)
+TEST_F(MenuPresetTest, APresetTheUserMayNotReplaceIsKeptAndTheAlertSaysWhy)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the question and the alert";
+
+    const auto name = presetPath(0);
+    const auto target = presetFolder().getChildFile(name);
+    const auto folder = presetFolder().getFullPathName();
+    constexpr uid_t nobody = 65534;
+    const struct
+    {
+        const char* what;
+        mode_t mode;
+        uid_t owner;
+        bool stickyFolder;
+        juce::String says;
+    } cases[] = {
+        {"write-protected, the user's own", 0444, getuid(), false, std::strerror(EACCES)},
+        {"write-protected, another user's", 0444, nobody, false, std::strerror(EACCES)},
+        {"another user's in a folder with the sticky bit", 0666, nobody, true,
+         juce::String(std::strerror(EPERM)) +
+             " (the file is another user's, in a folder that lets only a file's owner replace it)"},
+    };
+    bool othersSkipped = false;
+    for (const auto& c : cases)
+        for (const bool saveAs : {false, true})
+        {
+            SCOPED_TRACE(juce::String(c.what) + (saveAs ? ", Save Preset As" : ", Save Preset"));
+            writeText(target, "the old preset");
+            ASSERT_EQ(chmod(target.getFullPathName().toRawUTF8(), c.mode), 0);
+            if (c.owner != getuid() && chown(target.getFullPathName().toRawUTF8(), c.owner, c.owner) != 0)
+            {
+                othersSkipped = true;
+                continue;
+            }
+            if (c.stickyFolder)
+            {
+                ASSERT_TRUE(chown(folder.toRawUTF8(), nobody, nobody) == 0 &&
+                            chmod(folder.toRawUTF8(), 01777) == 0);
+            }
+            setSound();
+            processor->presetModifiedCheckPending = false;
+
+            if (saveAs)
+            {
+                services.answer = target;
+                tsbtest::withoutFileRights(
+                    [&]
+                    {
+                        menu().handleMenuResult(Menu::savePresetAsItem);
+                        ASSERT_TRUE(tsbtest::deliverPostedMessages());
+                    });
+            }
+            else
+            {
+                menu().handleMenuResult(Menu::savePresetItem);
+                auto* question = waitForAlert();
+                ASSERT_NE(question, nullptr);
+                EXPECT_EQ(question->getName(), target.getFileNameWithoutExtension() + " is already exist.");
+                tsbtest::withoutFileRights(
+                    [&]
+                    {
+                        EXPECT_TRUE(answerAlert("YES"));
+                        ASSERT_TRUE(tsbtest::deliverPostedMessages());
+                    });
+            }
+            chmod(folder.toRawUTF8(), 0755);
+            chown(folder.toRawUTF8(), getuid(), getgid());
+
+            auto* alert = waitForAlert();
+            ASSERT_NE(alert, nullptr) << "no alert";
+            const auto says = "The preset could not be saved: could not write '" + target.getFullPathName() +
+                              "': " + c.says;
+            EXPECT_TRUE(alert->getDescription().endsWith(says)) << alert->getDescription();
+            EXPECT_TRUE(answerAlert("OK"));
+            EXPECT_EQ(target.loadFileAsString(), "the old preset");
+            EXPECT_EQ(presetPath(0), name);
+            EXPECT_FALSE(processor->presetModifiedCheckPending);
+            EXPECT_EQ(presetFolder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 1);
+            ASSERT_TRUE(target.deleteFile());
+        }
+    if (othersSkipped)
+        GTEST_SKIP() << "another user's presets: only a user who may give files away (root) can make them";
 }
 
 TEST_F(MenuPresetTest, MenuButtonOpensThePopupAndItsChoiceIsCarriedOut)

@@ -320,6 +320,9 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
         return fail(err, "--editor is for a render; --gui and --screenshot open the editor themselves",
                     usageError);
 
+    if (auto apart = options.checkFilesApart(); apart.failed())
+        return fail(err, apart.getErrorMessage(), usageError);
+
     aaxhost::StandInHost host(modulePath.toStdString());
     if (!host.module().loaded())
         return fail(err, juce::String(host.module().error()));

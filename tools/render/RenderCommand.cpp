@@ -95,6 +95,9 @@ int RenderCommand::run(const juce::StringArray& arguments, std::ostream& out, st
         return success;
     }
 
+    if (auto apart = options.checkFilesApart(); apart.failed())
+        return fail(err, apart.getErrorMessage(), usageError);
+
     // A name the plug-in does not know is a mistake on the command line, as a bad value is: it
     // is refused before any file is read.
     if (!options.settings.empty())

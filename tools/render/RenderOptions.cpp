@@ -2,6 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -27,6 +31,54 @@ bool parseUnitValue(const juce::String& text, float& value)
 
     value = static_cast<float>(number);
     return true;
+}
+
+// What tells one file from another: its device and inode where it is there, where it is not yet
+// the path it would be made at, with the links in its folder resolved.
+struct FileIdentity
+{
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    juce::String path;
+
+    explicit FileIdentity(const juce::File& file)
+    {
+        struct stat info = {};
+        if (::stat(file.getFullPathName().toRawUTF8(), &info) == 0)
+        {
+            exists = true;
+            device = info.st_dev;
+            inode = info.st_ino;
+            return;
+        }
+        path = file.getFullPathName();
+        if (char* folder = ::realpath(file.getParentDirectory().getFullPathName().toRawUTF8(), nullptr))
+        {
+            path =
+                juce::File(juce::String::fromUTF8(folder)).getChildFile(file.getFileName()).getFullPathName();
+            std::free(folder);
+        }
+    }
+
+    bool operator==(const FileIdentity& other) const
+    {
+        return exists == other.exists &&
+               (exists ? device == other.device && inode == other.inode : path == other.path);
+    }
+};
+
+struct NamedFile
+{
+    juce::String option;
+    const juce::File& file;
+    // The input an output may update in place.
+    juce::String updates = {};
+};
+
+juce::String named(const NamedFile& file)
+{
+    return file.option + " '" + file.file.getFullPathName() + "'";
 }
 } // namespace
 
@@ -93,6 +145,31 @@ juce::Result RenderOptions::parse(const juce::StringArray& arguments, RenderOpti
     if (input == Input::rendered && options.outputFile != juce::File() && options.inputFile == juce::File())
         return juce::Result::fail("--out needs --in to say what to process");
 
+    return juce::Result::ok();
+}
+
+juce::Result RenderOptions::checkFilesApart() const
+{
+    const NamedFile inputs[] = {{"--in", inputFile}, {"--state", stateFile}, {"--preset", presetFile}};
+    const NamedFile outputs[] = {{"--out", outputFile},
+                                 {"--save-state", saveStateFile, "--state"},
+                                 {"--save-preset", savePresetFile, "--preset"}};
+
+    for (size_t o = 0; o < std::size(outputs); ++o)
+    {
+        if (outputs[o].file == juce::File())
+            continue;
+        const FileIdentity output(outputs[o].file);
+        for (const auto& input : inputs)
+            if (input.file != juce::File() && input.option != outputs[o].updates &&
+                FileIdentity(input.file) == output)
+                return juce::Result::fail(named(outputs[o]) + " is the same file as " + named(input) +
+                                          ": a run does not write over what it reads");
+        for (size_t later = o + 1; later < std::size(outputs); ++later)
+            if (outputs[later].file != juce::File() && FileIdentity(outputs[later].file) == output)
+                return juce::Result::fail(named(outputs[o]) + " and " + named(outputs[later]) +
+                                          " are the same file: each output needs a file of its own");
+    }
     return juce::Result::ok();
 }
 

@@ -37,6 +37,14 @@ public:
     static juce::Result parse(const juce::StringArray& arguments, RenderOptions& options,
                               Input input = Input::rendered);
 
+    // Fails when an output (--out, --save-state, --save-preset) is the same file as an input
+    // (--in, --state, --preset) or as another output, naming both options: the run would replace
+    // what it reads, or keep only one of two files. The same file is the same one through links
+    // (its device and inode), or, for one not made yet, the same place with the links in its
+    // folder resolved. A session or a preset updated in place (--state s --save-state s, --preset
+    // p --save-preset p) is what those pairs are for. A usage error, found before any file is read.
+    juce::Result checkFilesApart() const;
+
     // Fails on the first setting whose name is not one of the known ones, listing those; a usage
     // error like a bad value, found before any file is read.
     juce::Result checkNames(const juce::StringArray& known) const;

@@ -1,4 +1,5 @@
 #include "RenderCommand.h"
+#include "StagedFiles.h"
 
 #include <juce_events/juce_events.h>
 
@@ -8,6 +9,8 @@ int main(int argc, char* argv[])
 {
     // The plug-in expects the framework's message thread, as it has inside any host.
     const juce::ScopedJuceInitialiser_GUI juceInitialiser;
+    // Ctrl+C, a closed terminal or kill during a write leave no temporary file behind.
+    StagedFiles::removeOnSignals();
 
     juce::StringArray arguments;
 

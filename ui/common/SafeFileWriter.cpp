@@ -1,5 +1,7 @@
 #include "SafeFileWriter.h"
 
+#include "StagedFiles.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +10,9 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace
@@ -32,6 +36,22 @@ juce::File throughLinks(const juce::File& target)
     const juce::File resolved(juce::String::fromUTF8(real));
     std::free(real);
     return resolved;
+}
+
+// The rule of a folder with the sticky bit (as /tmp): only the file's owner, the folder's owner or
+// a user who may act as any file's owner may replace a file in it.
+bool keptByStickyFolder(const juce::File& folder, const struct stat& file)
+{
+    struct stat info = {};
+    if (::stat(folder.getFullPathName().toRawUTF8(), &info) != 0 || (info.st_mode & S_ISVTX) == 0)
+        return false;
+    const auto user = ::geteuid();
+    if (file.st_uid == user || info.st_uid == user)
+        return false;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct rights[2] = {};
+    return ::syscall(SYS_capget, &header, rights) != 0 ||
+           (rights[CAP_FOWNER / 32].effective & (1u << (CAP_FOWNER % 32))) == 0;
 }
 
 bool isDeviceOrPipe(const juce::File& target)
@@ -113,25 +133,34 @@ juce::Result writeTogether(const Pieces& pieces)
         if (auto checked = SafeFileWriter::checkTarget(piece.first); checked.failed())
             return checked;
 
-    // The files' new contents beside them, complete and read back; a failure discards them all.
+    // The files' new contents beside them, complete and read back; a failure discards them all, and
+    // so does a signal that ends the program meanwhile.
     struct Staged
     {
         juce::File target;
         juce::File file;
+        // Let go of only once the file is gone (the members go in the reverse order).
+        StagedFiles::Entry entry;
         std::unique_ptr<juce::TemporaryFile> temporary;
     };
     std::vector<Staged> staged;
+    staged.reserve(pieces.size());
     for (const auto& [target, bytes] : pieces)
     {
         if (isDeviceOrPipe(target))
             continue;
         // A link is written through and stays a link.
         const auto file = throughLinks(target);
-        // Hidden, and named as the preset list knows a writer's temporary that a crash left behind.
-        auto temporary = std::make_unique<juce::TemporaryFile>(file, juce::TemporaryFile::useHiddenFile);
-        if (auto written = writeAndCheck(temporary->getFile(), *bytes, target); written.failed())
+        // Hidden, and named as the preset list knows a writer's temporary that a crash left behind;
+        // held for the signal handlers before it is made.
+        Staged piece{target,
+                     file,
+                     {},
+                     std::make_unique<juce::TemporaryFile>(file, juce::TemporaryFile::useHiddenFile)};
+        piece.entry = StagedFiles::Entry(piece.temporary->getFile());
+        if (auto written = writeAndCheck(piece.temporary->getFile(), *bytes, target); written.failed())
             return written;
-        staged.push_back({target, file, std::move(temporary)});
+        staged.push_back(std::move(piece));
     }
 
     // What cannot be taken back once written, while the files are still as they were.
@@ -140,6 +169,8 @@ juce::Result writeTogether(const Pieces& pieces)
             if (auto written = writeInPlace(target, *bytes); written.failed())
                 return written;
 
+    // All of them, or, should the system refuse one, the ones before it: never a signal in between.
+    const StagedFiles::MovingIntoPlace moving;
     juce::StringArray replaced;
     for (const auto& piece : staged)
     {
@@ -171,8 +202,30 @@ juce::Result SafeFileWriter::checkTarget(const juce::File& target)
         return juce::Result::fail("cannot write '" + target.getFullPathName() + "': it is a folder");
 
     if (!folder.isDirectory())
+    {
+        // A file where a folder should be is named as what it is.
+        auto existing = folder;
+        while (!existing.exists() && existing != existing.getParentDirectory())
+            existing = existing.getParentDirectory();
+        if (existing.exists() && !existing.isDirectory())
+            return juce::Result::fail("cannot write '" + target.getFullPathName() + "': '" +
+                                      existing.getFullPathName() + "' is not a folder");
         return juce::Result::fail("cannot write '" + target.getFullPathName() + "': folder '" +
                                   folder.getFullPathName() + "' does not exist");
+    }
+
+    // The temporary file replaces the target by a rename, which only the folder's permissions
+    // govern: a file the user may not write, or may not replace, is refused here, as cp refuses it,
+    // and before any file of a run is replaced.
+    struct stat info = {};
+    if (::stat(file.getFullPathName().toRawUTF8(), &info) != 0)
+        return juce::Result::ok();
+    if (::faccessat(AT_FDCWD, file.getFullPathName().toRawUTF8(), W_OK, AT_EACCESS) != 0)
+        return writeFailed(target, errno);
+    if (keptByStickyFolder(folder, info))
+        return juce::Result::fail(writeFailedText(target, EPERM) +
+                                  " (the file is another user's, in a folder that lets only a file's owner "
+                                  "replace it)");
     return juce::Result::ok();
 }
 

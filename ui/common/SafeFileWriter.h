@@ -31,12 +31,18 @@ public:
     // Several files as one: every temporary is written and read back before any of them replaces
     // its target, so that a failure on one leaves all the targets as they were. Devices and pipes,
     // which nothing can take back, are written after the temporaries and before the files are
-    // replaced. Only a replacement refused after others were made (which the temporary beside the
-    // target makes unlikely) can leave some files new and the rest old; the result says which.
+    // replaced. Only a replacement refused after others were made (a fault none of the checks made
+    // beforehand could foresee) can leave some files new and the rest old; the result says which.
+    // A program that removes staged files on signals (StagedFiles) ends by a signal that comes
+    // while the files are staged with none of them replaced, and by one that comes while they
+    // are replaced once all of them are.
     static juce::Result writeAll(const std::vector<Content>& files);
 
     // What can be known before anything is written: that the target is no folder and its folder
-    // exists. A device or a pipe passes. writeBytes and writeAll check the same, in the same words.
+    // exists (a file in a folder's place is named as such), and that the user may write an
+    // existing target and replace it (not a file the system refuses them to write, nor another
+    // user's file in a folder with the sticky bit, as /tmp). A device or a pipe passes.
+    // writeBytes and writeAll check the same, in the same words.
     static juce::Result checkTarget(const juce::File& target);
 
     // Writes the bytes into the file and reads them back: true only when the file holds exactly

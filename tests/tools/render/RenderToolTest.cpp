@@ -1,6 +1,8 @@
 #include "AudioFileIO.h"
 #include "FullDevice.h"
 #include "HandMadeWav.h"
+#include "OtherFileSystem.h"
+#include "WaitUntil.h"
 #include "WithoutFileRights.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +11,17 @@
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <ostream>
+#include <string>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // The two command-line front ends share one command line: tsb_render drives the processor
@@ -51,11 +58,12 @@ struct ToolRun
     juce::String errors;
 };
 
-// Only the error stream is kept (to check that an error is one line). A tool that is still
-// running after two minutes (waiting on a pipe, say) is stopped and the run reported as such.
-// Without file rights, the tool is held to file permissions even when the tests run as root.
+// Only the error stream is kept (to check that an error is one line), unless the reports on the
+// standard output are wanted too, in the same text. A tool that is still running after two minutes
+// (waiting on a pipe, say) is stopped and the run reported as such. Without file rights, the tool
+// is held to file permissions even when the tests run as root.
 ToolRun runFrontEnd(const FrontEnd& frontEnd, const juce::StringArray& arguments,
-                    bool withoutFileRights = false)
+                    bool withoutFileRights = false, bool withReports = false)
 {
     juce::StringArray command{frontEnd.executable};
     command.addArray(arguments);
@@ -65,7 +73,8 @@ ToolRun runFrontEnd(const FrontEnd& frontEnd, const juce::StringArray& arguments
     juce::ChildProcess process;
     ToolRun run;
 
-    if (!process.start(command, juce::ChildProcess::wantStdErr))
+    if (!process.start(command,
+                       juce::ChildProcess::wantStdErr | (withReports ? juce::ChildProcess::wantStdOut : 0)))
         return run;
 
     // Its errors are a line or two, which the pipe holds until the tool has finished.
@@ -138,6 +147,44 @@ protected:
         return file;
     }
 
+    // Every entry of the folder, hidden ones too, with its kind and what it holds; a link with where
+    // it points.
+    using Snapshot = std::map<juce::String, std::string>;
+    Snapshot snapshot() const
+    {
+        Snapshot entries;
+        for (const auto& entry :
+             juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFilesAndDirectories))
+        {
+            const auto& file = entry.getFile();
+            auto& held = entries[file.getFileName()];
+            struct stat info = {};
+            EXPECT_EQ(lstat(file.getFullPathName().toRawUTF8(), &info), 0) << file.getFullPathName();
+            // (A pipe is not opened: that would wait for a writer.)
+            if (S_ISLNK(info.st_mode))
+                held = "link to " + file.getLinkedTarget().getFullPathName().toStdString();
+            else if (S_ISREG(info.st_mode))
+            {
+                juce::MemoryBlock bytes;
+                EXPECT_TRUE(file.loadFileAsData(bytes)) << file.getFullPathName();
+                held = "file of " + std::to_string(bytes.getSize()) + " bytes: ";
+                if (!bytes.isEmpty())
+                    held.append(static_cast<const char*>(bytes.getData()), bytes.getSize());
+            }
+            else
+                held = "kind " + std::to_string(info.st_mode & S_IFMT);
+        }
+        return entries;
+    }
+
+    static juce::String namesIn(const Snapshot& entries)
+    {
+        juce::StringArray names;
+        for (const auto& [name, bytes] : entries)
+            names.add(name);
+        return names.joinIntoString(", ");
+    }
+
     static juce::AudioBuffer<float> read(const juce::String& file, double& sampleRate)
     {
         juce::AudioBuffer<float> audio;
@@ -149,9 +196,10 @@ protected:
 class RenderTool : public ToolFiles, public ::testing::WithParamInterface<FrontEnd>
 {
 protected:
-    ToolRun runTool(const juce::StringArray& arguments, bool withoutFileRights = false) const
+    ToolRun runTool(const juce::StringArray& arguments, bool withoutFileRights = false,
+                    bool withReports = false) const
     {
-        return runFrontEnd(GetParam(), arguments, withoutFileRights);
+        return runFrontEnd(GetParam(), arguments, withoutFileRights, withReports);
     }
 };
 } // namespace
@@ -220,8 +268,20 @@ TEST_P(RenderTool, SavedStatesAndPresetsRenderLikeTheirSettings)
                              "--set",        "oversampling=0.3333333"};
     if (presets)
         direct.addArray({"--save-preset", path("sound.vtsbp")});
+    // New files are made as any other program makes them: others may read them, as the user's
+    // umask (inherited by the tool) allows.
+    const auto usersMask = umask(022);
     const auto directRun = runTool(direct);
+    umask(usersMask);
     ASSERT_EQ(directRun.exitCode, 0) << directRun.errors;
+    for (const char* name : {"direct.wav", "session.state", "sound.vtsbp"})
+    {
+        if (!presets && juce::String(name) == "sound.vtsbp")
+            continue;
+        struct stat info = {};
+        ASSERT_EQ(stat(path(name).toRawUTF8(), &info), 0) << name;
+        EXPECT_EQ(info.st_mode & 07777, 0644u) << name;
+    }
 
     ASSERT_EQ(runTool({"--in", input, "--out", path("state.wav"), "--state", path("session.state")}).exitCode,
               0);
@@ -426,9 +486,127 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
             << entry.getFile().getFileName();
 }
 
+// An output that is one of the run's inputs, or another of its outputs, is a mistake on the command
+// line: the run would replace what it reads (a recording would become a state), or keep only one
+// of two files while it says it wrote both. It is refused before anything is read or written,
+// naming both options, whether the two names are the same or reach the same file through a link.
+// A session or a preset updated in place is what those pairs of options are for.
+TEST_P(RenderTool, AnOutputThatIsAnInputOrAnotherOutputIsRefused)
+{
+    const bool presets = GetParam().presets;
+    const auto take = writeInput("take.wav", 1, 48000.0).getFullPathName();
+    juce::StringArray saving{"--save-state", path("session.state")};
+    if (presets)
+        saving.addArray({"--save-preset", path("sound.vtsbp")});
+    const auto saved = runTool(saving);
+    ASSERT_EQ(saved.exitCode, 0) << saved.errors;
+    const auto state = path("session.state");
+    const auto preset = path("sound.vtsbp");
+    ASSERT_TRUE(folder.getChildFile("x.wav").replaceWithText("previous x.wav"));
+    ASSERT_EQ(symlink(take.toRawUTF8(), path("link.wav").toRawUTF8()), 0);
+    ASSERT_EQ(link(take.toRawUTF8(), path("hard.wav").toRawUTF8()), 0);
+    ASSERT_EQ(symlink(state.toRawUTF8(), path("state-link").toRawUTF8()), 0);
+    // The folder itself by another name, for files that are not there yet.
+    ASSERT_EQ(symlink(folder.getFullPathName().toRawUTF8(), path("alias").toRawUTF8()), 0);
+
+    const auto sameAs = [](const char* output, const juce::String& outputPath, const char* input,
+                           const juce::String& inputPath)
+    {
+        return juce::String(output) + " '" + outputPath + "' is the same file as " + input + " '" +
+               inputPath + "': a run does not write over what it reads";
+    };
+    const auto bothAre = [](const char* first, const juce::String& firstPath, const char* second,
+                            const juce::String& secondPath)
+    {
+        return juce::String(first) + " '" + firstPath + "' and " + second + " '" + secondPath +
+               "' are the same file: each output needs a file of its own";
+    };
+    struct Case
+    {
+        juce::StringArray arguments;
+        juce::String says;
+        bool presets = false; // for the front end that reads and writes presets only
+    };
+    const Case cases[] = {
+        {{"--in", take, "--out", path("fuzzed.wav"), "--save-state", take},
+         sameAs("--save-state", take, "--in", take)},
+        {{"--in", take, "--out", take}, sameAs("--out", take, "--in", take)},
+        {{"--in", take, "--out", path("link.wav")}, sameAs("--out", path("link.wav"), "--in", take)},
+        {{"--in", path("link.wav"), "--out", take}, sameAs("--out", take, "--in", path("link.wav"))},
+        {{"--in", take, "--out", path("hard.wav")}, sameAs("--out", path("hard.wav"), "--in", take)},
+        {{"--in", take, "--out", path("out.wav"), "--state", state, "--save-state", path("out.wav")},
+         bothAre("--out", path("out.wav"), "--save-state", path("out.wav"))},
+        {{"--in", take, "--out", path("x.wav"), "--save-state", path("x.wav")},
+         bothAre("--out", path("x.wav"), "--save-state", path("x.wav"))},
+        {{"--in", take, "--out", path("y.wav"), "--save-state", path("alias/y.wav")},
+         bothAre("--out", path("y.wav"), "--save-state", path("alias/y.wav"))},
+        {{"--in", take, "--out", state, "--state", state}, sameAs("--out", state, "--state", state)},
+        {{"--in", take, "--out", path("out.wav"), "--state", state, "--save-preset", state},
+         sameAs("--save-preset", state, "--state", state),
+         true},
+        {{"--save-state", path("x.state"), "--save-preset", path("x.state")},
+         bothAre("--save-state", path("x.state"), "--save-preset", path("x.state")),
+         true},
+        {{"--save-state", state, "--save-preset", path("state-link")},
+         bothAre("--save-state", state, "--save-preset", path("state-link")),
+         true},
+        {{"--preset", preset, "--save-state", preset},
+         sameAs("--save-state", preset, "--preset", preset),
+         true},
+        {{"--in", take, "--out", preset, "--preset", preset, "--save-preset", preset},
+         sameAs("--out", preset, "--preset", preset),
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        if (c.presets && !presets)
+            continue;
+        SCOPED_TRACE(c.arguments.joinIntoString(" "));
+        const auto before = snapshot();
+        const auto run = runTool(c.arguments, false, true);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.errors.trimEnd(), juce::String(GetParam().name) + ": error: " + c.says);
+        const auto after = snapshot();
+        EXPECT_EQ(namesIn(after), namesIn(before));
+        EXPECT_TRUE(after == before) << "a file changed";
+    }
+
+    // In place, also through a link: the session or the preset takes the new settings.
+    struct InPlace
+    {
+        juce::StringArray arguments;
+        juce::String updated;
+        bool presets = false;
+    };
+    const InPlace updates[] = {
+        {{"--state", state, "--save-state", state, "--set", "tone=0.3"}, state},
+        {{"--in", take, "--out", path("out.wav"), "--state", state, "--save-state", path("state-link"),
+          "--set", "tone=0.6"},
+         state},
+        {{"--preset", preset, "--save-preset", preset, "--set", "tone=0.3"}, preset, true},
+    };
+    for (const auto& update : updates)
+    {
+        if (update.presets && !presets)
+            continue;
+        SCOPED_TRACE(update.arguments.joinIntoString(" "));
+        juce::MemoryBlock before;
+        ASSERT_TRUE(juce::File(update.updated).loadFileAsData(before));
+        const auto run = runTool(update.arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.errors;
+        juce::MemoryBlock after;
+        ASSERT_TRUE(juce::File(update.updated).loadFileAsData(after));
+        EXPECT_FALSE(after == before) << "not updated";
+    }
+    EXPECT_TRUE(juce::File(path("state-link")).isSymbolicLink());
+}
+
 // A run that fails leaves every file it was asked to write as it was: none is made, none changed,
-// whichever of them cannot be written and why (a missing folder, a folder in a file's place, a
-// folder that may not be written, a device that takes nothing).
+// whichever of them cannot be written and why (a missing folder, a file or a folder in a folder's
+// place, a folder that may not be written, a file the user may not write or replace, a device
+// that takes nothing). What can be known beforehand is found before the input is read, so the
+// run names the folder even when the input would fail too; and nothing reports audio that was
+// never written.
 TEST_P(RenderTool, AFailedRunLeavesEveryFileItWasToWriteAsItWas)
 {
     const auto input = writeInput("in.wav", 1, 48000.0).getFullPathName();
@@ -441,18 +619,55 @@ TEST_P(RenderTool, AFailedRunLeavesEveryFileItWasToWriteAsItWas)
         ASSERT_TRUE(folder.getChildFile("new.state").deleteFile());
     };
     ASSERT_TRUE(folder.getChildFile("a-folder").createDirectory());
+    ASSERT_TRUE(folder.getChildFile("plain").replaceWithText("a file, not a folder"));
     const auto readOnly = folder.getChildFile("read-only");
     ASSERT_TRUE(readOnly.createDirectory());
     ASSERT_EQ(chmod(readOnly.getFullPathName().toRawUTF8(), 0555), 0);
     tsbtest::withoutFileRights([&] { ASSERT_FALSE(tsbtest::canMakeFilesIn(readOnly)); });
     const auto full = tsbtest::fullDevice(folder);
 
+    // Files the user may not replace, in folders they may write: write-protected ones of their own
+    // and of another user, and another user's file that anyone may write, in a folder with the
+    // sticky bit (as /tmp) that is not theirs either. Only a user who may give files away (root)
+    // can make another user's; no run may change any of them.
+    const auto makeFile = [](const juce::File& file, mode_t mode, uid_t owner)
+    {
+        return file.replaceWithText("previous " + file.getFileName()) &&
+               chmod(file.getFullPathName().toRawUTF8(), mode) == 0 &&
+               (owner == getuid() || chown(file.getFullPathName().toRawUTF8(), owner, owner) == 0);
+    };
+    constexpr uid_t nobody = 65534;
+    for (const char* name : {"protected.wav", "protected.state", "protected.vtsbp"})
+        ASSERT_TRUE(makeFile(folder.getChildFile(name), 0444, getuid()));
+    const auto shared = folder.getChildFile("shared");
+    ASSERT_TRUE(shared.createDirectory());
+    const bool othersMade = makeFile(folder.getChildFile("theirs.wav"), 0444, nobody) &&
+                            makeFile(shared.getChildFile("t.wav"), 0644, getuid()) &&
+                            makeFile(shared.getChildFile("t.state"), 0666, nobody) &&
+                            chown(shared.getFullPathName().toRawUTF8(), nobody, nobody) == 0 &&
+                            chmod(shared.getFullPathName().toRawUTF8(), 01777) == 0;
+    const auto unchangeable = [&]
+    {
+        juce::Array<juce::File> files;
+        for (const char* name : {"protected.wav", "protected.state", "protected.vtsbp"})
+            files.add(folder.getChildFile(name));
+        if (othersMade)
+            files.addArray({folder.getChildFile("theirs.wav"), shared.getChildFile("t.wav"),
+                            shared.getChildFile("t.state")});
+        return files;
+    }();
+    const auto missingFolder = [&](const char* name)
+    { return "cannot write '" + path(name) + "': folder '" + path("nofolder") + "' does not exist"; };
+    const auto notAFolder = [&](const char* name)
+    { return "cannot write '" + path(name) + "': '" + path("plain") + "' is not a folder"; };
+
     struct Case
     {
         juce::StringArray arguments;
-        const char* says;
+        juce::String says;
         bool presets = false;       // for the front end that writes presets only
         bool withoutRights = false; // held to file permissions
+        bool others = false;        // needs another user's files
     };
     const Case cases[] = {
         {{"--in", input, "--out", path("nofolder/x.wav"), "--set", "sustain=0.1", "--save-state",
@@ -477,6 +692,21 @@ TEST_P(RenderTool, AFailedRunLeavesEveryFileItWasToWriteAsItWas)
         {{"--save-preset", path("kept.vtsbp"), "--save-state", path("nofolder/x.state")},
          "does not exist",
          true},
+        // Found before the input is read: the folder is named, not the input's fault.
+        {{"--in", path("missing.wav"), "--out", path("nofolder/x.wav")}, missingFolder("nofolder/x.wav")},
+        {{"--in", path("missing.wav"), "--out", path("kept.wav"), "--save-state", path("nofolder/x.state")},
+         missingFolder("nofolder/x.state")},
+        {{"--in", path("missing.wav"), "--out", path("kept.wav"), "--save-preset", path("nofolder/x.vtsbp")},
+         missingFolder("nofolder/x.vtsbp"),
+         true},
+        // A file where a folder should be is named as such.
+        {{"--in", input, "--out", path("plain/o.wav"), "--save-state", path("kept.state")},
+         notAFolder("plain/o.wav")},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("plain/deeper/x.state")},
+         notAFolder("plain/deeper/x.state")},
+        {{"--in", input, "--out", path("kept.wav"), "--save-preset", path("plain/x.vtsbp")},
+         notAFolder("plain/x.vtsbp"),
+         true},
         // Refused only when the files are written: none of them is changed all the same.
         {{"--in", input, "--out", path("read-only/x.wav"), "--save-state", path("kept.state")},
          "Permission denied",
@@ -491,8 +721,38 @@ TEST_P(RenderTool, AFailedRunLeavesEveryFileItWasToWriteAsItWas)
          "Permission denied",
          true,
          true},
+        {{"--in", input, "--out", path("read-only/x.wav"), "--save-preset", path("kept.vtsbp")},
+         "Permission denied",
+         true,
+         true},
         {{"--in", input, "--out", path("kept.wav"), "--save-state", full.getFullPathName()},
          "could not write"},
+        // Files the user may not replace, refused before any file is replaced.
+        {{"--in", input, "--out", path("protected.wav"), "--save-state", path("new.state")},
+         "could not write '" + path("protected.wav") + "': Permission denied",
+         false,
+         true},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("protected.state")},
+         "could not write '" + path("protected.state") + "': Permission denied",
+         false,
+         true},
+        {{"--in", input, "--out", path("kept.wav"), "--save-state", path("kept.state"), "--save-preset",
+          path("protected.vtsbp")},
+         "could not write '" + path("protected.vtsbp") + "': Permission denied",
+         true,
+         true},
+        {{"--in", input, "--out", path("theirs.wav"), "--save-state", path("kept.state")},
+         "could not write '" + path("theirs.wav") + "': Permission denied",
+         false,
+         true,
+         true},
+        {{"--in", input, "--out", shared.getChildFile("t.wav").getFullPathName(), "--save-state",
+          shared.getChildFile("t.state").getFullPathName()},
+         "could not write '" + shared.getChildFile("t.state").getFullPathName() +
+             "': Operation not permitted",
+         false,
+         true,
+         true},
     };
 
     for (const auto& c : cases)
@@ -501,24 +761,38 @@ TEST_P(RenderTool, AFailedRunLeavesEveryFileItWasToWriteAsItWas)
             continue;
         if (full == juce::File() && c.arguments.contains(full.getFullPathName()))
             continue; // no device that refuses writes is safe to use here
+        if (c.others && !othersMade)
+            continue; // said below
         SCOPED_TRACE(c.arguments.joinIntoString(" "));
         keepAll();
-        const auto run = runTool(c.arguments, c.withoutRights);
+        const auto run = runTool(c.arguments, c.withoutRights, true);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.errors.contains(c.says)) << run.errors;
+        // The error alone: no report of audio that was never written.
+        EXPECT_TRUE(run.errors.startsWith(juce::String(GetParam().name) + ": error: ")) << run.errors;
+        EXPECT_EQ(run.errors.trimEnd().indexOfChar('\n'), -1) << run.errors;
         for (const auto& name : kept)
             EXPECT_EQ(folder.getChildFile(name).loadFileAsString(), "previous " + name) << name;
+        for (const auto& file : unchangeable)
+            EXPECT_EQ(file.loadFileAsString(), "previous " + file.getFileName()) << file.getFullPathName();
         EXPECT_FALSE(folder.getChildFile("new.state").exists());
         EXPECT_EQ(readOnly.getNumberOfChildFiles(juce::File::findFilesAndDirectories), 0);
         EXPECT_EQ(folder.getChildFile("a-folder").getNumberOfChildFiles(juce::File::findFilesAndDirectories),
                   0);
         // Nothing else either, not even a temporary.
         for (const auto& entry : juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFiles))
-            EXPECT_TRUE(juce::StringArray({"in.wav", "kept.wav", "kept.state", "kept.vtsbp", "full"})
-                            .contains(entry.getFile().getFileName()))
+            EXPECT_TRUE(
+                juce::StringArray({"in.wav", "kept.wav", "kept.state", "kept.vtsbp", "full", "plain",
+                                   "protected.wav", "protected.state", "protected.vtsbp", "theirs.wav"})
+                    .contains(entry.getFile().getFileName()))
+                << entry.getFile().getFileName();
+        for (const auto& entry : juce::RangedDirectoryIterator(shared, false, "*", juce::File::findFiles))
+            EXPECT_TRUE(juce::StringArray({"t.wav", "t.state"}).contains(entry.getFile().getFileName()))
                 << entry.getFile().getFileName();
     }
     chmod(readOnly.getFullPathName().toRawUTF8(), 0755);
+    if (!othersMade)
+        GTEST_SKIP() << "another user's files: only a user who may give files away (root) can make them";
 }
 
 // A write the system refuses says why, in the system's words. (The tests run as root in CI, where
@@ -613,6 +887,135 @@ TEST_P(RenderTool, WritesIntoAPipe)
     ASSERT_TRUE(result.wasOk()) << result.getErrorMessage();
     EXPECT_EQ(audio.getNumSamples(), 2000);
     EXPECT_EQ(rate, 48000.0);
+}
+
+// A link is written through to the file it names, wherever that lies: the new content is made
+// beside that file, on its file system, since a file moves into place only within one.
+TEST_P(RenderTool, WritesThroughALinkToAnotherFileSystem)
+{
+    const tsbtest::OtherFileSystem other(folder);
+    if (other.folder() == juce::File())
+        GTEST_SKIP() << "no file system other than the test folder's to link to (tried /dev/shm, "
+                        "/run/user, /tmp and /var/tmp)";
+    const auto input = writeInput("in.wav", 1, 48000.0, 2000).getFullPathName();
+    const auto audio = other.folder().getChildFile("take.wav");
+    const auto state = other.folder().getChildFile("session.state");
+    for (const auto& file : {audio, state})
+    {
+        ASSERT_TRUE(file.replaceWithText("previous"));
+        const auto link = folder.getChildFile("link" + file.getFileExtension());
+        ASSERT_EQ(symlink(file.getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()), 0);
+    }
+
+    const auto run = runTool({"--in", input, "--out", path("link.wav"), "--save-state", path("link.state")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(juce::File(path("link.wav")).isSymbolicLink());
+    EXPECT_TRUE(juce::File(path("link.state")).isSymbolicLink());
+    double rate = 0.0;
+    EXPECT_EQ(read(audio.getFullPathName(), rate).getNumSamples(), 2000);
+    EXPECT_NE(state.loadFileAsString(), "previous");
+    EXPECT_EQ(namesIn(snapshot()), "in.wav, link.state, link.wav");
+    EXPECT_EQ(other.folder().getNumberOfChildFiles(juce::File::findFilesAndDirectories), 2);
+}
+
+// Ctrl+C (SIGINT), a closed terminal (SIGHUP) or kill (SIGTERM) while a run stages its files leaves
+// the files it was to write as they were and nothing beside them, and the run ends by that signal,
+// as the shell that started it expects (exit status 128 + the signal's number). The signal comes
+// as soon as a temporary file is there, most often while it is still being written; the state goes
+// into a pipe that nobody reads, whose opening holds the run after its staging for as long as it
+// takes, so that the signal always comes before any file is replaced.
+TEST_P(RenderTool, AnInterruptedRunLeavesNothingBesideItsTargets)
+{
+    // Long enough that its temporary file takes a moment to write.
+    const auto input = writeInput("long.wav", 2, 48000.0, 48000 * 30).getFullPathName();
+    const auto gate = folder.getChildFile("gate");
+    ASSERT_EQ(mkfifo(gate.getFullPathName().toRawUTF8(), 0600), 0);
+    std::vector<std::string> arguments{GetParam().executable,
+                                       "--in",
+                                       input.toStdString(),
+                                       "--out",
+                                       path("kept.wav").toStdString(),
+                                       "--save-state",
+                                       gate.getFullPathName().toStdString()};
+    juce::StringArray kept{"kept.wav"};
+    if (GetParam().presets)
+    {
+        arguments.insert(arguments.end(), {"--save-preset", path("kept.vtsbp").toStdString()});
+        kept.add("kept.vtsbp");
+    }
+    std::vector<char*> argv;
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const juce::TemporaryFile log;
+    const auto logPath = log.getFile().getFullPathName().toStdString();
+
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+    {
+        SCOPED_TRACE(strsignal(signalNumber));
+        // What an earlier row left behind goes, so that it fails that row only.
+        for (const auto& entry : juce::RangedDirectoryIterator(folder, false, ".*", juce::File::findFiles))
+            ASSERT_TRUE(entry.getFile().deleteFile());
+        for (const auto& name : kept)
+            ASSERT_TRUE(folder.getChildFile(name).replaceWithText("previous " + name));
+        const auto before = snapshot();
+
+        // The tool starts with every signal's default action and none held back, whatever this
+        // process was given (a background job of a shell ignores Ctrl+C).
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t signals;
+        sigemptyset(&signals);
+        posix_spawnattr_setsigmask(&attributes, &signals);
+        for (const int each : {SIGINT, SIGTERM, SIGHUP})
+            sigaddset(&signals, each);
+        posix_spawnattr_setsigdefault(&attributes, &signals);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        pid_t tool = -1;
+        const int spawned = posix_spawn(&tool, argv[0], &actions, &attributes, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        ASSERT_EQ(spawned, 0) << std::strerror(spawned);
+
+        int status = 0;
+        bool ended = false;
+        const auto endsNow = [&]
+        {
+            ended = ended || waitpid(tool, &status, WNOHANG) == tool;
+            return ended;
+        };
+        const auto staging = [&]
+        {
+            for (const auto& entry :
+                 juce::RangedDirectoryIterator(folder, false, ".kept*", juce::File::findFiles))
+                if (entry.getFile().getFileName().contains("_temp"))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(
+            tsbtest::waitUntil("a temporary file beside the target", [&] { return staging() || endsNow(); }));
+        EXPECT_FALSE(ended) << "the run ended before it staged a file: " << log.getFile().loadFileAsString();
+        if (!ended)
+            kill(tool, signalNumber);
+        EXPECT_TRUE(tsbtest::waitUntil("the run to end", endsNow));
+        if (!ended)
+        {
+            kill(tool, SIGKILL);
+            waitpid(tool, &status, 0);
+        }
+
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber)
+            << (WIFEXITED(status) ? "exited with " + std::to_string(WEXITSTATUS(status))
+                                  : "ended by signal " + std::to_string(WTERMSIG(status)))
+            << ": " << log.getFile().loadFileAsString();
+        const auto after = snapshot();
+        EXPECT_EQ(namesIn(after), namesIn(before));
+        EXPECT_TRUE(after == before) << "a target changed";
+    }
 }
 
 TEST_P(RenderTool, DemoRendersEveryVariantIntoTheOutFolder)
