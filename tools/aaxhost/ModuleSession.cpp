@@ -5,6 +5,7 @@
 #include "RegularFileReader.h"
 #include "RenderOptions.h"
 #include "SafeFileWriter.h"
+#include "SavedStateFile.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -75,8 +76,9 @@ juce::Result ModuleSession::loadState(const juce::File& file)
     if (auto result = takeState(after); result.failed())
         return result;
     if (after == before && after != bytes)
-        return juce::Result::fail("'" + file.getFullPathName() +
-                                  "' is not a saved state of the plug-in (it kept its settings)");
+        return juce::Result::fail(
+            SavedStateFile::refusal(bytes, "'" + file.getFullPathName() + "'", "saved state of the plug-in") +
+            " (it kept its settings)");
     return juce::Result::ok();
 }
 

@@ -1,5 +1,6 @@
 #include "AudioFileIO.h"
 
+#include "AudioFileKind.h"
 #include "RegularFileReader.h"
 #include "SafeFileWriter.h"
 #include "SamplesOnlyWavStream.h"
@@ -16,43 +17,6 @@ juce::Result channelCountRefused(const juce::String& name, int channels)
 {
     return juce::Result::fail(name + " has " + juce::String(channels) +
                               " channels; only mono and stereo files can be processed");
-}
-
-bool startsWith(const char* bytes, int count, int offset, const char* expected, int length)
-{
-    return count >= offset + length &&
-           std::memcmp(bytes + offset, expected, static_cast<size_t>(length)) == 0;
-}
-
-// What a file whose first bytes are these is, in a few words, where it is a kind of audio file
-// people mistake for WAV (or another kind of RIFF file); empty otherwise.
-juce::String kindOf(const char* bytes, int count)
-{
-    // Wave64 begins with the GUID of its "riff" chunk.
-    static constexpr char wave64[16] = {'r',    'i',    'f',    'f',    '\x2E', '\x91', '\xCF', '\x11',
-                                        '\xA5', '\xD6', '\x28', '\xDB', '\x04', '\xC1', '\x00', '\x00'};
-    if (startsWith(bytes, count, 0, wave64, 16))
-        return "a Wave64 (W64) file";
-    if (startsWith(bytes, count, 0, "fLaC", 4))
-        return "a FLAC file";
-    if (startsWith(bytes, count, 0, "FORM", 4) && startsWith(bytes, count, 8, "AIFF", 4))
-        return "an AIFF file";
-    if (startsWith(bytes, count, 0, "FORM", 4) && startsWith(bytes, count, 8, "AIFC", 4))
-        return "an AIFF-C file";
-    if (startsWith(bytes, count, 0, "OggS", 4))
-        return "an Ogg file";
-    if (startsWith(bytes, count, 0, "ID3", 3))
-        return "an MP3 file";
-    if ((startsWith(bytes, count, 0, "RIFF", 4) || startsWith(bytes, count, 0, "RF64", 4)) && count >= 12)
-    {
-        juce::String type;
-        for (int i = 8; i < 12; ++i)
-            type << (bytes[i] >= ' ' && bytes[i] <= '~' ? juce::String::charToString(bytes[i])
-                                                        : juce::String("?"));
-        return (bytes[1] == 'I' ? "a RIFF" : "an RF64") + juce::String(" file of type '") + type +
-               "', not 'WAVE'";
-    }
-    return {};
 }
 
 // Fails unless the stream begins as a WAV file does: "RIFF" or "RF64", a size, then "WAVE". The
@@ -81,7 +45,7 @@ juce::Result checkWavHeader(juce::InputStream& stream, const juce::String& name)
         return juce::Result::ok();
     }
 
-    const auto kind = kindOf(bytes, count);
+    const auto kind = AudioFileKind::of(bytes, static_cast<size_t>(count));
     return juce::Result::fail(name + " is not a WAV file" +
                               (kind.isEmpty() ? juce::String() : " (it is " + kind + ")") +
                               "; the tools read WAV files (RIFF or RF64) only");

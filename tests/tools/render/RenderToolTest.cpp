@@ -285,6 +285,19 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
     // a file of no samples at all.
     const auto lateFormat = tsbtest::handMadeWav(sineBurst(1, 4800, 48000.0), false, false);
     folder.getChildFile("late-format.wav").replaceWithData(lateFormat.getData(), lateFormat.getSize());
+    // Files given as a saved state that are none: empty, a saved state cut short, a preset.
+    folder.getChildFile("empty.state").create();
+    ASSERT_EQ(
+        runFrontEnd(renderTool, {"--save-state", path("whole.state"), "--save-preset", path("sound.vtsbp")})
+            .exitCode,
+        0);
+    juce::MemoryBlock state;
+    ASSERT_TRUE(folder.getChildFile("whole.state").loadFileAsData(state));
+    folder.getChildFile("cut.state").replaceWithData(state.getData(), 600);
+    const juce::String cutState = "cut.state' ends early (it holds 600 of the " +
+                                  juce::String(state.getSize()) +
+                                  " bytes its header announces): it is not a complete saved ";
+    folder.getChildFile("other.xml").replaceWithText("<?xml version=\"1.0\"?>\n<session><take/></session>\n");
 
     // Which front ends a case is for: presets are read only where the processor is at hand, and
     // refused before anything is read or written where it is not.
@@ -299,7 +312,7 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
     {
         juce::StringArray arguments;
         int exitCode;
-        const char* message;
+        juce::String message;
         For frontEnds;
     };
 
@@ -343,7 +356,24 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
          For::both},
         {{"--in", input, "--out", path("kept.wav"), "--state", path("notes.txt")},
          1,
-         "is not a saved",
+         "notes.txt' is not a saved",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", path("empty.state")},
+         1,
+         "empty.state' is empty, not a saved",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", path("cut.state")}, 1, cutState, For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", input},
+         1,
+         "in.wav' is a WAV file, not a saved",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", path("sound.vtsbp")},
+         1,
+         "sound.vtsbp' is a preset file, not a saved",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", path("other.xml")},
+         1,
+         "other.xml' is an XML document, not a saved",
          For::both},
         {{"--in", input, "--out", path("kept.wav"), "--state", path("missing.state")},
          1,
@@ -421,7 +451,8 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
     for (const auto& entry : juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFiles))
         EXPECT_TRUE(
             juce::StringArray({"in.wav", "text.wav", "flac.wav", "notes.txt", "kept.wav", "quad.wav",
-                               "deep.state", "deep.vtsbp", "huge.state", "pipe", "full", "late-format.wav"})
+                               "deep.state", "deep.vtsbp", "huge.state", "pipe", "full", "late-format.wav",
+                               "empty.state", "whole.state", "sound.vtsbp", "cut.state", "other.xml"})
                 .contains(entry.getFile().getFileName()))
             << entry.getFile().getFileName();
 }
