@@ -19,6 +19,18 @@ juce::Result channelCountRefused(const juce::String& name, int channels)
                               " channels; only mono and stereo files can be processed");
 }
 
+// How a file stores its samples, in a few words.
+juce::String samplesStored(const SamplesOnlyWavStream::Encoding& encoding)
+{
+    const juce::String bits(encoding.bitsPerSample);
+    if (encoding.formatTag == 3)
+        return bits + "-bit floating-point samples";
+    if (encoding.formatTag == 1)
+        return bits + "-bit integer (PCM) samples";
+    return "samples in an encoding other than PCM or floating point (WAV format tag 0x" +
+           juce::String::toHexString(encoding.formatTag).paddedLeft('0', 4).toUpperCase() + ")";
+}
+
 // Fails unless the stream begins as a WAV file does: "RIFF" or "RF64", a size, then "WAVE". The
 // chunks after that header are for the reader to judge; a file that ends within it holds no audio.
 juce::Result checkWavHeader(juce::InputStream& stream, const juce::String& name)
@@ -88,6 +100,9 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
 
     if (samplesOnly->isDamaged())
         return juce::Result::fail(name + " is damaged: a chunk claims more bytes than the file holds");
+    if (samplesOnly->endsWithinHeader())
+        return juce::Result::fail(name + " ends within its WAV header (the file is " +
+                                  juce::String(streamLength) + " bytes long): it holds no audio");
     if (const auto size = samplesOnly->getImpossibleDataSize(); size > 0)
         return juce::Result::fail(name + " is damaged: its RF64 size table claims " + juce::String(size) +
                                   " bytes of samples, more than any file can hold");
@@ -97,6 +112,10 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
         return juce::Result::fail(
             name + " has its sample data before its format chunk, an order the WAV reader "
                    "cannot follow; save the file again (audio editors write the format first)");
+    if (const auto& encoding = samplesOnly->getUnreadableEncoding())
+        return juce::Result::fail(name + " holds " + samplesStored(*encoding) +
+                                  ", which the tools do not read; they read WAV files of 8-, 16-, 24- or "
+                                  "32-bit integer (PCM) or 32-bit floating-point samples");
 
     juce::WavAudioFormat wav;
     std::unique_ptr<juce::AudioFormatReader> reader(wav.createReaderFor(samplesOnly.release(), true));
@@ -120,6 +139,10 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
     const juce::int64 frames =
         juce::jlimit<juce::int64>(0, juce::jmax<juce::int64>(framesHeld, 0), reader->lengthInSamples);
 
+    // Cut short where its samples begin, or within its first frame: as one cut within its header.
+    if (frames == 0 && reader->lengthInSamples > 0)
+        return juce::Result::fail(name + " ends before its first sample (its header announces " +
+                                  juce::String(reader->lengthInSamples) + " frames): it holds no audio");
     if (frames > std::numeric_limits<int>::max())
         return juce::Result::fail(name + " is too long to process in one piece");
 
