@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -175,6 +176,36 @@ TEST_F(AudioFileIOTest, AnRF64FilesSizeTableIsBelievedAsFarAsTheFileGoesAndNoFur
         ASSERT_EQ(audio.getNumSamples(), frames);
         EXPECT_EQ(audio.getSample(0, 321), written.getSample(0, 321));
     }
+
+    // The limit is exact where the samples would begin at the file's end (80 bytes, all header):
+    // the framework's reader adds the size, and a pad byte where it is odd, to that position.
+    // INT64_MAX - 81 comes to INT64_MAX - 1; INT64_MAX - 80, odd, to INT64_MAX + 1.
+    const auto empty = tsbtest::handMadeWav(juce::AudioBuffer<float>(1, 0), true, true);
+    ASSERT_EQ(empty.getSize(), 80u);
+    const struct
+    {
+        juce::uint64 claimedDataBytes;
+        const char* says;
+    } limits[] = {
+        {0x7FFFFFFFFFFFFFFFull - 81,
+         "ends before its first sample (its header announces 2305843009213693931 frames): it holds no audio"},
+        {0x7FFFFFFFFFFFFFFFull - 80, "is damaged: its RF64 size table claims 9223372036854775727 bytes of "
+                                     "samples, more than any file can hold"},
+    };
+    for (const auto& c : limits)
+    {
+        SCOPED_TRACE(juce::String(static_cast<juce::int64>(c.claimedDataBytes)) +
+                     " bytes claimed, none held");
+        auto bytes = empty;
+        const auto claimed = juce::ByteOrder::swapIfBigEndian(c.claimedDataBytes);
+        std::memcpy(juce::addBytesToPointer(bytes.getData(), dataSizeField), &claimed, sizeof claimed);
+        juce::AudioBuffer<float> audio;
+        double rate = 0.0;
+        const auto result = AudioFileIO::readWav(std::make_unique<juce::MemoryInputStream>(bytes, false),
+                                                 "'in.wav'", audio, rate);
+        ASSERT_TRUE(result.failed()) << audio.getNumSamples() << " samples read";
+        EXPECT_EQ(result.getErrorMessage(), "'in.wav' " + juce::String(c.says));
+    }
 }
 
 TEST_F(AudioFileIOTest, AChunkClaimingMoreThanTheFileHoldsIsRefused)
@@ -216,11 +247,12 @@ TEST_F(AudioFileIOTest, MetadataChunksNeverReachTheFrameworksParsers)
     const size_t dataChunk = sizeField - 4;
 
     const std::string deep = "<a>" + juce::String::repeatedString("<b>", 300000).toStdString();
-    const struct
+    struct Chunk
     {
         const char* id;
         std::string contents;
-    } cases[] = {
+    };
+    const Chunk cases[] = {
         {"iXML", deep},
         {"axml", deep},
         {"iXML", "<BWFXML><?x?>text</BWFXML>"},
@@ -248,19 +280,34 @@ TEST_F(AudioFileIOTest, MetadataChunksNeverReachTheFrameworksParsers)
     // An RF64 file keeps the true size of its sample data in its size table, and the reader goes
     // by that one: the 32-bit size in the data chunk's header may be anything (-1 by the
     // standard, the low bits by some writers). Metadata after the samples is as common there.
+    // The walk must step past the samples (and their pad byte) by the table's size, as the
+    // reader does. One byte off, it would take the chunk "udat" of 97 bytes (an odd size, whose
+    // low byte is an 'a') for a second data chunk, leap by the table's size past the iXML chunk
+    // after it, and leave that one for the framework's parser.
     const auto mono = ramp(1, 300);
+    std::vector<std::vector<const Chunk*>> afterSamples;
     for (const auto& c : cases)
+        afterSamples.push_back({&c});
+    const Chunk readOneByteOnAsData{"udat", std::string(97, 'u')};
+    afterSamples.push_back({&readOneByteOnAsData, &cases[0]});
+    for (const auto& chunks : afterSamples)
         for (const juce::uint32 dataChunkSize : {0xFFFFFFFFu, 0u, 1u})
         {
-            SCOPED_TRACE(juce::String(c.id) + " after the samples of an RF64 file, 32-bit data size " +
+            juce::String ids;
+            for (const auto* c : chunks)
+                ids << c->id << " (" << static_cast<int>(c->contents.size()) << " bytes) ";
+            SCOPED_TRACE(ids + "after the samples of an RF64 file, 32-bit data size " +
                          juce::String(dataChunkSize));
             juce::MemoryOutputStream out;
             out << tsbtest::handMadeWav(mono, true, true);
-            out.write(c.id, 4);
-            out.writeInt(static_cast<int>(c.contents.size()));
-            out.write(c.contents.data(), c.contents.size());
-            if (c.contents.size() % 2 != 0)
-                out.writeByte(0);
+            for (const auto* c : chunks)
+            {
+                out.write(c->id, 4);
+                out.writeInt(static_cast<int>(c->contents.size()));
+                out.write(c->contents.data(), c->contents.size());
+                if (c->contents.size() % 2 != 0)
+                    out.writeByte(0);
+            }
             auto bytes = out.getMemoryBlock();
             auto* data = static_cast<char*>(bytes.getData());
             // The table's RIFF size, after "RF64", a size, "WAVE", "ds64" and its length, covers it.
