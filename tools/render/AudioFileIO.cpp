@@ -57,7 +57,10 @@ juce::Result checkWavHeader(juce::InputStream& stream, const juce::String& name)
         return juce::Result::ok();
     }
 
-    const auto kind = AudioFileKind::of(bytes, static_cast<size_t>(count));
+    auto kind = AudioFileKind::of(bytes, static_cast<size_t>(count));
+    // What is missing from a RIFF file of another type.
+    if (count >= 12 && (agrees(0, "RIFF") || agrees(0, "RF64")))
+        kind << ", not 'WAVE'";
     return juce::Result::fail(name + " is not a WAV file" +
                               (kind.isEmpty() ? juce::String() : " (it is " + kind + ")") +
                               "; the tools read WAV files (RIFF or RF64) only");

@@ -36,8 +36,7 @@ juce::String AudioFileKind::of(const void* start, size_t count)
         for (size_t i = 8; i < 12; ++i)
             type << (bytes[i] >= ' ' && bytes[i] <= '~' ? juce::String::charToString(bytes[i])
                                                         : juce::String("?"));
-        return (bytes[1] == 'I' ? "a RIFF" : "an RF64") + juce::String(" file of type '") + type +
-               "', not 'WAVE'";
+        return (bytes[1] == 'I' ? "a RIFF" : "an RF64") + juce::String(" file of type '") + type + "'";
     }
     return {};
 }

@@ -12,6 +12,7 @@ public:
 
     // The kind of file the first bytes (all there are, or at least 16) are the start of, where
     // it is a kind people mistake for another: "a WAV file" (RIFF or RF64, a size, then "WAVE"),
-    // a RIFF or RF64 file of another type, FLAC, AIFF, AIFF-C, Wave64, Ogg or MP3. Empty otherwise.
+    // a RIFF or RF64 file of another type ("a RIFF file of type 'AVI '"), FLAC, AIFF, AIFF-C,
+    // Wave64, Ogg or MP3. Empty otherwise.
     static juce::String of(const void* bytes, size_t count);
 };
