@@ -77,9 +77,11 @@ SamplesOnlyWavStream::SamplesOnlyWavStream(std::unique_ptr<juce::InputStream> so
 
     // The chunks after the 12-byte RIFF (or RF64) header, walked as the framework's reader walks
     // them: each is an identifier, a 32-bit length and that many bytes, padded to an even count.
-    // Were the walks to part, the reader would meet chunks that were not renamed.
+    // Were the walks to part, the reader would meet chunks that were not renamed. Past sample
+    // data of the largest size believed, the position is close to the largest value it can hold:
+    // it is compared with the end as it is, with nothing added.
     juce::int64 position = 12;
-    while (position + 8 <= total && source->setPosition(position))
+    while (position <= total - 8 && source->setPosition(position))
     {
         char id[4];
         if (source->read(id, 4) != 4)
