@@ -104,7 +104,10 @@ juce::Result ModuleSession::giveState(const juce::MemoryBlock& state)
         return juce::Result::fail("no instance");
     auto chunk =
         aaxhost::PluginInstance::Chunk::make(kFrameworkChunk, static_cast<uint32_t>(state.getSize()));
-    std::memcpy(chunk.record.data() + offsetof(AAX_SPlugInChunk, fData), state.getData(), state.getSize());
+    // An empty state (an empty file given to --state) has no bytes to point at.
+    if (state.getSize() > 0)
+        std::memcpy(chunk.record.data() + offsetof(AAX_SPlugInChunk, fData), state.getData(),
+                    state.getSize());
     if (const AAX_Result result = mInstance->restoreChunk(chunk); result != AAX_SUCCESS)
         return juce::Result::fail(describe(result));
     return juce::Result::ok();
