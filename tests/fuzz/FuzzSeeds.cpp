@@ -9,7 +9,10 @@
 #include "PatchXml.h"
 #include "SafeFileWriter.h"
 
+#include <juce_audio_formats/juce_audio_formats.h>
+
 #include <iostream>
+#include <memory>
 
 namespace
 {
@@ -137,6 +140,21 @@ void writeWavs(const juce::File& folder)
         report(AudioFileIO::writeWav(folder.getChildFile(channels == 1 ? "seed-mono.wav" : "seed-stereo.wav"),
                                      audio, channels == 1 ? 44100.0 : 48000.0));
     }
+
+    // The commonest file a user brings: 16-bit integer samples, in the format chunk every
+    // recorder writes, read by another branch of the reader than the tools' own float.
+    juce::MemoryBlock pcm;
+    {
+        std::unique_ptr<juce::AudioFormatWriter> writer(juce::WavAudioFormat().createWriterFor(
+            new juce::MemoryOutputStream(pcm, false), 48000.0, 2, 16, {}, 0));
+        juce::AudioBuffer<float> audio(2, 32);
+        for (int c = 0; c < 2; ++c)
+            for (int i = 0; i < 32; ++i)
+                audio.setSample(c, i, static_cast<float>(i % 8) / 8.0f - 0.5f * static_cast<float>(c));
+        if (writer == nullptr || !writer->writeFromAudioSampleBuffer(audio, 0, audio.getNumSamples()))
+            report(juce::Result::fail("cannot make the 16-bit WAV seed"));
+    }
+    write(folder.getChildFile("seed-pcm16.wav"), pcm.getData(), pcm.getSize());
 }
 } // namespace
 

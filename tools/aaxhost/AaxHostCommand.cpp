@@ -262,6 +262,12 @@ int AaxHostCommand::run(const juce::StringArray& arguments, const juce::String& 
         {
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
                 return fail(err, "--screenshot needs a file (see --help)", usageError);
+            // The picture is a PNG whatever its name: another name would pass it off as another kind.
+            if (!arguments[i + 1].endsWithIgnoreCase(".png"))
+                return fail(err,
+                            "--screenshot writes its picture as PNG; give it a name ending in .png, not '" +
+                                arguments[i + 1] + "'",
+                            usageError);
             editorRun.screenshot = juce::File::getCurrentWorkingDirectory().getChildFile(arguments[++i]);
         }
         else if (arguments[i] == "--size")

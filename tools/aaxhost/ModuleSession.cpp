@@ -5,6 +5,7 @@
 #include "RegularFileReader.h"
 #include "RenderOptions.h"
 #include "SafeFileWriter.h"
+#include "SavedStateFile.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -75,8 +76,9 @@ juce::Result ModuleSession::loadState(const juce::File& file)
     if (auto result = takeState(after); result.failed())
         return result;
     if (after == before && after != bytes)
-        return juce::Result::fail("'" + file.getFullPathName() +
-                                  "' is not a saved state of the plug-in (it kept its settings)");
+        return juce::Result::fail(
+            SavedStateFile::refusal(bytes, "'" + file.getFullPathName() + "'", "saved state of the plug-in") +
+            " (it kept its settings)");
     return juce::Result::ok();
 }
 
@@ -102,7 +104,10 @@ juce::Result ModuleSession::giveState(const juce::MemoryBlock& state)
         return juce::Result::fail("no instance");
     auto chunk =
         aaxhost::PluginInstance::Chunk::make(kFrameworkChunk, static_cast<uint32_t>(state.getSize()));
-    std::memcpy(chunk.record.data() + offsetof(AAX_SPlugInChunk, fData), state.getData(), state.getSize());
+    // An empty state (an empty file given to --state) has no bytes to point at.
+    if (state.getSize() > 0)
+        std::memcpy(chunk.record.data() + offsetof(AAX_SPlugInChunk, fData), state.getData(),
+                    state.getSize());
     if (const AAX_Result result = mInstance->restoreChunk(chunk); result != AAX_SUCCESS)
         return juce::Result::fail(describe(result));
     return juce::Result::ok();

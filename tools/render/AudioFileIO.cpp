@@ -1,5 +1,6 @@
 #include "AudioFileIO.h"
 
+#include "AudioFileKind.h"
 #include "RegularFileReader.h"
 #include "SafeFileWriter.h"
 #include "SamplesOnlyWavStream.h"
@@ -18,41 +19,16 @@ juce::Result channelCountRefused(const juce::String& name, int channels)
                               " channels; only mono and stereo files can be processed");
 }
 
-bool startsWith(const char* bytes, int count, int offset, const char* expected, int length)
+// How a file stores its samples, in a few words.
+juce::String samplesStored(const SamplesOnlyWavStream::Encoding& encoding)
 {
-    return count >= offset + length &&
-           std::memcmp(bytes + offset, expected, static_cast<size_t>(length)) == 0;
-}
-
-// What a file whose first bytes are these is, in a few words, where it is a kind of audio file
-// people mistake for WAV (or another kind of RIFF file); empty otherwise.
-juce::String kindOf(const char* bytes, int count)
-{
-    // Wave64 begins with the GUID of its "riff" chunk.
-    static constexpr char wave64[16] = {'r',    'i',    'f',    'f',    '\x2E', '\x91', '\xCF', '\x11',
-                                        '\xA5', '\xD6', '\x28', '\xDB', '\x04', '\xC1', '\x00', '\x00'};
-    if (startsWith(bytes, count, 0, wave64, 16))
-        return "a Wave64 (W64) file";
-    if (startsWith(bytes, count, 0, "fLaC", 4))
-        return "a FLAC file";
-    if (startsWith(bytes, count, 0, "FORM", 4) && startsWith(bytes, count, 8, "AIFF", 4))
-        return "an AIFF file";
-    if (startsWith(bytes, count, 0, "FORM", 4) && startsWith(bytes, count, 8, "AIFC", 4))
-        return "an AIFF-C file";
-    if (startsWith(bytes, count, 0, "OggS", 4))
-        return "an Ogg file";
-    if (startsWith(bytes, count, 0, "ID3", 3))
-        return "an MP3 file";
-    if ((startsWith(bytes, count, 0, "RIFF", 4) || startsWith(bytes, count, 0, "RF64", 4)) && count >= 12)
-    {
-        juce::String type;
-        for (int i = 8; i < 12; ++i)
-            type << (bytes[i] >= ' ' && bytes[i] <= '~' ? juce::String::charToString(bytes[i])
-                                                        : juce::String("?"));
-        return (bytes[1] == 'I' ? "a RIFF" : "an RF64") + juce::String(" file of type '") + type +
-               "', not 'WAVE'";
-    }
-    return {};
+    const juce::String bits(encoding.bitsPerSample);
+    if (encoding.formatTag == 3)
+        return bits + "-bit floating-point samples";
+    if (encoding.formatTag == 1)
+        return bits + "-bit integer (PCM) samples";
+    return "samples in an encoding other than PCM or floating point (WAV format tag 0x" +
+           juce::String::toHexString(encoding.formatTag).paddedLeft('0', 4).toUpperCase() + ")";
 }
 
 // Fails unless the stream begins as a WAV file does: "RIFF" or "RF64", a size, then "WAVE". The
@@ -81,7 +57,10 @@ juce::Result checkWavHeader(juce::InputStream& stream, const juce::String& name)
         return juce::Result::ok();
     }
 
-    const auto kind = kindOf(bytes, count);
+    auto kind = AudioFileKind::of(bytes, static_cast<size_t>(count));
+    // What is missing from a RIFF file of another type.
+    if (count >= 12 && (agrees(0, "RIFF") || agrees(0, "RF64")))
+        kind << ", not 'WAVE'";
     return juce::Result::fail(name + " is not a WAV file" +
                               (kind.isEmpty() ? juce::String() : " (it is " + kind + ")") +
                               "; the tools read WAV files (RIFF or RF64) only");
@@ -124,6 +103,9 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
 
     if (samplesOnly->isDamaged())
         return juce::Result::fail(name + " is damaged: a chunk claims more bytes than the file holds");
+    if (samplesOnly->endsWithinHeader())
+        return juce::Result::fail(name + " ends within its WAV header (the file is " +
+                                  juce::String(streamLength) + " bytes long): it holds no audio");
     if (const auto size = samplesOnly->getImpossibleDataSize(); size > 0)
         return juce::Result::fail(name + " is damaged: its RF64 size table claims " + juce::String(size) +
                                   " bytes of samples, more than any file can hold");
@@ -133,6 +115,10 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
         return juce::Result::fail(
             name + " has its sample data before its format chunk, an order the WAV reader "
                    "cannot follow; save the file again (audio editors write the format first)");
+    if (const auto& encoding = samplesOnly->getUnreadableEncoding())
+        return juce::Result::fail(name + " holds " + samplesStored(*encoding) +
+                                  ", which the tools do not read; they read WAV files of 8-, 16-, 24- or "
+                                  "32-bit integer (PCM) or 32-bit floating-point samples");
 
     juce::WavAudioFormat wav;
     std::unique_ptr<juce::AudioFormatReader> reader(wav.createReaderFor(samplesOnly.release(), true));
@@ -156,6 +142,10 @@ juce::Result AudioFileIO::readWav(std::unique_ptr<juce::InputStream> stream, con
     const juce::int64 frames =
         juce::jlimit<juce::int64>(0, juce::jmax<juce::int64>(framesHeld, 0), reader->lengthInSamples);
 
+    // Cut short where its samples begin, or within its first frame: as one cut within its header.
+    if (frames == 0 && reader->lengthInSamples > 0)
+        return juce::Result::fail(name + " ends before its first sample (its header announces " +
+                                  juce::String(reader->lengthInSamples) + " frames): it holds no audio");
     if (frames > std::numeric_limits<int>::max())
         return juce::Result::fail(name + " is too long to process in one piece");
 

@@ -16,9 +16,12 @@ public:
 
     // Reads a mono or stereo WAV file whose rate the plug-in can run at. A file that does not begin
     // as a WAV file does ("RIFF" or "RF64", then "WAVE") is refused as not one, naming its kind
-    // where it is a common one (FLAC, AIFF, Wave64...): "damaged" is said of WAV files only. A
-    // header that claims more samples than the file holds (a download or a recording cut short)
-    // is believed only as far as the file goes; the file is still read, and warning (where given)
+    // where it is a common one (FLAC, AIFF, Wave64...): "damaged" is said of WAV files only. One
+    // whose samples are stored in a way the reader does not read (64-bit floating point, say) is
+    // refused saying how they are stored and what is read. A file cut short within its header,
+    // or before its first whole frame, holds no audio and is refused as such. A header that claims
+    // more samples than the file holds (a download or a recording cut short in its samples) is
+    // believed only as far as the file goes; the file is still read, and warning (where given)
     // says so with both counts. Otherwise warning is left empty.
     static juce::Result readWav(const juce::File& file, juce::AudioBuffer<float>& audio, double& sampleRate,
                                 juce::String* warning = nullptr);

@@ -4,6 +4,7 @@
 #include "RegularFileReader.h"
 #include "RenderOptions.h"
 #include "SafeFileWriter.h"
+#include "SavedStateFile.h"
 #include "TrivaneSkyBiscuitAudioProcessor.h"
 
 namespace
@@ -32,7 +33,8 @@ juce::Result PluginSession::loadState(const juce::File& file)
     const auto xml = PatchXml::parseChunk(bytes.getData(), size);
 
     if (xml == nullptr || !xml->hasTagName(PatchXml::rootTag))
-        return juce::Result::fail(quoted(file) + " is not a saved Trivane Sky Biscuit state");
+        return juce::Result::fail(
+            SavedStateFile::refusal(bytes, quoted(file), "saved Trivane Sky Biscuit state"));
 
     processor->setStateInformation(bytes.getData(), size);
     return juce::Result::ok();

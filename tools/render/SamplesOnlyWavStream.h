@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A WAV stream as the framework's WAV reader is to see it: every chunk but the format, the sample
@@ -19,8 +20,13 @@ public:
 
     // Where the sample data begins in the stream; -1 when there is no data chunk.
     juce::int64 getDataStart() const noexcept { return dataStart; }
-    // Whether a chunk before the sample data claims more bytes than the stream holds.
+    // Whether a chunk before the sample data claims more bytes than the stream holds, and more than
+    // the whole file's header announces.
     bool isDamaged() const noexcept { return damaged; }
+    // Whether the stream ends before its sample data begins, short of the size its header (RIFF's,
+    // or RF64's size table) announces: a file cut short within its header, which holds no audio.
+    // A chunk that runs past the end within that size is where it was cut, not damage.
+    bool endsWithinHeader() const noexcept { return cutInHeader; }
     // The size of the sample data an RF64 file's size table ("ds64") claims, where it is more
     // than any file can hold; 0 otherwise. The framework's reader adds that size to a position as
     // a signed 64-bit value (undefined behaviour when it overflows), so such a file must not reach
@@ -35,6 +41,20 @@ public:
     // yet it counts none, and such a file would read as empty however many samples it holds.
     bool hasDataBeforeFormat() const noexcept { return dataBeforeFormat; }
 
+    // How the samples are stored, as a format chunk says: the format tag (1 integer PCM, 3 floating
+    // point, others compressed or rare; an extensible chunk's sub-format stands in its place) and
+    // the bits of a sample.
+    struct Encoding
+    {
+        int formatTag = 0;
+        int bitsPerSample = 0;
+    };
+    // An encoding a format chunk declares that the framework's reader does not read right; empty
+    // when none does. It reads 8-, 16-, 24- and 32-bit integers and 32-bit floating point: it
+    // refuses 64-bit floating point and the compressed encodings, and takes other sizes (12- or
+    // 20-bit integers, 16-bit floating point) for silence or for integers of another size.
+    const std::optional<Encoding>& getUnreadableEncoding() const noexcept { return unreadableEncoding; }
+
     juce::int64 getTotalLength() override;
     bool isExhausted() override;
     int read(void* destBuffer, int maxBytesToRead) override;
@@ -47,10 +67,12 @@ private:
     std::vector<juce::int64> renamed;
     juce::int64 dataStart = -1;
     bool damaged = false;
+    bool cutInHeader = false;
     bool formatSeen = false;
     bool dataBeforeFormat = false;
     int otherChannelCount = -1;
     juce::uint64 impossibleDataSize = 0;
+    std::optional<Encoding> unreadableEncoding;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(SamplesOnlyWavStream)
 };

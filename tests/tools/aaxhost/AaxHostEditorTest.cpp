@@ -96,16 +96,29 @@ TEST(AaxHostEditor, RefusesEditorOptionsThatDoNotFit)
         {{"--screenshot", "x.png", "--editor", "500"}, "open the editor themselves"},
         // --in alone goes with --screenshot as with --gui: what is refused here is --editor.
         {{"--screenshot", "x.png", "--in", "x.wav", "--editor", "500"}, "open the editor themselves"},
+        // The picture is a PNG, whatever it is called: a name that says otherwise is refused
+        // before the input is read or the module loaded.
+        {{"--screenshot", "x.jpg"},
+         "aaxhost: error: --screenshot writes its picture as PNG; give it a name ending in .png, not "
+         "'x.jpg'"},
+        {{"--screenshot", "x.png.jpg", "--in", "missing.wav"}, "a name ending in .png, not 'x.png.jpg'"},
+        {{"--screenshot", "x", "--module", "missing.aaxplugin"}, "a name ending in .png, not 'x'"},
     };
     for (const auto& c : cases)
     {
         const auto run = aaxhost(c.arguments);
         EXPECT_EQ(run.exitCode, 2) << c.arguments.joinIntoString(" ");
         EXPECT_TRUE(run.output.contains(c.says)) << c.arguments.joinIntoString(" ") << ": " << run.output;
-        const auto picture = juce::File::getCurrentWorkingDirectory().getChildFile("x.png");
-        EXPECT_FALSE(picture.exists()) << c.arguments.joinIntoString(" ");
-        // Gone again, so that one wrongly written picture does not fail the later cases and runs.
-        picture.deleteFile();
+        const auto named = c.arguments.indexOf("--screenshot");
+        for (const auto& name : {juce::String("x.png"), named >= 0 ? c.arguments[named + 1] : juce::String()})
+        {
+            if (name.isEmpty())
+                continue;
+            const auto picture = juce::File::getCurrentWorkingDirectory().getChildFile(name);
+            EXPECT_FALSE(picture.exists()) << c.arguments.joinIntoString(" ");
+            // Gone again, so that one wrongly written picture does not fail the later cases and runs.
+            picture.deleteFile();
+        }
     }
 }
 
@@ -145,6 +158,8 @@ TEST(AaxHostEditor, WithoutADisplayTheEditorSaysWhereOneComesFrom)
           "--screenshot takes its picture of a window on a display (scripts/run --screenshot starts a "
           "virtual display for it)"},
          {"--gui", "ends early"}},
+        // A PNG's name in capitals is one.
+        {{"--screenshot", "x.PNG"}, {"no X display to show the editor on"}, {"a name ending in .png"}},
         {{"--screenshot", "x.png", "--in", cut.getFullPathName()},
          {"aaxhost: warning: '" + cut.getFullPathName() + "' ends early: its header announces 48000 frames",
           "no X display", "scripts/run --screenshot starts a virtual display"},

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -175,6 +176,36 @@ TEST_F(AudioFileIOTest, AnRF64FilesSizeTableIsBelievedAsFarAsTheFileGoesAndNoFur
         ASSERT_EQ(audio.getNumSamples(), frames);
         EXPECT_EQ(audio.getSample(0, 321), written.getSample(0, 321));
     }
+
+    // The limit is exact where the samples would begin at the file's end (80 bytes, all header):
+    // the framework's reader adds the size, and a pad byte where it is odd, to that position.
+    // INT64_MAX - 81 comes to INT64_MAX - 1; INT64_MAX - 80, odd, to INT64_MAX + 1.
+    const auto empty = tsbtest::handMadeWav(juce::AudioBuffer<float>(1, 0), true, true);
+    ASSERT_EQ(empty.getSize(), 80u);
+    const struct
+    {
+        juce::uint64 claimedDataBytes;
+        const char* says;
+    } limits[] = {
+        {0x7FFFFFFFFFFFFFFFull - 81,
+         "ends before its first sample (its header announces 2305843009213693931 frames): it holds no audio"},
+        {0x7FFFFFFFFFFFFFFFull - 80, "is damaged: its RF64 size table claims 9223372036854775727 bytes of "
+                                     "samples, more than any file can hold"},
+    };
+    for (const auto& c : limits)
+    {
+        SCOPED_TRACE(juce::String(static_cast<juce::int64>(c.claimedDataBytes)) +
+                     " bytes claimed, none held");
+        auto bytes = empty;
+        const auto claimed = juce::ByteOrder::swapIfBigEndian(c.claimedDataBytes);
+        std::memcpy(juce::addBytesToPointer(bytes.getData(), dataSizeField), &claimed, sizeof claimed);
+        juce::AudioBuffer<float> audio;
+        double rate = 0.0;
+        const auto result = AudioFileIO::readWav(std::make_unique<juce::MemoryInputStream>(bytes, false),
+                                                 "'in.wav'", audio, rate);
+        ASSERT_TRUE(result.failed()) << audio.getNumSamples() << " samples read";
+        EXPECT_EQ(result.getErrorMessage(), "'in.wav' " + juce::String(c.says));
+    }
 }
 
 TEST_F(AudioFileIOTest, AChunkClaimingMoreThanTheFileHoldsIsRefused)
@@ -216,11 +247,12 @@ TEST_F(AudioFileIOTest, MetadataChunksNeverReachTheFrameworksParsers)
     const size_t dataChunk = sizeField - 4;
 
     const std::string deep = "<a>" + juce::String::repeatedString("<b>", 300000).toStdString();
-    const struct
+    struct Chunk
     {
         const char* id;
         std::string contents;
-    } cases[] = {
+    };
+    const Chunk cases[] = {
         {"iXML", deep},
         {"axml", deep},
         {"iXML", "<BWFXML><?x?>text</BWFXML>"},
@@ -248,19 +280,34 @@ TEST_F(AudioFileIOTest, MetadataChunksNeverReachTheFrameworksParsers)
     // An RF64 file keeps the true size of its sample data in its size table, and the reader goes
     // by that one: the 32-bit size in the data chunk's header may be anything (-1 by the
     // standard, the low bits by some writers). Metadata after the samples is as common there.
+    // The walk must step past the samples (and their pad byte) by the table's size, as the
+    // reader does. One byte off, it would take the chunk "udat" of 97 bytes (an odd size, whose
+    // low byte is an 'a') for a second data chunk, leap by the table's size past the iXML chunk
+    // after it, and leave that one for the framework's parser.
     const auto mono = ramp(1, 300);
+    std::vector<std::vector<const Chunk*>> afterSamples;
     for (const auto& c : cases)
+        afterSamples.push_back({&c});
+    const Chunk readOneByteOnAsData{"udat", std::string(97, 'u')};
+    afterSamples.push_back({&readOneByteOnAsData, &cases[0]});
+    for (const auto& chunks : afterSamples)
         for (const juce::uint32 dataChunkSize : {0xFFFFFFFFu, 0u, 1u})
         {
-            SCOPED_TRACE(juce::String(c.id) + " after the samples of an RF64 file, 32-bit data size " +
+            juce::String ids;
+            for (const auto* c : chunks)
+                ids << c->id << " (" << static_cast<int>(c->contents.size()) << " bytes) ";
+            SCOPED_TRACE(ids + "after the samples of an RF64 file, 32-bit data size " +
                          juce::String(dataChunkSize));
             juce::MemoryOutputStream out;
             out << tsbtest::handMadeWav(mono, true, true);
-            out.write(c.id, 4);
-            out.writeInt(static_cast<int>(c.contents.size()));
-            out.write(c.contents.data(), c.contents.size());
-            if (c.contents.size() % 2 != 0)
-                out.writeByte(0);
+            for (const auto* c : chunks)
+            {
+                out.write(c->id, 4);
+                out.writeInt(static_cast<int>(c->contents.size()));
+                out.write(c->contents.data(), c->contents.size());
+                if (c->contents.size() % 2 != 0)
+                    out.writeByte(0);
+            }
             auto bytes = out.getMemoryBlock();
             auto* data = static_cast<char*>(bytes.getData());
             // The table's RIFF size, after "RF64", a size, "WAVE", "ds64" and its length, covers it.
@@ -415,5 +462,152 @@ TEST_F(AudioFileIOTest, WhatIsNotAWavFileIsSaidToBeNoneAndNotDamaged)
             audio, rate);
         ASSERT_TRUE(result.failed());
         EXPECT_EQ(result.getErrorMessage().toStdString(), "'in.wav" + c.says);
+    }
+}
+
+// A file cut within its header (a download or a copy stopped early) holds no audio, wherever the
+// cut falls: in the RIFF header, the RF64 size table, the format chunk, a chunk before the
+// samples, the sample data's own header or between two of them. It is said to end there (exit 1
+// in the tools), not to be damaged, unreadable or a file of no samples. One cut within its first
+// frame holds none either; from the first whole frame on, what it holds is read, with a warning.
+TEST_F(AudioFileIOTest, AFileCutWithinItsHeaderIsSaidToEndThereAndHoldsNoAudio)
+{
+    constexpr int frames = 20;
+    juce::MemoryOutputStream pcm;
+    for (int i = 0; i < frames; ++i)
+        pcm.writeShort(static_cast<short>(i * 1000 - 9000));
+    const auto pcm16 = tsbtest::plainWav(1, 16, false, 1, pcm.getMemoryBlock());
+    ASSERT_TRUE(AudioFileIO::writeWav(file.getFile(), ramp(2, frames), 48000.0).wasOk());
+    juce::MemoryBlock float32;
+    ASSERT_TRUE(file.getFile().loadFileAsData(float32));
+
+    const struct
+    {
+        const char* what;
+        juce::MemoryBlock bytes;
+        int frameBytes;
+    } files[] = {
+        {"16-bit PCM, the 44-byte header", pcm16, 2},
+        {"16-bit PCM with an odd-sized chunk before its samples",
+         withChunkBeforeData(pcm16, 36, "LIST", 5, "INFOx"), 2},
+        {"32-bit float stereo as the tools write it (a JUNK chunk before the format)", float32, 8},
+        {"RF64, 32-bit float", tsbtest::handMadeWav(ramp(1, frames), true, true), 4},
+    };
+    for (const auto& f : files)
+    {
+        const auto* data = static_cast<const char*>(f.bytes.getData());
+        const auto firstSample =
+            static_cast<size_t>(std::search(data + 12, data + f.bytes.getSize(), "data", "data" + 4) - data) +
+            8;
+        ASSERT_EQ(f.bytes.getSize(), firstSample + static_cast<size_t>(frames * f.frameBytes)) << f.what;
+        juce::AudioBuffer<float> whole;
+        double rate = 0.0;
+        ASSERT_TRUE(AudioFileIO::readWav(std::make_unique<juce::MemoryInputStream>(f.bytes, false),
+                                         "'in.wav'", whole, rate)
+                        .wasOk())
+            << f.what;
+
+        for (size_t cut = 0; cut <= f.bytes.getSize(); ++cut)
+        {
+            SCOPED_TRACE(juce::String(f.what) + ", its samples from byte " + juce::String(firstSample) +
+                         ", cut after " + juce::String(cut) + " bytes");
+            juce::AudioBuffer<float> audio;
+            juce::String warning;
+            const auto result =
+                AudioFileIO::readWav(std::make_unique<juce::MemoryInputStream>(data, cut, false), "'in.wav'",
+                                     audio, rate, &warning);
+            const juce::String count(cut);
+            const int held = cut < firstSample ? 0 : static_cast<int>(cut - firstSample) / f.frameBytes;
+            if (held == 0)
+            {
+                ASSERT_TRUE(result.failed()) << audio.getNumSamples() << " frames read";
+                EXPECT_EQ(result.getErrorMessage(),
+                          cut == 0   ? "'in.wav' is empty, not a WAV file"
+                          : cut < 12 ? "'in.wav' ends within its WAV header (" + count +
+                                           " of its 12 bytes): it holds no audio"
+                          : cut < firstSample
+                              ? "'in.wav' ends within its WAV header (the file is " + count +
+                                    " bytes long): it holds no audio"
+                              : "'in.wav' ends before its first sample (its header announces " +
+                                    juce::String(frames) + " frames): it holds no audio");
+                continue;
+            }
+            ASSERT_TRUE(result.wasOk()) << result.getErrorMessage();
+            EXPECT_EQ(warning, held == frames ? juce::String()
+                                              : "'in.wav' ends early: its header announces " +
+                                                    juce::String(frames) + " frames, the file holds " +
+                                                    juce::String(held) + " (only those are read)");
+            ASSERT_EQ(audio.getNumSamples(), held);
+            for (int ch = 0; ch < audio.getNumChannels(); ++ch)
+                for (int i = 0; i < held; ++i)
+                    ASSERT_EQ(audio.getSample(ch, i), whole.getSample(ch, i)) << ch << ", " << i;
+        }
+    }
+}
+
+// The framework's reader reads samples stored as 8-, 16-, 24- or 32-bit integers (PCM) or as
+// 32-bit floating point, in a plain format chunk or an extensible one. Others it refuses (64-bit
+// floating point, compressed encodings) or takes for something they are not: 12- or 20-bit
+// integers for silence, 16-bit floating point for 16-bit integers. Those are refused, saying how
+// the file stores its samples and what is read.
+TEST_F(AudioFileIOTest, SamplesStoredAsTheReaderCannotReadThemAreRefusedSayingWhatIsRead)
+{
+    const std::string notRead =
+        ", which the tools do not read; they read WAV files of 8-, 16-, 24- or 32-bit "
+        "integer (PCM) or 32-bit floating-point samples";
+    const struct
+    {
+        const char* what;
+        int formatTag;
+        int bits;
+        bool extensible;
+        std::string sample;  // one sample, as stored: a half of full scale where it is read
+        std::string refusal; // after the name; empty where the file is read
+    } cases[] = {
+        {"8-bit integers", 1, 8, false, "\xC0", ""},
+        {"16-bit integers", 1, 16, false, std::string("\x00\x40", 2), ""},
+        {"24-bit integers", 1, 24, false, std::string("\x00\x00\x40", 3), ""},
+        {"32-bit integers", 1, 32, false, std::string("\x00\x00\x00\x40", 4), ""},
+        {"32-bit floating point", 3, 32, false, std::string("\x00\x00\x00\x3F", 4), ""},
+        {"24-bit integers, extensible", 1, 24, true, std::string("\x00\x00\x40", 3), ""},
+        {"32-bit floating point, extensible", 3, 32, true, std::string("\x00\x00\x00\x3F", 4), ""},
+        {"64-bit floating point", 3, 64, false, std::string("\x00\x00\x00\x00\x00\x00\xE0\x3F", 8),
+         " holds 64-bit floating-point samples" + notRead},
+        {"64-bit floating point, extensible", 3, 64, true, std::string("\x00\x00\x00\x00\x00\x00\xE0\x3F", 8),
+         " holds 64-bit floating-point samples" + notRead},
+        {"16-bit floating point", 3, 16, false, std::string("\x00\x38", 2),
+         " holds 16-bit floating-point samples" + notRead},
+        {"20-bit integers", 1, 20, false, std::string("\x00\x00\x08", 3),
+         " holds 20-bit integer (PCM) samples" + notRead},
+        {"12-bit integers", 1, 12, false, std::string("\x00\x40", 2),
+         " holds 12-bit integer (PCM) samples" + notRead},
+        {"mu-law", 7, 8, false, "\x9F",
+         " holds samples in an encoding other than PCM or floating point (WAV format tag 0x0007)" + notRead},
+        {"mu-law, extensible", 7, 8, true, "\x9F",
+         " holds samples in an encoding other than PCM or floating point (WAV format tag 0x0007)" + notRead},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        juce::MemoryOutputStream samples;
+        for (int i = 0; i < 100; ++i)
+            samples.write(c.sample.data(), c.sample.size());
+        const auto bytes = tsbtest::plainWav(c.formatTag, c.bits, c.extensible, 1, samples.getMemoryBlock());
+
+        juce::AudioBuffer<float> audio;
+        double rate = 0.0;
+        const auto result = AudioFileIO::readWav(std::make_unique<juce::MemoryInputStream>(bytes, false),
+                                                 "'in.wav'", audio, rate);
+        if (!c.refusal.empty())
+        {
+            ASSERT_TRUE(result.failed()) << audio.getNumSamples() << " frames read, the first "
+                                         << (audio.getNumSamples() > 0 ? audio.getSample(0, 0) : 0.0f);
+            EXPECT_EQ(result.getErrorMessage().toStdString(), "'in.wav'" + c.refusal);
+            continue;
+        }
+        ASSERT_TRUE(result.wasOk()) << result.getErrorMessage();
+        ASSERT_EQ(audio.getNumSamples(), 100);
+        for (int i = 0; i < 100; ++i)
+            ASSERT_EQ(audio.getSample(0, i), 0.5f) << i;
     }
 }

@@ -42,4 +42,39 @@ inline juce::MemoryBlock handMadeWav(const juce::AudioBuffer<float>& mono, bool 
     wav << (formatFirst ? format : data).getMemoryBlock() << (formatFirst ? data : format).getMemoryBlock();
     return wav.getMemoryBlock();
 }
+// A WAV file of the layout most recorders write (RIFF, a format chunk, the sample data) holding
+// the given sample bytes, stored as the format tag and sample size say: tag 1 integer PCM, 3
+// floating point, others compressed. With `extensible` the tag stands in the sub-format of an
+// extensible format chunk (40 bytes) instead of a plain one (16): 16-bit PCM in a plain one has
+// the 44-byte header by which the others are measured.
+inline juce::MemoryBlock plainWav(int formatTag, int bitsPerSample, bool extensible, int channels,
+                                  const juce::MemoryBlock& samples)
+{
+    const int frameBytes = channels * ((bitsPerSample + 7) / 8);
+    juce::MemoryOutputStream format;
+    format.writeShort(static_cast<short>(extensible ? 0xFFFE : formatTag));
+    format.writeShort(static_cast<short>(channels));
+    format.writeInt(48000);
+    format.writeInt(48000 * frameBytes);
+    format.writeShort(static_cast<short>(frameBytes));
+    format.writeShort(static_cast<short>(bitsPerSample));
+    if (extensible)
+    {
+        format.writeShort(22);
+        format.writeShort(static_cast<short>(bitsPerSample));
+        format.writeInt(channels == 1 ? 0x4 : 0x3); // front centre, or front left and right
+        format.writeInt(formatTag);
+        format.write("\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 12);
+    }
+    juce::MemoryOutputStream wav;
+    wav.write("RIFF", 4);
+    wav.writeInt(static_cast<int>(4 + 8 + format.getDataSize() + 8 + samples.getSize()));
+    wav.write("WAVEfmt ", 8);
+    wav.writeInt(static_cast<int>(format.getDataSize()));
+    wav << format.getMemoryBlock();
+    wav.write("data", 4);
+    wav.writeInt(static_cast<int>(samples.getSize()));
+    wav << samples;
+    return wav.getMemoryBlock();
+}
 } // namespace tsbtest

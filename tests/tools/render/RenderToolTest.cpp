@@ -345,6 +345,26 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
     // a file of no samples at all.
     const auto lateFormat = tsbtest::handMadeWav(sineBurst(1, 4800, 48000.0), false, false);
     folder.getChildFile("late-format.wav").replaceWithData(lateFormat.getData(), lateFormat.getSize());
+    // A 16-bit recording (its samples from byte 44) cut within its header, and cut where its
+    // samples begin; one of 64-bit floating-point samples.
+    const auto pcm16 = tsbtest::plainWav(1, 16, false, 1, juce::MemoryBlock(9600, true));
+    for (const size_t cut : {16u, 30u, 40u, 44u})
+        folder.getChildFile("cut" + juce::String(cut) + ".wav").replaceWithData(pcm16.getData(), cut);
+    const auto float64 = tsbtest::plainWav(3, 64, false, 1, juce::MemoryBlock(38400, true));
+    folder.getChildFile("double.wav").replaceWithData(float64.getData(), float64.getSize());
+    // Files given as a saved state that are none: empty, a saved state cut short, a preset.
+    folder.getChildFile("empty.state").create();
+    ASSERT_EQ(
+        runFrontEnd(renderTool, {"--save-state", path("whole.state"), "--save-preset", path("sound.vtsbp")})
+            .exitCode,
+        0);
+    juce::MemoryBlock state;
+    ASSERT_TRUE(folder.getChildFile("whole.state").loadFileAsData(state));
+    folder.getChildFile("cut.state").replaceWithData(state.getData(), 600);
+    const juce::String cutState = "cut.state' ends early (it holds 600 of the " +
+                                  juce::String(state.getSize()) +
+                                  " bytes its header announces): it is not a complete saved ";
+    folder.getChildFile("other.xml").replaceWithText("<?xml version=\"1.0\"?>\n<session><take/></session>\n");
 
     // Which front ends a case is for: presets are read only where the processor is at hand, and
     // refused before anything is read or written where it is not.
@@ -359,7 +379,7 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
     {
         juce::StringArray arguments;
         int exitCode;
-        const char* message;
+        juce::String message;
         For frontEnds;
     };
 
@@ -403,7 +423,24 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
          For::both},
         {{"--in", input, "--out", path("kept.wav"), "--state", path("notes.txt")},
          1,
-         "is not a saved",
+         "notes.txt' is not a saved",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", path("empty.state")},
+         1,
+         "empty.state' is empty, not a saved",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", path("cut.state")}, 1, cutState, For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", input},
+         1,
+         "in.wav' is a WAV file, not a saved",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", path("sound.vtsbp")},
+         1,
+         "sound.vtsbp' is a preset file, not a saved",
+         For::both},
+        {{"--in", input, "--out", path("kept.wav"), "--state", path("other.xml")},
+         1,
+         "other.xml' is an XML document, not a saved",
          For::both},
         {{"--in", input, "--out", path("kept.wav"), "--state", path("missing.state")},
          1,
@@ -457,6 +494,28 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
          1,
          "has its sample data before its format chunk",
          For::both},
+        {{"--in", path("cut16.wav"), "--out", path("kept.wav")},
+         1,
+         "cut16.wav' ends within its WAV header (the file is 16 bytes long): it holds no audio",
+         For::both},
+        {{"--in", path("cut30.wav"), "--out", path("kept.wav")},
+         1,
+         "cut30.wav' ends within its WAV header (the file is 30 bytes long): it holds no audio",
+         For::both},
+        {{"--in", path("cut40.wav"), "--out", path("kept.wav")},
+         1,
+         "cut40.wav' ends within its WAV header (the file is 40 bytes long): it holds no audio",
+         For::both},
+        {{"--in", path("cut44.wav"), "--out", path("kept.wav")},
+         1,
+         "cut44.wav' ends before its first sample (its header announces 4800 frames): it holds no audio",
+         For::both},
+        {{"--in", path("double.wav"), "--out", path("kept.wav")},
+         1,
+         "double.wav' holds 64-bit floating-point samples, which the tools do not read; they read WAV files "
+         "of "
+         "8-, 16-, 24- or 32-bit integer (PCM) or 32-bit floating-point samples",
+         For::both},
         {{"--in", input, "--out", full.getFullPathName()}, 1, "could not write", For::both},
         {{"--save-state", full.getFullPathName()}, 1, "could not write", For::both},
         {{"--save-preset", full.getFullPathName()}, 1, "could not write", For::withPresets},
@@ -480,8 +539,11 @@ TEST_P(RenderTool, ErrorsAreOneLineAndLeaveNoFileBehind)
     // No temporary or partial files stay behind.
     for (const auto& entry : juce::RangedDirectoryIterator(folder, false, "*", juce::File::findFiles))
         EXPECT_TRUE(
-            juce::StringArray({"in.wav", "text.wav", "flac.wav", "notes.txt", "kept.wav", "quad.wav",
-                               "deep.state", "deep.vtsbp", "huge.state", "pipe", "full", "late-format.wav"})
+            juce::StringArray({"in.wav",    "text.wav",        "flac.wav",    "notes.txt",   "kept.wav",
+                               "quad.wav",  "deep.state",      "deep.vtsbp",  "huge.state",  "pipe",
+                               "full",      "late-format.wav", "cut16.wav",   "cut30.wav",   "cut40.wav",
+                               "cut44.wav", "double.wav",      "empty.state", "whole.state", "sound.vtsbp",
+                               "cut.state", "other.xml"})
                 .contains(entry.getFile().getFileName()))
             << entry.getFile().getFileName();
 }
