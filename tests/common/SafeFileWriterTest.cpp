@@ -82,6 +82,33 @@ TEST_F(SafeFileWriterTest, ReplacesTheTargetWithExactlyTheBytesAndLeavesNothingE
     EXPECT_EQ(info.st_mode & 07777, 0644u);
 }
 
+// A replaced file keeps who may read and run it: a session kept private stays private, whatever
+// the umask, and a write through a link keeps the permissions of the file it names.
+TEST_F(SafeFileWriterTest, AReplacedFileKeepsItsPermissions)
+{
+    const auto mode = [](const juce::File& file)
+    {
+        struct stat info = {};
+        return stat(file.getFullPathName().toRawUTF8(), &info) == 0 ? info.st_mode & 07777 : mode_t{07777};
+    };
+    const auto link = folder.getFile().getChildFile("link.bin");
+    ASSERT_EQ(symlink("saved.bin", link.getFullPathName().toRawUTF8()), 0);
+
+    const auto usersMask = umask(022);
+    for (const mode_t kept : {mode_t{0600}, mode_t{0640}, mode_t{0664}, mode_t{0755}})
+        for (const auto& written : {target, link})
+        {
+            SCOPED_TRACE(juce::String::toHexString(static_cast<int>(kept)) + " " + written.getFileName());
+            ASSERT_TRUE(target.replaceWithText("before"));
+            ASSERT_EQ(chmod(target.getFullPathName().toRawUTF8(), kept), 0);
+            const auto result = SafeFileWriter::writeBytes(written, pattern(10));
+            EXPECT_TRUE(result.wasOk()) << result.getErrorMessage();
+            EXPECT_EQ(mode(target), kept);
+            EXPECT_TRUE(link.isSymbolicLink());
+        }
+    umask(usersMask);
+}
+
 TEST_F(SafeFileWriterTest, AWriteCutShortFailsAndKeepsTheFileThatWasThere)
 {
     // Small writes and the last part of large ones stay in the stream's buffer until it is

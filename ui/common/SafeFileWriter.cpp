@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -99,15 +100,28 @@ juce::Result writeInPlace(const juce::File& target, const juce::MemoryBlock& byt
     return juce::Result::ok();
 }
 
+// The permissions a file that replaces `file` keeps: those of the file it replaces (a session the
+// user keeps private stays private), none for a new one, which is made as the umask allows.
+std::optional<mode_t> permissionsToKeep(const juce::File& file)
+{
+    struct stat info = {};
+    if (::stat(file.getFullPathName().toRawUTF8(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return info.st_mode & 0777;
+}
+
 // Writes the bytes into the file (made, or started afresh), on the disk before it is closed, and
 // reads them back. Failures name `named`, the file the caller was asked to write.
-juce::Result writeAndCheck(const juce::File& file, const juce::MemoryBlock& bytes, const juce::File& named)
+juce::Result writeAndCheck(const juce::File& file, const juce::MemoryBlock& bytes, const juce::File& named,
+                           std::optional<mode_t> permissions = std::nullopt)
 {
     const int fd = ::open(file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return writeFailed(named, errno);
 
-    int error = writeEveryByte(fd, bytes);
+    int error = permissions && ::fchmod(fd, *permissions) != 0 ? errno : 0;
+    if (error == 0)
+        error = writeEveryByte(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
     if (::close(fd) != 0 && error == 0)
@@ -158,7 +172,8 @@ juce::Result writeTogether(const Pieces& pieces)
                      {},
                      std::make_unique<juce::TemporaryFile>(file, juce::TemporaryFile::useHiddenFile)};
         piece.entry = StagedFiles::Entry(piece.temporary->getFile());
-        if (auto written = writeAndCheck(piece.temporary->getFile(), *bytes, target); written.failed())
+        if (auto written = writeAndCheck(piece.temporary->getFile(), *bytes, target, permissionsToKeep(file));
+            written.failed())
             return written;
         staged.push_back(std::move(piece));
     }
