@@ -299,19 +299,9 @@ TEST(ModuleEditor, EmbedsTheEditorInARealWindowWhenThereIsADisplay)
     const int width = static_cast<int>(size.horz);
     const int height = static_cast<int>(size.vert);
     const auto idle = [&] { window.run(20, [&instance] { instance->idle(); }); };
-    // The window manager maps the host's window and the editor paints itself a moment later: the
-    // picture to compare with is the editor as drawn, the same over two looks.
+    // The picture to compare with is the editor as drawn.
     std::vector<unsigned long> before;
-    const auto drawn = [&]
-    {
-        auto now = window.pixels(width, height);
-        const bool painted =
-            !now.empty() && std::adjacent_find(now.begin(), now.end(), std::not_equal_to<>()) != now.end();
-        const bool same = now == before;
-        before = std::move(now);
-        return painted && same;
-    };
-    ASSERT_TRUE(tsbtest::waitUntil("the editor drawn in the host's window", drawn, idle));
+    ASSERT_TRUE(moduletest::waitUntilDrawn(window, width, height, before, idle));
     ASSERT_EQ(instance->automate("TSB_000200", 1.0), AAX_SUCCESS);
     EXPECT_TRUE(tsbtest::waitUntil(
         "the editor to show the host's change", [&] { return window.pixels(width, height) != before; },

@@ -1,5 +1,8 @@
 #include "ModuleTestSupport.h"
 
+#include "WaitUntil.h"
+
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -92,5 +95,20 @@ double hostValue(aaxhost::PluginInstance& instance, const char* identifier)
     EXPECT_EQ(instance.parameters()->GetParameterNormalizedValue(identifier, &value), AAX_SUCCESS)
         << identifier;
     return value;
+}
+
+bool waitUntilDrawn(const EditorWindow& window, int width, int height, std::vector<unsigned long>& picture,
+                    const std::function<void()>& idle)
+{
+    const auto drawn = [&]
+    {
+        auto now = window.pixels(width, height);
+        const bool painted =
+            !now.empty() && std::adjacent_find(now.begin(), now.end(), std::not_equal_to<>()) != now.end();
+        const bool same = now == picture;
+        picture = std::move(now);
+        return painted && same;
+    };
+    return tsbtest::waitUntil("the editor drawn in the host's window", drawn, idle);
 }
 } // namespace moduletest

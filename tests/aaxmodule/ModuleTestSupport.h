@@ -1,10 +1,12 @@
 #pragma once
 
+#include "EditorWindow.h"
 #include "StandInHost.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,4 +38,10 @@ std::vector<std::vector<float>> processThrough(aaxhost::PluginInstance& instance
 
 // The normalized value of a parameter as the host reads it.
 double hostValue(aaxhost::PluginInstance& instance, const char* identifier);
+
+// Idles until the editor in the window is drawn: the window manager maps the host's window and the
+// editor paints itself a moment later, so the picture (of width x height pixels) counts once it has
+// more than one colour and is the same over two looks. picture holds the last look.
+bool waitUntilDrawn(const EditorWindow& window, int width, int height, std::vector<unsigned long>& picture,
+                    const std::function<void()>& idle);
 } // namespace moduletest

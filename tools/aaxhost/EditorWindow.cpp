@@ -23,6 +23,7 @@ EditorWindow::EditorWindow(int width, int height, const char* title)
     ::XSetWMProtocols(mDisplay, mWindow, &deleteMessage, 1);
     mDeleteMessage = deleteMessage;
     ::XSelectInput(mDisplay, mWindow, StructureNotifyMask | SubstructureNotifyMask);
+    holdSize(width, height);
     ::XMapWindow(mDisplay, mWindow);
     ::XSync(mDisplay, False);
 }
@@ -46,8 +47,23 @@ void EditorWindow::resize(int width, int height)
 {
     if (!valid() || width <= 0 || height <= 0)
         return;
+    // The window manager applies the hints it has to the request that follows, so the new ones go
+    // first.
+    holdSize(width, height);
     ::XResizeWindow(mDisplay, mWindow, static_cast<unsigned>(width), static_cast<unsigned>(height));
     ::XSync(mDisplay, False);
+}
+
+void EditorWindow::holdSize(int width, int height)
+{
+    XSizeHints* hints = ::XAllocSizeHints();
+    if (hints == nullptr)
+        return;
+    hints->flags = PMinSize | PMaxSize;
+    hints->min_width = hints->max_width = width > 0 ? width : 1;
+    hints->min_height = hints->max_height = height > 0 ? height : 1;
+    ::XSetWMNormalHints(mDisplay, mWindow, hints);
+    ::XFree(hints);
 }
 
 int EditorWindow::childCount() const

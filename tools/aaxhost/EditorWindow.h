@@ -25,6 +25,9 @@ public:
 
     // The X window identifier (0 without a display).
     unsigned long id() const noexcept { return mWindow; }
+    // Gives the window this size and has the window manager keep it: the editor inside does not
+    // follow its window, so a window that a person or a program resized from outside would show
+    // strips beside the editor or cut it off. Only the editor changes the size, through this.
     void resize(int width, int height);
     // The window's current size as the server has it (0 x 0 without a display).
     void size(int& width, int& height) const;
@@ -41,6 +44,10 @@ public:
     bool run(int milliseconds, const std::function<void()>& idle);
 
 private:
+    // Tells the window manager that the window takes this size and no other (the size hints'
+    // smallest and largest size), as a host's plug-in window follows the plug-in's size alone.
+    void holdSize(int width, int height);
+
     struct _XDisplay* mDisplay = nullptr;
     unsigned long mWindow = 0;
     unsigned long mDeleteMessage = 0;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 // The pedal face driven as a person drives it: the stand-in host loads the module and shows its
@@ -61,6 +62,35 @@ void checkValueBubblesAreWhole(HostUnderTest& host, double scale, const std::str
 }
 
 constexpr double near = 1e-4;
+
+// Renames the host's window and waits until the window manager shows the new name: the manager
+// answers requests and input in the order they came, so by then it has answered whatever the step
+// before asked of it.
+void waitForTheWindowManager(HostUnderTest& host)
+{
+    static int round = 0;
+    const auto name = "Trivane Sky Biscuit " + std::to_string(++round);
+    host.input("set_window --name '" + name + "' W");
+    EXPECT_TRUE(host.waitFor([&] { return host.titleShown() == name; }))
+        << "awaited: the window manager to show the window's new name";
+}
+
+// A press on the screen at x, y, a movement outwards in small steps as a hand makes it, and a
+// release.
+void dragOnScreen(const HostUnderTest& host, int x, int y, int dx, int dy)
+{
+    host.input("mousemove " + std::to_string(x) + " " + std::to_string(y));
+    std::this_thread::sleep_for(150ms);
+    host.input("mousedown 1");
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i)
+    {
+        host.input("mousemove " + std::to_string(x + dx * i / steps) + " " +
+                   std::to_string(y + dy * i / steps));
+        std::this_thread::sleep_for(15ms);
+    }
+    host.input("mouseup 1");
+}
 } // namespace
 
 TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
@@ -331,4 +361,81 @@ TEST(EditorEndToEnd, APersonPlaysThePedalThroughTheHostsWindow)
         EXPECT_NEAR(a["tone"], channelA["tone"], near);
         host.screenshot("10-back-to-a");
     }
+}
+
+// A host's plug-in window follows the plug-in's size: resized from outside (by a program, by its
+// frame, maximised), it keeps the editor's size and shows the editor whole, with nothing beside
+// it; the editor's own corner still resizes it, and the window keeps that size in turn.
+TEST(EditorEndToEnd, TheWindowKeepsTheEditorsSizeWhenResizedFromOutside)
+{
+    const PrivateHome home;
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+        GTEST_SKIP() << "no X display";
+    HostUnderTest host(display, "outside-resize", home.environment());
+    ASSERT_TRUE(host.ready()) << "the host did not open the editor";
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> resize;
+    } resizes[] = {
+        {"a program asks for 800 x 600", [&] { host.input("windowsize W 800 600"); }},
+        {"a person drags the frame's corner outwards",
+         [&]
+         {
+             const auto frame = host.hostFrame();
+             dragOnScreen(host, frame.getRight() - 1, frame.getBottom() - 1, 134, 65);
+         }},
+        {"a person double-clicks the title bar to maximise it",
+         [&]
+         {
+             // The title bar is the frame's part above the window.
+             const auto frame = host.hostFrame();
+             const auto window = host.hostWindow();
+             host.input("mousemove " + std::to_string(window.getCentreX()) + " " +
+                        std::to_string((frame.getY() + window.getY()) / 2));
+             std::this_thread::sleep_for(150ms);
+             host.input("click --repeat 2 --delay 80 1");
+         }},
+    };
+    // The editor draws its corner resizer darker while the pointer is near it: the pointer rests
+    // away from the window for each picture.
+    const auto faceShown = [&]
+    {
+        host.input("mousemove 0 0");
+        return host.settledPicture();
+    };
+    const auto resizeFromOutside = [&](const std::string& stage)
+    {
+        const auto face = faceShown();
+        for (const auto& step : resizes)
+        {
+            SCOPED_TRACE(stage + ": " + step.name);
+            const auto editor = host.viewSize();
+            step.resize();
+            waitForTheWindowManager(host);
+            const auto window = host.hostWindow();
+            EXPECT_EQ(window.getWidth(), editor.x) << "the window is " << window.toString();
+            EXPECT_EQ(window.getHeight(), editor.y) << "the window is " << window.toString();
+            EXPECT_NEAR(window.getWidth() * 650.0 / 530.0, window.getHeight(), 1.0)
+                << "the window lost the pedal's proportions: " << window.toString();
+            const auto inside = host.windowsInsideTheHosts();
+            ASSERT_EQ(inside.size(), 1u) << "the editor's window inside the host's";
+            EXPECT_EQ(inside.front(), window) << "the editor (" << inside.front().toString()
+                                              << ") does not fill the window (" << window.toString() << ")";
+            host.screenshot("outside-resize-" + stage + "-" +
+                            juce::String(step.name).replace(" ", "-").toStdString());
+            EXPECT_EQ(HostUnderTest::differingPixels(faceShown(), face, 8), 0)
+                << "the window shows something else than the editor's face (strips, or the face cut off)";
+        }
+    };
+    resizeFromOutside("530");
+
+    // The editor's own corner makes it larger; the window follows and keeps the new size.
+    host.drag(524, 644, 265, 325);
+    ASSERT_TRUE(host.waitFor([&] { return host.viewSize().x == 795; })) << host.viewSize().x;
+    EXPECT_TRUE(host.waitFor([&] { return host.hostWindow().getWidth() == 795; }))
+        << "awaited: the window to follow the editor's corner; it is " << host.hostWindow().toString();
+    resizeFromOutside("795");
 }

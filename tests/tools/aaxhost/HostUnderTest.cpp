@@ -308,6 +308,93 @@ std::vector<juce::Rectangle<int>> HostUnderTest::geometries(const std::string& c
     return found;
 }
 
+namespace
+{
+// What a command prints, as lines.
+juce::StringArray linesPrintedBy(const std::string& command)
+{
+    juce::StringArray lines;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    char text[512];
+    while (pipe != nullptr && std::fgets(text, sizeof text, pipe.get()) != nullptr)
+        lines.add(juce::String(text).trimEnd());
+    return lines;
+}
+
+// The value after "label:" on the first line that has it.
+juce::String valueAfter(const juce::StringArray& lines, const juce::String& label)
+{
+    for (const auto& line : lines)
+        if (line.trimStart().startsWith(label))
+            return line.fromFirstOccurrenceOf(label, false, false).trim();
+    return {};
+}
+
+juce::Rectangle<int> placeOnScreen(const juce::StringArray& info)
+{
+    return {valueAfter(info, "Absolute upper-left X:").getIntValue(),
+            valueAfter(info, "Absolute upper-left Y:").getIntValue(),
+            valueAfter(info, "Width:").getIntValue(), valueAfter(info, "Height:").getIntValue()};
+}
+} // namespace
+
+juce::Rectangle<int> HostUnderTest::hostWindow() const
+{
+    return placeOnScreen(
+        linesPrintedBy("xwininfo -display " + mDisplay + " -id " + mWindow + " 2>/dev/null"));
+}
+
+juce::Rectangle<int> HostUnderTest::hostFrame() const
+{
+    const auto tree =
+        linesPrintedBy("xwininfo -display " + mDisplay + " -tree -id " + mWindow + " 2>/dev/null");
+    const auto parent = valueAfter(tree, "Parent window id:").upToFirstOccurrenceOf(" ", false, false);
+    if (parent.isEmpty())
+        return {};
+    return placeOnScreen(
+        linesPrintedBy("xwininfo -display " + mDisplay + " -id " + parent.toStdString() + " 2>/dev/null"));
+}
+
+std::vector<juce::Rectangle<int>> HostUnderTest::windowsInsideTheHosts() const
+{
+    // Each child's line ends with its size and place in the parent, then its place on the screen:
+    // "0x600009 (has no name): ()  530x650+0+0  +535+382".
+    std::vector<juce::Rectangle<int>> children;
+    bool listing = false;
+    for (const auto& line :
+         linesPrintedBy("xwininfo -display " + mDisplay + " -children -id " + mWindow + " 2>/dev/null"))
+    {
+        if (line.endsWith("child:") || line.endsWith("children:"))
+            listing = true;
+        else if (listing && line.trim().startsWith("0x"))
+        {
+            juce::StringArray words;
+            words.addTokens(line, " ", "\"");
+            words.removeEmptyStrings();
+            if (words.size() < 2)
+                continue;
+            const auto size = words[words.size() - 2];
+            const auto place = words[words.size() - 1];
+            children.emplace_back(place.fromFirstOccurrenceOf("+", false, false).getIntValue(),
+                                  place.fromLastOccurrenceOf("+", false, false).getIntValue(),
+                                  size.upToFirstOccurrenceOf("x", false, false).getIntValue(),
+                                  size.fromFirstOccurrenceOf("x", false, false).getIntValue());
+        }
+    }
+    return children;
+}
+
+std::string HostUnderTest::titleShown() const
+{
+    // "_NET_WM_VISIBLE_NAME(UTF8_STRING) = "Trivane Sky Biscuit""
+    const auto answer = linesPrintedBy("xprop -display " + mDisplay + " -id " + mWindow +
+                                       " _NET_WM_VISIBLE_NAME 2>/dev/null");
+    const auto line = answer.isEmpty() ? juce::String() : answer[0];
+    if (!line.contains(" = \""))
+        return {};
+    return line.fromFirstOccurrenceOf(" = \"", false, false).dropLastCharacters(1).toStdString();
+}
+
 juce::Rectangle<int> HostUnderTest::windowGeometry(const std::string& namePattern) const
 {
     const auto found =

@@ -90,6 +90,15 @@ public:
     void drag(int x, int y, int dx, int dy) const;
     void keys(const std::string& names) const;
 
+    // The host's own window as the display has it (its place on the screen and its size), the
+    // window manager's frame round it, and the windows inside it (the editor's), read with
+    // xwininfo.
+    juce::Rectangle<int> hostWindow() const;
+    juce::Rectangle<int> hostFrame() const;
+    std::vector<juce::Rectangle<int>> windowsInsideTheHosts() const;
+    // The host window's name as the window manager shows it (empty without one).
+    std::string titleShown() const;
+
     // The geometry (x, y, width, height on the screen) of the visible window whose name matches
     // the pattern (xdotool's, anchored as given), empty when there is none.
     juce::Rectangle<int> windowGeometry(const std::string& namePattern) const;
