@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <climits>
-#include <cstring>
 
 #include <pthread.h>
 #include <unistd.h>
@@ -16,12 +15,16 @@ static_assert(std::atomic<unsigned>::is_always_lock_free && std::atomic<bool>::i
 
 // A place holds a name while its stamp is odd. The stamp moves on whenever a name comes or goes, so
 // a handler that read a name while another thread let it go and filled the place anew sees the
-// stamp changed and leaves the name it read (it may be a mixture) alone.
+// stamp changed and leaves the name it read (it may be a mixture) alone. The name's characters are
+// atomics, written with release and read with acquire: a character of a newer name read by the
+// handler then guarantees that it sees the stamp moved on, without a fence (which the thread
+// sanitizer cannot follow).
+static_assert(std::atomic<char>::is_always_lock_free);
 struct Place
 {
     std::atomic<bool> taken{false};
     std::atomic<unsigned> stamp{0};
-    char name[PATH_MAX];
+    std::atomic<char> name[PATH_MAX];
 };
 
 Place places[StagedFiles::capacity];
@@ -59,8 +62,10 @@ sigset_t handledSet()
         if ((before & 1u) == 0)
             continue;
         char name[PATH_MAX];
-        std::memcpy(name, place.name, sizeof name);
-        std::atomic_thread_fence(std::memory_order_acquire);
+        for (std::size_t i = 0; i < sizeof name; ++i)
+            if ((name[i] = place.name[i].load(std::memory_order_acquire)) == '\0')
+                break;
+        name[sizeof name - 1] = '\0';
         if (place.stamp.load(std::memory_order_relaxed) == before)
             ::unlink(name);
     }
@@ -107,7 +112,9 @@ StagedFiles::Entry::Entry(const juce::File& temporary)
         auto& place = places[index];
         if (place.taken.exchange(true, std::memory_order_acquire))
             continue;
-        std::memcpy(place.name, path.toRawUTF8(), length + 1);
+        const char* const characters = path.toRawUTF8();
+        for (std::size_t i = 0; i <= length; ++i)
+            place.name[i].store(characters[i], std::memory_order_release);
         place.stamp.fetch_add(1, std::memory_order_release);
         mPlace = index;
         return;
