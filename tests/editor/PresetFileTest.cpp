@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -156,22 +157,25 @@ TEST_F(PresetFileTest, ReadRefusesWhatIsNotOneCompleteDocument)
     ASSERT_TRUE(PresetFile::write(document("whole"), complete).wasOk());
     const auto text = complete.loadFileAsString();
 
+    // The files' bytes: one is no text at all (not UTF-8).
     const struct
     {
         const char* name;
-        juce::String content;
+        std::string content;
     } cases[] = {
         {"empty", ""},
         {"not xml", "this is not a preset"},
-        {"cut off in an element", text.substring(0, text.indexOf("</DeviceName>") + 2)},
-        {"cut off after a closing tag", text.substring(0, text.lastIndexOf("</"))},
-        {"binary", juce::String::fromUTF8("\x01\x02\x03\xff", 4)},
+        {"cut off in an element", text.substring(0, text.indexOf("</DeviceName>") + 2).toStdString()},
+        {"cut off after a closing tag", text.substring(0, text.lastIndexOf("</")).toStdString()},
+        {"binary", std::string("\x01\x02\x03\xff", 4)},
     };
 
     for (const auto& c : cases)
     {
         const auto file = folder.getChildFile(juce::String(c.name) + ".vtsbp");
-        file.replaceWithText(c.content);
+        ASSERT_TRUE(file.create().wasOk());
+        ASSERT_TRUE(file.appendData(c.content.data(), c.content.size()));
+        ASSERT_EQ(file.getSize(), static_cast<juce::int64>(c.content.size()));
         EXPECT_EQ(PresetFile::read(file), nullptr) << c.name;
     }
 

@@ -1,4 +1,5 @@
 #include "EditorCloser.h"
+#include "FrameworkAssertions.h"
 #include "TrivaneSkyBiscuitAudioProcessorEditor.h"
 #include "UiTestSupport.h"
 
@@ -60,7 +61,9 @@ namespace
 {
 // An editor whose construction fails part-way (here: memory runs out) is gone without its
 // destructor: whatever it registered itself with by then would point at freed memory, which the
-// next editor to close would hand to the framework as its default look-and-feel.
+// next editor to close would hand to the framework as its default look-and-feel. Its members still
+// go, its look-and-feel among them, which nothing may use by then (the framework's default, the
+// editor itself): a build with the framework's assertions reports a look destroyed while in use.
 TEST(EditorAllocation, AnEditorThatFailsToBuildLeavesNothingBehind)
 {
     TrivaneSkyBiscuitAudioProcessor processor;
@@ -78,6 +81,7 @@ TEST(EditorAllocation, AnEditorThatFailsToBuildLeavesNothingBehind)
     for (const long long fromTheEnd : {1, 2, 3, 5, 8, 13, 21, 34, 55, 89})
     {
         SCOPED_TRACE("failing allocation " + std::to_string(fromTheEnd) + " from the end");
+        tsbtest::FrameworkAssertions assertions;
         allocationsBeforeFailure = allocationsPerEditor - fromTheEnd;
         juce::AudioProcessorEditor* editor = nullptr;
         try
@@ -89,6 +93,7 @@ TEST(EditorAllocation, AnEditorThatFailsToBuildLeavesNothingBehind)
         }
         allocationsBeforeFailure = -1;
         EXPECT_EQ(editor, nullptr) << "the construction did not fail";
+        EXPECT_EQ(assertions.reports(), "");
         OpenEditor(editor).reset();
 
         // Another editor comes and goes; then something is drawn with the default look-and-feel.

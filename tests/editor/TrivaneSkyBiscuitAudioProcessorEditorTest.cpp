@@ -5,6 +5,7 @@
 #include "EditorLayout.h"
 #include "EditorSettingsFile.h"
 #include "FactoryPresetCopy.h"
+#include "FrameworkAssertions.h"
 #include "Meter.h"
 #include "PanelTestSupport.h"
 #include "PanelTop.h"
@@ -786,6 +787,60 @@ TEST_F(Editor, ResizingClosesAnOpenMenu)
     // the focus.
     editor->setSize(795, 975);
     EXPECT_EQ(juce::Component::getCurrentlyModalComponent(), nullptr);
+}
+
+// The header menu's look goes with the editor, while the menu may still be open, or closed but not
+// yet gone (a closed menu's window stays until the message loop deletes it): the menu must no longer
+// use the look by then. Only a build with the framework's assertions shows it (the look reports that
+// it was destroyed while in use); the others fall back on the default look unseen.
+TEST_F(Editor, AClosedEditorLeavesNoMenuWithItsLook)
+{
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "needs a display for the popup";
+
+    const struct
+    {
+        const char* name;
+        bool submenu;
+        bool resized;
+    } cases[] = {
+        {"the header menu open", false, false},
+        {"its size submenu open", true, false},
+        {"the menu closed by a resize", false, true},
+    };
+    const auto foremostModal = [] { return juce::Component::getCurrentlyModalComponent(); };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        tsbtest::FrameworkAssertions assertions;
+        {
+            auto editor = openEditor(processor);
+            editor->addToDesktop(juce::ComponentPeer::windowHasTitleBar);
+            editor->setVisible(true);
+            ASSERT_TRUE(
+                tsbtest::messageLoopUntil("the editor to show", [&editor] { return editor->isShowing(); }));
+            dynamic_cast<TrivaneSkyBiscuitAudioProcessorEditor&>(*editor).topPanel_->menu->showMenu();
+            ASSERT_TRUE(tsbtest::messageLoopUntil("the header menu to open",
+                                                  [&] { return foremostModal() != nullptr; }));
+            if (c.submenu)
+            {
+                // Its last item opens the sizes.
+                auto* menu = foremostModal();
+                menu->keyPressed(juce::KeyPress(juce::KeyPress::upKey));
+                menu->keyPressed(juce::KeyPress(juce::KeyPress::rightKey));
+                ASSERT_TRUE(tsbtest::messageLoopUntil("the size submenu to open",
+                                                      [&] { return foremostModal() != menu; }));
+            }
+            if (c.resized)
+            {
+                editor->setSize(795, 975);
+                ASSERT_EQ(foremostModal(), nullptr);
+            }
+        }
+        EXPECT_EQ(assertions.reports(), "");
+        EXPECT_TRUE(tsbtest::closeMenus());
+    }
 }
 
 TEST_F(Editor, ManyEditorsComeAndGoWithoutLeavingALookAndFeelBehind)

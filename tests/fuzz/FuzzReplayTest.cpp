@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
+#include <juce_events/juce_events.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,8 +23,10 @@ void throwBrokenExpectation(const char* expectation)
     throw BrokenExpectation(expectation);
 }
 
+// The processor expects the framework's message thread, as it has inside any host.
 class FuzzReplay : public ::testing::TestWithParam<tsbfuzz::NamedTarget>
 {
+    const juce::ScopedJuceInitialiser_GUI framework;
 };
 
 TEST_P(FuzzReplay, EveryKeptInputKeepsItsExpectations)

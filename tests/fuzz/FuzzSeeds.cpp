@@ -165,6 +165,8 @@ int main(int argc, char** argv)
         std::cerr << "usage: tsb_fuzz_seeds CORPUS_FOLDER\n";
         return 2;
     }
+    // The processor expects the framework's message thread, as it has inside any host.
+    const juce::ScopedJuceInitialiser_GUI framework;
     const juce::File corpus = juce::File::getCurrentWorkingDirectory().getChildFile(argv[1]);
     writeStates(corpus.getChildFile("processor_state"));
     writePresets(corpus.getChildFile("preset_file"));

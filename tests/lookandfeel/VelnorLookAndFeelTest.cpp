@@ -154,6 +154,13 @@ TEST(VelnorLookAndFeel, WindowsOnScreenCastNoShadow)
     Velnor::LookAndFeel velnor;
     juce::LookAndFeel_V4 framework;
 
+    // A window is opaque: it paints all of itself, as every window of the product does.
+    struct Window final : juce::TopLevelWindow
+    {
+        Window() : juce::TopLevelWindow("window", false) {}
+        void paint(juce::Graphics& g) override { g.fillAll(juce::Colours::darkgrey); }
+    };
+
     // Windows made while a look-and-feel is the default take their shadow from it, as every
     // window does while the editor is open.
     const auto childrenBesideWindow = [](juce::LookAndFeel& lookAndFeel)
@@ -165,7 +172,7 @@ TEST(VelnorLookAndFeel, WindowsOnScreenCastNoShadow)
             parent.setBounds(0, 0, 400, 300);
             parent.addToDesktop(0);
             parent.setVisible(true);
-            juce::TopLevelWindow window("window", false);
+            Window window;
             window.setBounds(50, 50, 200, 100);
             parent.addAndMakeVisible(window);
             EXPECT_TRUE(tsbtest::deliverPostedMessages());

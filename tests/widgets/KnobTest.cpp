@@ -135,6 +135,9 @@ TEST(Knob, TextBoxTakesSignedNumbers)
     label->mouseWheelMove(widgettest::mouseEvent(*label, {5, 5}, {}, {5, 5}), wheel);
     EXPECT_EQ(knob.getValue(), before);
 
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "typing needs the knob on screen";
+    const widgettest::OnScreen shown(knob);
     label->showEditor();
     auto* editor = label->getCurrentTextEditor();
     ASSERT_NE(editor, nullptr);

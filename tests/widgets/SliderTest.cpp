@@ -25,9 +25,10 @@ juce::Colour colourOf(Velnor::Slider& slider, int label)
     return slider.getLabel(label)->findColour(juce::Label::textColourId);
 }
 
-// The text a value label is left with when a user types into it.
+// The text a value label is left with when a user types into it, on screen.
 juce::String typeInto(juce::Label& label, const juce::String& typed)
 {
+    const widgettest::OnScreen shown(*label.getTopLevelComponent());
     label.showEditor();
     auto* editor = label.getCurrentTextEditor();
     if (editor == nullptr)
@@ -187,10 +188,13 @@ TEST(Slider, GainShowsDecibelsAndTakesThem)
     ASSERT_TRUE(tsbtest::deliverPostedMessages());
     EXPECT_EQ(changes, 1);
 
-    // At most six characters of a signed number.
-    EXPECT_EQ(typeInto(*slider.getLabel(1), "-12.5dB34"), "-12.53");
     EXPECT_TRUE(slider.getLabel(1)->isEditableOnSingleClick());
     EXPECT_FALSE(slider.getLabel(1)->isEditableOnDoubleClick());
+
+    // At most six characters of a signed number.
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "typing needs the slider on screen";
+    EXPECT_EQ(typeInto(*slider.getLabel(1), "-12.5dB34"), "-12.53");
 }
 
 TEST(Slider, MixShowsBothSidesInTheirColours)
@@ -209,6 +213,8 @@ TEST(Slider, MixShowsBothSidesInTheirColours)
     EXPECT_DOUBLE_EQ(slider.getSlider().getValue(), 0.6);
     slider.getLabel(3)->setText("60", juce::sendNotificationSync);
     EXPECT_DOUBLE_EQ(slider.getSlider().getValue(), 0.4);
+    if (!tsbtest::hasDisplay())
+        GTEST_SKIP() << "typing needs the slider on screen";
     EXPECT_EQ(typeInto(*slider.getLabel(3), "1-2.34"), "123");
 }
 

@@ -1,5 +1,6 @@
 #include "VelnorTypeKnob.h"
 
+#include "FrameworkAssertions.h"
 #include "UiTestSupport.h"
 #include "WidgetTestHelpers.h"
 
@@ -154,7 +155,12 @@ TEST_F(VelnorTypeKnobMenu, ChoiceAfterTheKnobIsGoneIsIgnored)
 {
     click(*knob, {40, 12}, {40, 12});
     ASSERT_NE(juce::Component::getCurrentlyModalComponent(), nullptr);
-    knob.reset();
+    {
+        // The menu draws with the knob's look, which goes with the knob.
+        tsbtest::FrameworkAssertions assertions;
+        knob.reset();
+        EXPECT_EQ(assertions.reports(), "") << "the menu still used the knob's look";
+    }
     ASSERT_TRUE(chooseMenuItem(2));
     ASSERT_TRUE(tsbtest::deliverPostedMessages()); // must not touch the deleted knob
     SUCCEED();

@@ -85,6 +85,17 @@ bool chooseMenuItem(int itemNumber)
     return true;
 }
 
+OnScreen::OnScreen(juce::Component& shown) : component(shown)
+{
+    component.addToDesktop(0);
+    component.setVisible(true);
+}
+
+OnScreen::~OnScreen()
+{
+    component.removeFromDesktop();
+}
+
 void MenuTest::SetUp()
 {
     if (!tsbtest::hasDisplay())

@@ -49,6 +49,22 @@ protected:
     void TearDown() override;
 };
 
+// The component on the desktop, shown, while this lives: where a person edits a text box. A
+// label's text editor takes the keyboard focus as it opens, and only a component on screen can
+// have it (the framework asserts so). Needs a display.
+class OnScreen final
+{
+public:
+    explicit OnScreen(juce::Component& shown);
+    ~OnScreen();
+
+    OnScreen(const OnScreen&) = delete;
+    OnScreen& operator=(const OnScreen&) = delete;
+
+private:
+    juce::Component& component;
+};
+
 // Counts the component's repaint requests from now on. The component must be visible; it is
 // no longer painted normally afterwards (render copies before installing the probe).
 class RepaintProbe final

@@ -1,11 +1,15 @@
 #include "FactoryPresetTable.h"
 #include "FactoryPresetWriter.h"
 
+#include <juce_events/juce_events.h>
+
 #include <iostream>
 
 // tsb_presetgen TABLE FOLDER: writes the factory presets of the table into the folder.
 int main(int argc, char* argv[])
 {
+    // The plug-in expects the framework's message thread, as it has inside any host.
+    const juce::ScopedJuceInitialiser_GUI juceInitialiser;
     if (argc != 3)
     {
         std::cerr << "usage: tsb_presetgen TABLE FOLDER\n";

@@ -60,7 +60,7 @@ public:
         menuButton->onClick = [this] { showMenu(); };
     }
 
-    ~Preset() override = default;
+    ~Preset() override { menuLookAndFeel.takeOffDesktopWindows(); }
 
     void resized() override { menuButton->setBounds(getLocalBounds()); }
 

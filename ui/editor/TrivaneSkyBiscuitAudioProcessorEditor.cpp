@@ -88,6 +88,24 @@ TrivaneSkyBiscuitAudioProcessorEditor::TrivaneSkyBiscuitAudioProcessorEditor(
     juce::LookAndFeel::setDefaultLookAndFeel(&lookAndFeel_);
     setLookAndFeel(&lookAndFeel_);
 
+    // A construction that fails part-way (memory runs out) ends without the destructor, while the
+    // members' destructors still run: the look-and-feel goes with them, and nothing may use it then.
+    try
+    {
+        build();
+        // Last: the destructor that takes the entry out again runs only for an editor that was
+        // built to the end.
+        openEditors().push_back(this);
+    }
+    catch (...)
+    {
+        releaseLookAndFeel();
+        throw;
+    }
+}
+
+void TrivaneSkyBiscuitAudioProcessorEditor::build()
+{
     lookAndFeel_.lightCornerResizer = false;
     baseWidth_ = EditorLayout::defaultWidth;
     baseHeight_ = EditorLayout::defaultHeight;
@@ -134,10 +152,6 @@ TrivaneSkyBiscuitAudioProcessorEditor::TrivaneSkyBiscuitAudioProcessorEditor(
 
     timerCallback();
     startTimerHz(24);
-
-    // Last, once nothing can fail any more: the destructor that takes the entry out again runs
-    // only for an editor that was built to the end.
-    openEditors().push_back(this);
 }
 
 void TrivaneSkyBiscuitAudioProcessorEditor::buildPedal()
@@ -192,9 +206,13 @@ TrivaneSkyBiscuitAudioProcessorEditor::~TrivaneSkyBiscuitAudioProcessorEditor()
 {
     writeSettingsFile();
     stopTimer();
-    setLookAndFeel(nullptr);
     endModalState();
+    releaseLookAndFeel();
+}
 
+void TrivaneSkyBiscuitAudioProcessorEditor::releaseLookAndFeel()
+{
+    setLookAndFeel(nullptr);
     auto& editors = openEditors();
     editors.erase(std::remove(editors.begin(), editors.end(), this), editors.end());
     if (&juce::LookAndFeel::getDefaultLookAndFeel() == &lookAndFeel_)

@@ -105,6 +105,11 @@ private:
     // they go before the sliders they follow.
     std::vector<std::unique_ptr<ParameterGesture>> sliderGestures_;
 
+    // Everything the constructor makes once the look-and-feel is in place.
+    void build();
+    // Takes the look-and-feel off the editor and, when it is the framework's default, hands the
+    // default on to the newest other open editor (or back to the framework's own).
+    void releaseLookAndFeel();
     void readSettingsFile();
     // Writes the settings file with the given "copied" flag; answers whether it was written.
     bool writeSettings(bool copied) const;

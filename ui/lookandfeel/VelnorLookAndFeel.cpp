@@ -21,6 +21,14 @@ LookAndFeel::LookAndFeel()
 
 LookAndFeel::~LookAndFeel() = default;
 
+void LookAndFeel::takeOffDesktopWindows()
+{
+    auto& desktop = juce::Desktop::getInstance();
+    for (int i = desktop.getNumComponents(); --i >= 0;)
+        if (auto* window = desktop.getComponent(i); window != nullptr && &window->getLookAndFeel() == this)
+            window->setLookAndFeel(nullptr);
+}
+
 void LookAndFeel::setupColours()
 {
     setColour(juce::ComboBox::backgroundColourId, black.brighter(0.2f));

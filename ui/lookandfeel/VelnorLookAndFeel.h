@@ -19,6 +19,12 @@ public:
     LookAndFeel();
     ~LookAndFeel() override;
 
+    // Takes this look off the windows on the desktop that use it, which then take the default
+    // look. A popup menu made with it is such a window, and one that has closed stays until the
+    // message loop deletes it: its owner may go first. Owners that open menus with their look
+    // call it before the look goes, as they take it off their own components.
+    void takeOffDesktopWindows();
+
     // True: the corner resizer is grey; false: black (for light backgrounds).
     bool lightCornerResizer = true;
 

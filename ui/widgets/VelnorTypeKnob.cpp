@@ -4,7 +4,11 @@
 
 VelnorTypeKnob::VelnorTypeKnob(const juce::String& name) : VelnorKnob(name, positionStep) {}
 
-VelnorTypeKnob::~VelnorTypeKnob() = default;
+// Its menu may outlive it (closed, or still open for a choice nobody acts on).
+VelnorTypeKnob::~VelnorTypeKnob()
+{
+    popupLookAndFeel.takeOffDesktopWindows();
+}
 
 juce::PopupMenu VelnorTypeKnob::createVariantMenu(int variantIndex)
 {

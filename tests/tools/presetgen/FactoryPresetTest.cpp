@@ -42,6 +42,8 @@ std::array<float, 8> loadedValues(const juce::File& file, int& result, juce::Str
 
 TEST(FactoryPresetTable, ReadsThePedalsTermsIntoNormalisedValues)
 {
+    // The processors made here expect the framework's message thread, as inside any host.
+    const juce::ScopedJuceInitialiser_GUI framework;
     std::vector<FactoryPreset> presets;
     const auto parsed =
         FactoryPresetTable::parse("# a comment line\n"
@@ -76,6 +78,8 @@ TEST(FactoryPresetTable, ReadsThePedalsTermsIntoNormalisedValues)
 
 TEST(FactoryPresetTable, RefusesLinesThatAreNoPreset)
 {
+    // The processors made here expect the framework's message thread, as inside any host.
+    const juce::ScopedJuceInitialiser_GUI framework;
     struct Case
     {
         const char* line;
@@ -111,6 +115,8 @@ TEST(FactoryPresetTable, RefusesLinesThatAreNoPreset)
 
 TEST(FactoryPresets, CoverEveryVariantAndStartWithThePedalsDefault)
 {
+    // The processors made here expect the framework's message thread, as inside any host.
+    const juce::ScopedJuceInitialiser_GUI framework;
     const auto presets = shippedPresets();
     ASSERT_EQ(variants().size(), 10);
     std::map<int, int> perVariant;
@@ -136,6 +142,8 @@ TEST(FactoryPresets, CoverEveryVariantAndStartWithThePedalsDefault)
 
 TEST(FactoryPresets, AreWrittenAsPresetsTheProcessorLoadsBack)
 {
+    // The processors made here expect the framework's message thread, as inside any host.
+    const juce::ScopedJuceInitialiser_GUI framework;
     auto presets = shippedPresets();
     // And one whose line gives nothing but its name.
     std::vector<FactoryPreset> bare;

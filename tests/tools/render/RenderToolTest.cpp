@@ -52,6 +52,24 @@ const FrontEnd renderTool{"tsb_render", TSB_RENDER_EXECUTABLE, true, true};
 const FrontEnd aaxHost{"aaxhost", TSB_AAXHOST_EXECUTABLE, false, false};
 #endif
 
+// A Debug build of the framework writes its version ("JUCE v7.0.5") on a line of the error stream as
+// each copy of it starts (the stand-in host's and, once loaded, the module's). The tools' own words
+// are the rest; a build without the framework's debugging writes no such line.
+juce::String withoutFrameworkVersionLines(juce::String output)
+{
+#if JUCE_DEBUG
+    const auto line = juce::SystemStats::getJUCEVersion() + "\n";
+    for (int at = output.indexOf(line); at >= 0; at = output.indexOf(at, line))
+    {
+        if (at == 0 || output[at - 1] == '\n')
+            output = output.replaceSection(at, line.length(), {});
+        else
+            at += line.length();
+    }
+#endif
+    return output;
+}
+
 struct ToolRun
 {
     int exitCode = -1;
@@ -84,7 +102,7 @@ ToolRun runFrontEnd(const FrontEnd& frontEnd, const juce::StringArray& arguments
         run.errors = juce::String(frontEnd.name) + " did not finish within 120 s";
         return run;
     }
-    run.errors = process.readAllProcessOutput();
+    run.errors = withoutFrameworkVersionLines(process.readAllProcessOutput());
     run.exitCode = static_cast<int>(process.getExitCode());
     return run;
 }
@@ -1089,7 +1107,7 @@ TEST_P(RenderTool, DemoRendersEveryVariantIntoTheOutFolder)
     ASSERT_TRUE(process.start(juce::StringArray{GetParam().executable},
                               juce::ChildProcess::wantStdOut | juce::ChildProcess::wantStdErr));
     previous.setAsCurrentWorkingDirectory();
-    const auto output = process.readAllProcessOutput();
+    const auto output = withoutFrameworkVersionLines(process.readAllProcessOutput());
     process.waitForProcessToFinish(120000);
     ASSERT_EQ(process.getExitCode(), 0u) << output;
 
