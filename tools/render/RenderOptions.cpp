@@ -1,8 +1,9 @@
 #include "RenderOptions.h"
 
+#include "SafeFileWriter.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 
 #include <sys/stat.h>
@@ -33,8 +34,8 @@ bool parseUnitValue(const juce::String& text, float& value)
     return true;
 }
 
-// What tells one file from another: its device and inode where it is there, where it is not yet
-// the path it would be made at, with the links in its folder resolved.
+// What tells one file from another: its device and inode where it is there (a hard link is the
+// same file), where it is not yet the file a write to it would make.
 struct FileIdentity
 {
     bool exists = false;
@@ -52,13 +53,7 @@ struct FileIdentity
             inode = info.st_ino;
             return;
         }
-        path = file.getFullPathName();
-        if (char* folder = ::realpath(file.getParentDirectory().getFullPathName().toRawUTF8(), nullptr))
-        {
-            path =
-                juce::File(juce::String::fromUTF8(folder)).getChildFile(file.getFileName()).getFullPathName();
-            std::free(folder);
-        }
+        path = SafeFileWriter::fileWrittenFor(file).getFullPathName();
     }
 
     bool operator==(const FileIdentity& other) const

@@ -28,15 +28,15 @@ juce::Result writeFailed(const juce::File& target, int error)
     return juce::Result::fail(writeFailedText(target, error));
 }
 
-// What a link names, through every link on the way; the target itself when it does not exist yet.
-juce::File throughLinks(const juce::File& target)
+// The path with every link on the way resolved; none when some part of it is not there.
+std::optional<juce::File> resolved(const juce::File& path)
 {
-    char* real = ::realpath(target.getFullPathName().toRawUTF8(), nullptr);
+    char* real = ::realpath(path.getFullPathName().toRawUTF8(), nullptr);
     if (real == nullptr)
-        return target;
-    const juce::File resolved(juce::String::fromUTF8(real));
+        return std::nullopt;
+    const juce::File file(juce::String::fromUTF8(real));
     std::free(real);
-    return resolved;
+    return file;
 }
 
 // The rule of a folder with the sticky bit (as /tmp): only the file's owner, the folder's owner or
@@ -164,7 +164,7 @@ juce::Result writeTogether(const Pieces& pieces)
         if (isDeviceOrPipe(target))
             continue;
         // A link is written through and stays a link.
-        const auto file = throughLinks(target);
+        const auto file = SafeFileWriter::fileWrittenFor(target);
         // Hidden, and named as the preset list knows a writer's temporary that a crash left behind;
         // held for the signal handlers before it is made.
         Staged piece{target,
@@ -203,6 +203,15 @@ juce::Result writeTogether(const Pieces& pieces)
 }
 } // namespace
 
+juce::File SafeFileWriter::fileWrittenFor(const juce::File& target)
+{
+    if (auto file = resolved(target))
+        return *file;
+    if (auto folder = resolved(target.getParentDirectory()))
+        return folder->getChildFile(target.getFileName());
+    return target;
+}
+
 juce::Result SafeFileWriter::checkTarget(const juce::File& target)
 {
     // A device or a pipe is no file to replace: a temporary file renamed over it would take its
@@ -210,7 +219,7 @@ juce::Result SafeFileWriter::checkTarget(const juce::File& target)
     if (isDeviceOrPipe(target))
         return juce::Result::ok();
 
-    const auto file = throughLinks(target);
+    const auto file = SafeFileWriter::fileWrittenFor(target);
     const auto folder = file.getParentDirectory();
 
     if (file.isDirectory())

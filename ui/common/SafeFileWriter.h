@@ -38,6 +38,12 @@ public:
     // are replaced once all of them are.
     static juce::Result writeAll(const std::vector<Content>& files);
 
+    // The file a write to `target` replaces: the one a link names, through every link on the way;
+    // for a file not made yet, its name in its folder with the folder's links resolved; the target
+    // itself where its folder is not there. Two targets are written into one file when this gives
+    // the same file for both.
+    static juce::File fileWrittenFor(const juce::File& target);
+
     // What can be known before anything is written: that the target is no folder and its folder
     // exists (a file in a folder's place is named as such), and that the user may write an
     // existing target and replace it (not a file the system refuses them to write, nor another
