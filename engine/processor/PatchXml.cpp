@@ -194,20 +194,18 @@ std::unique_ptr<juce::XmlElement> PatchXml::parseDocument(const juce::String& te
 
 std::unique_ptr<juce::XmlElement> PatchXml::parseChunk(const void* data, int sizeInBytes)
 {
-    constexpr int headerSize = 8;
-
-    if (data == nullptr || sizeInBytes <= headerSize)
+    if (data == nullptr || sizeInBytes <= chunkHeaderSize)
         return nullptr;
 
     // The framework reads whatever part of the text is there; a chunk shorter than its
     // header's length was cut off.
     const auto declared = juce::ByteOrder::littleEndianInt(juce::addBytesToPointer(data, 4));
 
-    if (declared > static_cast<juce::uint32>(sizeInBytes - headerSize))
+    if (declared > static_cast<juce::uint32>(sizeInBytes - chunkHeaderSize))
         return nullptr;
 
     // The same text the framework's unwrapping parses, checked before it does.
-    const char* bytes = static_cast<const char*>(data) + headerSize;
+    const char* bytes = static_cast<const char*>(data) + chunkHeaderSize;
     if (!XmlParseGuard::isSafe(bytes, declared, maximumNesting))
         return nullptr;
     const auto text = juce::String::fromUTF8(bytes, static_cast<int>(declared));

@@ -95,6 +95,11 @@ public:
     // files are read through here.
     static std::unique_ptr<juce::XmlElement> parseDocument(const juce::String& text);
 
+    // The framework's binary wrapping of a document in a host chunk: its magic number ("VC2!"),
+    // the text's length (32 bits, little-endian), the text and a closing zero.
+    static constexpr char chunkMagic[4] = {'V', 'C', '2', '!'};
+    static constexpr int chunkHeaderSize = 8;
+
     // A document from a host chunk in the framework's binary wrapping, or null when the chunk
     // is not one complete document, holds fewer bytes than its header says, is not UTF-8 or
     // could not be parsed safely.

@@ -14,21 +14,20 @@ juce::String SavedStateFile::refusal(const juce::MemoryBlock& bytes, const juce:
     if (size == 0)
         return name + " is empty, not a " + savedState;
 
-    // The framework's wrapping: its magic number ("VC2!"), the document's length, the document
-    // and a closing zero. A file that begins so and ends before that length was cut short.
-    static constexpr char magic[4] = {'V', 'C', '2', '!'};
-    constexpr size_t headerSize = 8;
+    // A file that begins as the framework's wrapping does and ends before the length its header
+    // gives was cut short (the closing zero alone may be missing: the framework reads without it).
     const auto cutShort = [&](const juce::String& held)
     { return name + " ends early (" + held + "): it is not a complete " + savedState; };
-    if (std::memcmp(data, magic, std::min(size, sizeof magic)) == 0)
+    constexpr auto headerSize = static_cast<size_t>(PatchXml::chunkHeaderSize);
+    if (std::memcmp(data, PatchXml::chunkMagic, std::min(size, sizeof PatchXml::chunkMagic)) == 0)
     {
         if (size < headerSize)
             return cutShort("it holds " + juce::String(size) + " bytes, within its " +
                             juce::String(headerSize) + "-byte header");
-        const auto whole = headerSize + juce::ByteOrder::littleEndianInt(data + 4) + 1;
-        if (size < whole - 1)
-            return cutShort("it holds " + juce::String(size) + " of the " + juce::String(whole) +
-                            " bytes its header announces");
+        const auto text = juce::ByteOrder::littleEndianInt(data + 4);
+        if (size < headerSize + text)
+            return cutShort("it holds " + juce::String(size) + " of the " +
+                            juce::String(headerSize + text + 1) + " bytes its header announces");
     }
 
     if (const auto kind = AudioFileKind::of(data, size); kind.isNotEmpty())
