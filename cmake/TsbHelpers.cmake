@@ -74,3 +74,23 @@ function(tsb_add_benchmark name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark tsb_warnings)
 endfunction()
+
+# tsb_add_debug_check(<name> DEPENDS <target>... COMMAND <command>...)
+# In a Debug build the framework checks its assertions and, when a program ends, reports the
+# objects of its classes still alive; both only print, and the program goes on as a Release build
+# would. A check is a run that must end without either: a test with label "debug", in a home
+# folder and on a display of its own. Outside Debug builds there is nothing to check and no test.
+# Its targets join tsb_debug_checks, which a Debug build folder can build alone for them.
+function(tsb_add_debug_check name)
+    cmake_parse_arguments(ARG "" "" "DEPENDS;COMMAND" ${ARGN})
+    if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+        return()
+    endif()
+    add_test(NAME ${name}
+        COMMAND /bin/bash "${PROJECT_SOURCE_DIR}/tests/support/with-temp-home.sh"
+                "${PROJECT_SOURCE_DIR}/scripts/with-display" ${ARG_COMMAND})
+    set_tests_properties(${name} PROPERTIES
+        LABELS debug
+        FAIL_REGULAR_EXPRESSION "Leaked objects detected;Dangling pointer deletion;JUCE Assertion failure")
+    set_property(GLOBAL APPEND PROPERTY TSB_DEBUG_CHECK_TARGETS ${ARG_DEPENDS})
+endfunction()
